@@ -1,0 +1,86 @@
+#include "cli/arguments.h"
+
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/pump_record.h"
+#include "platform/numbers.h"
+
+#include <cstdio>
+
+Arguments::Arguments(QStringList valueOptions, QStringList flags)
+    : valueOptions_(std::move(valueOptions)), knownFlags_(std::move(flags)) {
+  knownFlags_ << QStringLiteral("help");
+}
+
+bool Arguments::Parse(const QStringList& args) {
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    if (!arg.startsWith(QLatin1String("--"))) {
+      error_ = QStringLiteral("unexpected argument \"%1\"").arg(arg);
+      return false;
+    }
+    QString name = arg.mid(2);
+    std::optional<QString> attached;
+    if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq >= 0) {
+      attached = name.mid(eq + 1);
+      name.truncate(eq);
+    }
+    if (valueOptions_.contains(name)) {
+      if (attached) {
+        values_[name] = *attached;
+      } else if (i + 1 < args.size()) {
+        values_[name] = args[++i];
+      } else {
+        error_ = QStringLiteral("option --%1 needs a value").arg(name);
+        return false;
+      }
+    } else if (knownFlags_.contains(name)) {
+      if (attached) {
+        error_ = QStringLiteral("option --%1 takes no value").arg(name);
+        return false;
+      }
+      flags_.insert(name);
+    } else {
+      error_ = QStringLiteral("unknown option \"%1\"").arg(arg);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<QString> Arguments::Value(const QString& name) const {
+  const auto it = values_.find(name);
+  if (it == values_.end()) return std::nullopt;
+  return *it;
+}
+
+int Fail(int code, const QString& message) {
+  std::fprintf(stderr, "%s\n", QString(message).replace(QLatin1Char('\r'), QLatin1Char('\n')).toLocal8Bit().constData());
+  return code;
+}
+
+void PrintOut(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+std::optional<int> ParseModelOption(const QString& text) {
+  bool isNumber = false;
+  const int number = text.trimmed().toInt(&isNumber);
+  if (isNumber) {
+    if (number >= 1 && number <= kModelCount) return number;
+    return std::nullopt;
+  }
+  const int found = FindModelByDesignation(text);
+  if (found == 0) return std::nullopt;
+  return found;
+}
+
+std::optional<int> ParseGasOption(const QString& text) {
+  const int gas = FindGas(text);
+  if (gas < 0) return std::nullopt;
+  return gas;
+}
+
+std::optional<double> ParseNumberOption(const QString& text) {
+  return platform::ParseDecimal(text.trimmed().toStdString());
+}

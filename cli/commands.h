@@ -1,0 +1,6 @@
+#pragma once
+// The subcommands of quorin-booster; each takes the arguments after its name
+// and returns the process exit code.
+#include <QStringList>
+
+int RunModelsCommand(const QStringList& args);

@@ -1,0 +1,169 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+constexpr int kDotsPerMeterAt96Dpi = 3780;  // 96 / 0.0254
+
+QColor Opaque(const QColor& c) { return QColor(c.red(), c.green(), c.blue()); }
+}  // namespace
+
+Picture::Picture(int width, int height) : Image(width, height, QImage::Format_RGB32) {
+  Image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+  Image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+  Image.fill(Qt::white);
+}
+
+Canvas::Canvas(Picture& picture)
+    : picture_(&picture), state_(picture.State), textLog_(picture.TextLog) {
+  if (picture.Image.isNull()) picture.Image = QImage(1, 1, QImage::Format_RGB32);
+  picture.Image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+  picture.Image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+  width_ = picture.Image.width();
+  height_ = picture.Image.height();
+  ownPainter_ = std::make_unique<QPainter>(&picture.Image);
+  painter_ = ownPainter_.get();
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+Canvas::Canvas(QPainter& painter, CanvasState& state, int width, int height,
+               std::vector<TextRecord>* textLog)
+    : painter_(&painter), state_(state), textLog_(textLog), width_(width), height_(height) {
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::ApplyPen() {
+  QPen pen(Opaque(state_.CanvasPen.Color));
+  pen.setWidth(std::max(1, state_.CanvasPen.Width));
+  pen.setStyle(state_.CanvasPen.Style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+  pen.setCapStyle(state_.CanvasPen.Width <= 1 ? Qt::SquareCap : Qt::RoundCap);
+  painter_->setPen(pen);
+}
+
+void Canvas::ApplyBrush() {
+  if (state_.CanvasBrush.Style == BrushStyle::Solid)
+    painter_->setBrush(Opaque(state_.CanvasBrush.Color));
+  else
+    painter_->setBrush(Qt::NoBrush);
+}
+
+QFont Canvas::MakeFont() const {
+  QFont font(state_.CanvasFont.Name);
+  // Points to device pixels, rounded as the character height of a point size.
+  const int dpi = painter_->device() ? painter_->device()->logicalDpiY() : kScreenDpi;
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(state_.CanvasFont.Size * dpi / 72.0))));
+  font.setBold(state_.CanvasFont.Bold);
+  font.setUnderline(state_.CanvasFont.Underline);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+void Canvas::MoveTo(int x, int y) { state_.PenPos = QPoint(x, y); }
+
+void Canvas::LineTo(int x, int y) {
+  const QPoint from = state_.PenPos;
+  const QPoint to(x, y);
+  state_.PenPos = to;
+  if (from == to) return;
+  ApplyPen();
+  // The end point is not part of the line: keep whatever is under it.
+  const bool keepEnd = picture_ && state_.CanvasPen.Width <= 1 && to.x() >= 0 && to.y() >= 0 &&
+                       to.x() < width_ && to.y() < height_;
+  const QColor under = keepEnd ? picture_->Image.pixelColor(to) : QColor();
+  painter_->drawLine(from, to);
+  if (keepEnd) painter_->fillRect(QRect(to, QSize(1, 1)), under);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  if (state_.CanvasBrush.Style == BrushStyle::Solid)
+    painter_->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Opaque(state_.CanvasBrush.Color));
+  ApplyPen();
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  ApplyPen();
+  ApplyBrush();
+  painter_->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void Canvas::Polygon(const std::vector<QPoint>& points) {
+  if (points.empty()) return;
+  ApplyPen();
+  ApplyBrush();
+  painter_->drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
+}
+
+void Canvas::FillRect(int x1, int y1, int x2, int y2) {
+  if (state_.CanvasBrush.Style != BrushStyle::Solid) return;
+  if (x2 <= x1 || y2 <= y1) return;
+  painter_->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Opaque(state_.CanvasBrush.Color));
+}
+
+void Canvas::FrameRect(int x1, int y1, int x2, int y2) {
+  if (x2 <= x1 || y2 <= y1) return;
+  const QColor c = Opaque(state_.CanvasBrush.Color);
+  painter_->fillRect(QRect(x1, y1, x2 - x1, 1), c);
+  painter_->fillRect(QRect(x1, y2 - 1, x2 - x1, 1), c);
+  painter_->fillRect(QRect(x1, y1, 1, y2 - y1), c);
+  painter_->fillRect(QRect(x2 - 1, y1, 1, y2 - y1), c);
+}
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+  const QFont font = MakeFont();
+  painter_->setFont(font);
+  const QFontMetrics fm(font, painter_->device());
+  const int w = fm.horizontalAdvance(text);
+  const int h = fm.height();
+  const bool opaque = state_.CanvasBrush.Style == BrushStyle::Solid;
+  if (textLog_) {
+    TextRecord r{text, x, y, w, h, state_.CanvasFont, std::nullopt};
+    if (opaque) r.Background = Opaque(state_.CanvasBrush.Color);
+    textLog_->push_back(r);
+  }
+  if (text.isEmpty()) return;
+  if (opaque) painter_->fillRect(QRect(x, y, w, h), Opaque(state_.CanvasBrush.Color));
+  painter_->setPen(Opaque(state_.CanvasFont.Color));
+  painter_->drawText(QPoint(x, y + fm.ascent()), text);
+}
+
+int Canvas::TextWidth(const QString& text) const {
+  return QFontMetrics(MakeFont(), painter_->device()).horizontalAdvance(text);
+}
+
+int Canvas::TextHeight(const QString& /*text*/) const {
+  return QFontMetrics(MakeFont(), painter_->device()).height();
+}
+
+void Canvas::Draw(int x, int y, const QImage& bitmap) { painter_->drawImage(QPoint(x, y), bitmap); }
+
+void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap) {
+  painter_->save();
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter_->drawImage(QRect(x1, y1, x2 - x1, y2 - y1), bitmap);
+  painter_->restore();
+}
+
+QColor Canvas::Pixels(int x, int y) const {
+  if (!picture_ || x < 0 || y < 0 || x >= width_ || y >= height_) return QColor(Qt::white);
+  return picture_->Image.pixelColor(x, y);
+}
+
+QString ColorName(const QColor& color) { return color.name(QColor::HexRgb); }
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+#pragma once
+// A drawing surface with the semantics the drawing code was designed on:
+// pen, brush and font are state that carries from one call to the next;
+// rectangles and fills exclude their right and bottom edges; LineTo does not
+// paint its end point; TextOut places the top-left of the text cell and, while
+// the brush is solid, paints the cell in the brush colour first.
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+namespace platform {
+
+enum class PenStyle { Solid, Dot };
+enum class BrushStyle { Solid, Clear };
+
+struct Pen {
+  QColor Color = Qt::black;
+  int Width = 1;
+  PenStyle Style = PenStyle::Solid;
+};
+
+struct Brush {
+  QColor Color = Qt::white;
+  BrushStyle Style = BrushStyle::Solid;
+};
+
+struct Font {
+  QString Name = QStringLiteral("Arial");
+  int Size = 10;  // points
+  QColor Color = Qt::black;
+  bool Bold = false;
+  bool Underline = false;
+};
+
+// One text call as drawn, so tests and the command-line program can say what
+// a picture says and where without comparing whole images.
+struct TextRecord {
+  QString Text;
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+  Font TextFont;
+  std::optional<QColor> Background;  // empty when drawn transparently
+};
+
+struct CanvasState {
+  Pen CanvasPen;
+  Brush CanvasBrush;
+  Font CanvasFont;
+  QPoint PenPos;
+};
+
+// An image together with its canvas state, like an image control whose canvas
+// keeps pen, brush and font between drawings.
+struct Picture {
+  Picture() = default;
+  Picture(int width, int height);
+  QImage Image;
+  CanvasState State;
+  std::vector<TextRecord>* TextLog = nullptr;  // not owned; records TextOut calls when set
+  int Width() const { return Image.width(); }
+  int Height() const { return Image.height(); }
+};
+
+// Dots per inch of screen pictures; fonts in points convert at this rate.
+constexpr int kScreenDpi = 96;
+
+class Canvas {
+ public:
+  // Draws on a picture and carries its state; one canvas at a time per picture.
+  explicit Canvas(Picture& picture);
+  // Draws through a painter someone else owns (a printer page).
+  Canvas(QPainter& painter, CanvasState& state, int width, int height,
+         std::vector<TextRecord>* textLog = nullptr);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  Pen& CanvasPen() { return state_.CanvasPen; }
+  Brush& CanvasBrush() { return state_.CanvasBrush; }
+  Font& CanvasFont() { return state_.CanvasFont; }
+  const CanvasState& State() const { return state_; }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  QPoint PenPos() const { return state_.PenPos; }
+
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Ellipse(int x1, int y1, int x2, int y2);
+  void Polygon(const std::vector<QPoint>& points);
+  void FillRect(int x1, int y1, int x2, int y2);
+  void FrameRect(int x1, int y1, int x2, int y2);
+
+  void TextOut(int x, int y, const QString& text);
+  int TextWidth(const QString& text) const;
+  int TextHeight(const QString& text) const;
+
+  void Draw(int x, int y, const QImage& bitmap);
+  void StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap);
+
+  // Colour of one pixel; white outside the picture and on a printer page.
+  QColor Pixels(int x, int y) const;
+
+ private:
+  void ApplyPen();
+  void ApplyBrush();
+  QFont MakeFont() const;
+
+  Picture* picture_ = nullptr;
+  std::unique_ptr<QPainter> ownPainter_;
+  QPainter* painter_ = nullptr;
+  CanvasState& state_;
+  std::vector<TextRecord>* textLog_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+QString ColorName(const QColor& color);  // "#rrggbb"
+
+}  // namespace platform

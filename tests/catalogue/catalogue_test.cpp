@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/shared_state.h"
+
+namespace {
+class Catalogue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearSharedState();
+    InitialiseSharedState();
+  }
+};
+}  // namespace
+
+TEST_F(Catalogue, FullRowsMatchTheCatalogueFieldByField) {
+  const TPumpRecord expected[] = {
+      {17, "KVT", "-4  ", "TS", 1, 1, 150, 1, 4, 0, 0, 10, 250, 2500, 101, 100, -10.8, 1250, 1250, 100},
+      {18, "KVT", "-7/15 ", "TS", 1, 2, 150, 2.1, 15, 6, 13.1, 13.1452, 100, 1320, 101, 50, 25, -6, 4000, 200},
+      {27, "8KVD", "-1    ", "DA", 1, 1, 130, 1, 1, 0, 0, 400, 105, 42000, 10, 25, 50, 300, 300, 100},
+      {42, "14KVD", "-125 ", "DA", 1, 1, 130, 1, 125, 0, 0, 8.87, 50, 444, -8, 10, 1000, 15000, 15000, 9000},
+      {1, "KV", "-15 ", "SA", 1, 1, 150, 0, 15, 0, 0, 6.2016, 124, 769, 22.05, 20, 50, 2250, 2250, 700},
+      {44, "14KVT", "-125/315", "TS", 1, 2, 130, 2.5, 315, 125, 315, 4.44, 50, 222, 125, 40, 100, -82, 35000, 4100},
+  };
+  for (const TPumpRecord& row : expected) {
+    SCOPED_TRACE(row.ModelNumber);
+    LoadModel(row.ModelNumber);
+    EXPECT_EQ(CurrentModel, row);
+  }
+}
+
+TEST_F(Catalogue, InvariantsHoldForEveryModel) {
+  for (int n = 1; n <= kModelCount; ++n) {
+    SCOPED_TRACE(n);
+    LoadModel(n);
+    EXPECT_EQ(CurrentModel.ModelNumber, n);
+    // Two-stage limits depend on the air drive: stored as a negative multiplier.
+    EXPECT_EQ(CurrentModel.Stages == 2, CurrentModel.MaxInlet < 0);
+    EXPECT_EQ(CurrentModel.Stages == 2, CurrentModel.InterstageRatio > 0);
+    EXPECT_EQ(CurrentModel.Construction == "SA", CurrentModel.SupplyFactor == 0);
+    EXPECT_TRUE(CurrentModel.Series.startsWith("KV") || CurrentModel.Series.startsWith("8KV") ||
+                CurrentModel.Series.startsWith("14KV"));
+    EXPECT_EQ(CurrentModel.EfficiencyRatio < 0, CurrentModel.Series == "14KVD");
+    EXPECT_GT(CurrentModel.MaxOutlet, 0);
+  }
+  EXPECT_EQ(CatalogueRow(1)->DisplacementRate, 769);  // stored, not 6.2016 x 124
+  for (int n = 27; n <= 34; ++n) EXPECT_TRUE(CatalogueRow(n)->Suffix.endsWith(' '));
+  EXPECT_EQ(Designation(*CatalogueRow(27)), "8KVD-1    ");
+  EXPECT_EQ(TrimmedDesignation(*CatalogueRow(27)), "8KVD-1");
+}
+
+TEST_F(Catalogue, LoadModelOutsideTheCatalogueChangesNothing) {
+  LoadModel(18);
+  for (int bad : {0, 45, -1, 1000}) {
+    LoadModel(bad);
+    EXPECT_EQ(CurrentModel.ModelNumber, 18);
+    EXPECT_EQ(CurrentModel.Suffix, "-7/15 ");
+  }
+  EXPECT_EQ(CatalogueRow(0), nullptr);
+  EXPECT_EQ(CatalogueRow(45), nullptr);
+}
+
+TEST_F(Catalogue, StartUpStateIsModelOneWithGraphDefaultsAndThePerfectGas) {
+  ClearSharedState();
+  GasType = 3;
+  InitialiseSharedState();
+  EXPECT_EQ(ModelIndex, 1);
+  EXPECT_EQ(CurrentModel.ModelNumber, 1);
+  EXPECT_EQ(GraphAirSetting, 90.0);
+  EXPECT_EQ(GraphInletScale, 1.0);
+  EXPECT_EQ(OfficeIndex, 1);
+  EXPECT_EQ(ApplicationType, 0);
+  EXPECT_FALSE(MetricUnits);
+  EXPECT_EQ(GasType, 0);
+  for (double f : CompressibilityTable) EXPECT_EQ(f, 1.0);
+}
+
+TEST_F(Catalogue, FindsModelsByDesignation) {
+  EXPECT_EQ(FindModelByDesignation("KV-15"), 1);
+  EXPECT_EQ(FindModelByDesignation("8KVT-30/150"), 40);
+  EXPECT_EQ(FindModelByDesignation("8KVD-1   "), 27);
+  EXPECT_EQ(FindModelByDesignation("KV-16"), 0);
+}
+
+TEST_F(Catalogue, SelectedOfficeNeverLeavesTheTable) {
+  Offices[3][1] = "Company three";
+  OfficeIndex = 3;
+  EXPECT_EQ(SelectedOffice()[1], "Company three");
+  for (int bad : {-1, 12, 1 << 30}) {
+    OfficeIndex = bad;
+    EXPECT_TRUE(SelectedOffice()[1].isEmpty());
+  }
+}

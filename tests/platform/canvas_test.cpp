@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+
+using platform::BrushStyle;
+using platform::Canvas;
+using platform::Picture;
+
+namespace {
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+}  // namespace
+
+TEST(Canvas, RectangleAndFillExcludeRightAndBottomEdges) {
+  Picture picture(40, 40);
+  {
+    Canvas c(picture);
+    c.CanvasBrush().Color = kRed;
+    c.FillRect(2, 2, 10, 10);
+    c.CanvasBrush().Color = Qt::blue;
+    c.Rectangle(20, 20, 30, 30);
+  }
+  EXPECT_EQ(picture.Image.pixelColor(9, 9), kRed);
+  EXPECT_EQ(picture.Image.pixelColor(10, 9), kWhite);
+  EXPECT_EQ(picture.Image.pixelColor(9, 10), kWhite);
+  // Rectangle: black outline on the last included row/column, blue inside.
+  EXPECT_EQ(picture.Image.pixelColor(29, 29), kBlack);
+  EXPECT_EQ(picture.Image.pixelColor(20, 20), kBlack);
+  EXPECT_EQ(picture.Image.pixelColor(30, 25), kWhite);
+  EXPECT_EQ(picture.Image.pixelColor(25, 30), kWhite);
+  EXPECT_EQ(picture.Image.pixelColor(25, 25), QColor(Qt::blue));
+}
+
+TEST(Canvas, LineToLeavesItsEndPointUnpaintedAndMovesThePen) {
+  Picture picture(20, 20);
+  Canvas c(picture);
+  c.MoveTo(2, 5);
+  c.LineTo(12, 5);
+  EXPECT_EQ(c.Pixels(2, 5), kBlack);
+  EXPECT_EQ(c.Pixels(11, 5), kBlack);
+  EXPECT_EQ(c.Pixels(12, 5), kWhite);
+  EXPECT_EQ(c.PenPos(), QPoint(12, 5));
+  c.LineTo(12, 15);  // continues from the pen position
+  EXPECT_EQ(c.Pixels(12, 5), kBlack);
+  EXPECT_EQ(c.Pixels(12, 14), kBlack);
+  EXPECT_EQ(c.Pixels(12, 15), kWhite);
+}
+
+TEST(Canvas, FrameRectPaintsOnePixelFrameInBrushColour) {
+  Picture picture(20, 20);
+  Canvas c(picture);
+  c.CanvasBrush().Color = kRed;
+  c.FrameRect(0, 0, 20, 20);
+  EXPECT_EQ(c.Pixels(0, 0), kRed);
+  EXPECT_EQ(c.Pixels(19, 19), kRed);
+  EXPECT_EQ(c.Pixels(19, 5), kRed);
+  EXPECT_EQ(c.Pixels(1, 1), kWhite);
+}
+
+TEST(Canvas, SolidBrushMakesTextOpaqueClearBrushLeavesBackground) {
+  Picture picture(200, 40);
+  {
+    Canvas c(picture);
+    c.CanvasBrush().Color = QColor(255, 255, 0);
+    c.CanvasFont().Color = Qt::blue;
+    c.TextOut(10, 5, "  WWW");  // leading blanks: the cell is filled where no glyph is
+  }
+  EXPECT_EQ(picture.Image.pixelColor(11, 6), QColor(255, 255, 0));
+  {
+    Canvas c(picture);
+    c.CanvasBrush().Style = BrushStyle::Clear;
+    c.TextOut(10, 25, "  WWW");
+  }
+  EXPECT_EQ(picture.Image.pixelColor(11, 26), kWhite);
+}
+
+TEST(Canvas, TextOutPlacesTheTopOfTheCellAndRecordsTheCall) {
+  Picture picture(200, 60);
+  std::vector<platform::TextRecord> log;
+  picture.TextLog = &log;
+  Canvas c(picture);
+  c.CanvasBrush().Style = BrushStyle::Clear;
+  c.CanvasFont().Color = kBlack;
+  c.CanvasFont().Size = 20;
+  c.TextOut(10, 20, "H");
+  // Nothing above the cell's top, something of the H within it.
+  bool inkAbove = false, inkInside = false;
+  for (int x = 0; x < 60; ++x) {
+    for (int y = 0; y < 20; ++y) inkAbove |= picture.Image.pixelColor(x, y) != kWhite;
+    for (int y = 20; y < 20 + c.TextHeight("H"); ++y) inkInside |= picture.Image.pixelColor(x, y) != kWhite;
+  }
+  EXPECT_FALSE(inkAbove);
+  EXPECT_TRUE(inkInside);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].Text, "H");
+  EXPECT_EQ(log[0].X, 10);
+  EXPECT_EQ(log[0].Y, 20);
+  EXPECT_EQ(log[0].Height, c.TextHeight("H"));
+  EXPECT_FALSE(log[0].Background.has_value());
+}
+
+TEST(Canvas, StateCarriesFromOneCanvasToTheNextOnTheSamePicture) {
+  Picture picture(50, 50);
+  {
+    Canvas c(picture);
+    c.CanvasBrush().Color = kRed;
+    c.CanvasPen().Width = 3;
+    c.CanvasFont().Size = 12;
+    c.CanvasFont().Bold = true;
+    c.MoveTo(7, 8);
+  }
+  Canvas again(picture);
+  EXPECT_EQ(again.CanvasBrush().Color, kRed);
+  EXPECT_EQ(again.CanvasPen().Width, 3);
+  EXPECT_EQ(again.CanvasFont().Size, 12);
+  EXPECT_TRUE(again.CanvasFont().Bold);
+  EXPECT_EQ(again.PenPos(), QPoint(7, 8));
+  again.FillRect(0, 0, 5, 5);  // the carried brush paints
+  EXPECT_EQ(again.Pixels(4, 4), kRed);
+}
+
+TEST(Canvas, FontsConvertAtNinetySixDotsPerInch) {
+  Picture picture(10, 10);
+  Canvas c(picture);
+  c.CanvasFont().Size = 12;
+  const int h12 = c.TextHeight("W");
+  c.CanvasFont().Size = 24;
+  const int h24 = c.TextHeight("W");
+  // 12 pt is 16 px of character height; the cell is a little taller.
+  EXPECT_GE(h12, 16);
+  EXPECT_LE(h12, 21);
+  EXPECT_NEAR(h24, 2 * h12, 2);
+  EXPECT_GT(c.TextWidth("WWWW"), c.TextWidth("W"));
+}
+
+TEST(Canvas, PixelsOutsideThePictureAreWhite) {
+  Picture picture(5, 5);
+  picture.Image.fill(Qt::black);
+  Canvas c(picture);
+  EXPECT_EQ(c.Pixels(-1, 0), kWhite);
+  EXPECT_EQ(c.Pixels(5, 5), kWhite);
+  EXPECT_EQ(c.Pixels(4, 4), kBlack);
+}
+
+TEST(Canvas, DrawPutsABitmapAtItsNaturalSize) {
+  Picture picture(30, 30);
+  QImage bitmap(4, 3, QImage::Format_RGB32);
+  bitmap.fill(kRed);
+  Canvas c(picture);
+  c.Draw(10, 10, bitmap);
+  EXPECT_EQ(c.Pixels(10, 10), kRed);
+  EXPECT_EQ(c.Pixels(13, 12), kRed);
+  EXPECT_EQ(c.Pixels(14, 12), kWhite);
+  EXPECT_EQ(c.Pixels(13, 13), kWhite);
+}
