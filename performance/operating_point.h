@@ -1,0 +1,24 @@
+#pragma once
+// The operating point and axis extents of the performance graph, for the
+// Dimensions & Graphs screen and for the Selected Model display. No window needed.
+
+struct GraphExtents {
+  double OutletExtent = 0;  // Ps: stall outlet pressure, the extent of the outlet axis (psig)
+  double ScaleOutlet = 0;   // Po: outlet at which the flow extent is evaluated (psig)
+  double FlowExtent = 0;    // F: extent of the flow axis (scfm)
+};
+
+// Steps 1..11 of drawing the graph screen's graph: AirDrivePressure from
+// GraphAirSetting (clamped to MaxAirPressure with the warning), InletPressure
+// from GraphInletPressure x GraphInletScale within the model's limits,
+// GraphMaxInlet, GasFactor and the extents.
+GraphExtents GraphOperatingPoint();
+
+// The same extents for a model chosen on the selection screen: the shared
+// AirDrivePressure and InletPressure as they stand (the supply start pressure
+// for Transfer and Empty Cyl), no clamps.
+GraphExtents SelectedModelScale();
+
+// Pixel origin of the graph's axes on the 619 x 461 picture.
+inline constexpr int kGraphOriginX = 50;
+inline constexpr int kGraphOriginY = 376;

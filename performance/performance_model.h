@@ -1,0 +1,34 @@
+#pragma once
+// The booster performance model: cycle rate from the family curve tables, gas
+// flow, drive-air consumption and the compressibility lookup. These are the
+// only places booster performance is computed. They work on CurrentModel and
+// the shared state and report no errors: an impossible operating point gives
+// a flow of 0.001 scfm.
+#include <array>
+
+// The cycle column of the last CycleRate call (S0 = air drive pressure, then
+// the stall air pressures at cycle fractions 0.1 .. 1.1) and the air
+// consumption table of the last TabulateAirConsumption call (A0..A11).
+inline std::array<double, 12> CycleColumn{};
+inline std::array<double, 12> AirConsumptionTable{};
+
+// Cycle-rate fraction at air drive `airDrive` (psig) against StallAirPressure;
+// builds CycleColumn and stores the result in CycleFraction.
+double CycleRate(double airDrive);
+
+// Gas flow (scfm) of CurrentModel; sets StallAirPressure, CycleFraction,
+// CompressionRatio and VolumetricEfficiency. Reads GasFactor and ModelIndex.
+double GasFlowRate(double outlet, double inlet, double airDrive);
+
+// Drive air (scfm) at air drive `airDrive` and cycle fraction `fraction`.
+double AirConsumption(double airDrive, double fraction);
+
+// Fills AirConsumptionTable at AirDrivePressure.
+void TabulateAirConsumption();
+
+// Outlet pressure (psig) at which the model uses `air` scfm of drive air;
+// needs CycleRate and TabulateAirConsumption at the same air drive first.
+double OutletForAirConsumption(double air, double inlet);
+
+// Compressibility factor of the current gas at `pressure` psig.
+double CompressibilityFactor(double pressure);
