@@ -1,5 +1,5 @@
 // quorin-booster: the program's computations, pictures and printouts without windows.
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(QuietMessages);
   // Pictures are painted without a window system.
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  QStringList args = QGuiApplication::arguments();
+  QApplication app(argc, argv);
+  QStringList args = QApplication::arguments();
   args.removeFirst();
   if (args.isEmpty()) return Usage(stderr);
   const QString name = args.takeFirst();
