@@ -5,14 +5,20 @@
 inline const QString kOfficeFileName = QStringLiteral("QuorinGasBoosterAddresses.txt");
 inline const QString kOfficeIndexFileName = QStringLiteral("QCompanyIdx02.dat");
 
+// Longest office line kept from the office file; the rest of a longer line is dropped.
+constexpr int kMaxOfficeLineLength = 255;
+
 // OfficeIndex := 1; entries 0..9 get the built-in offices, 10 and 11 are emptied.
 void FillBuiltInOffices();
 
 // Replaces the table from the office file beside the executable, when there is one.
+// Problems with the file are reported through platform::AppDialogs(); whatever was
+// read before a problem is kept, and nothing beyond the twelfth region.
 void LoadOfficeFile();
 
 // Reads OfficeIndex from the index file beside the executable; when the file
-// is missing a negative index becomes 1.
+// is missing a negative index becomes 1. A file shorter than four bytes is
+// reported and leaves the index as it was.
 void ReadOfficeIndexFile();
 
 // Writes OfficeIndex to the index file (a temporary file renamed into place);
@@ -21,3 +27,10 @@ bool WriteOfficeIndexFile();
 
 // The office the program starts with: built-in table, office file, index file.
 void LoadStartUpOffices();
+
+// How many offices have a region label, i.e. appear in the introduction screen's list.
+int ListedOfficeCount();
+
+// An OfficeIndex outside the listed offices becomes 0, the office the introduction
+// screen would choose, so printouts never fall on a missing office.
+void KeepOfficeIndexInList();
