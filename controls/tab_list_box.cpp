@@ -1,0 +1,137 @@
+#include "controls/tab_list_box.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "controls/tab_stops.h"
+
+namespace {
+
+// Lays a line out as one unwrapped text line with the list's tab stops.
+void LayOut(QTextLayout& layout, const std::vector<int>& stops) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  QList<qreal> tabs;
+  // Positions are measured from the left edge of the list; the text starts a margin in.
+  for (int stop : stops) tabs << std::max(0, stop - TTabListBox::kTextMargin);
+  option.setTabArray(tabs);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+}
+
+class TabStopDelegate : public QStyledItemDelegate {
+ public:
+  explicit TabStopDelegate(TTabListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);  // background, selection, focus
+
+    QTextLayout layout(text, opt.font);
+    LayOut(layout, list_->TabStopPixels());
+    painter->save();
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    const qreal lineHeight = layout.lineCount() > 0 ? layout.lineAt(0).height() : 0;
+    const QPointF origin(opt.rect.left() + TTabListBox::kTextMargin,
+                         opt.rect.top() + (opt.rect.height() - lineHeight) / 2);
+    painter->setClipRect(opt.rect);
+    layout.draw(painter, origin);
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QFontMetrics fm(opt.font);
+    return QSize(list_->LineWidth(opt.text) + 2 * TTabListBox::kTextMargin, fm.height());
+  }
+
+ private:
+  TTabListBox* list_;
+};
+
+}  // namespace
+
+TTabListBox::TTabListBox(QWidget* owner) : QListWidget(owner) {
+  setItemDelegate(new TabStopDelegate(this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setUniformItemSizes(false);
+  connect(this, &QListWidget::currentRowChanged, this, &TTabListBox::OnCurrentRowChanged);
+}
+
+void TTabListBox::SetTabStops(const std::vector<std::int32_t>& positions, double factor) {
+  tabStopUnits_ = ConvertTabStops(positions, factor, kDialogBaseUnitX);
+  // Line widths depend on the stops: lay the items out again for the scroll extent.
+  scheduleDelayedItemsLayout();
+  viewport()->update();
+}
+
+std::vector<int> TTabListBox::TabStopPixels() const { return ::TabStopPixels(tabStopUnits_, kDialogBaseUnitX); }
+
+QStringList TTabListBox::Lines() const {
+  QStringList lines;
+  for (int i = 0; i < count(); ++i) lines << item(i)->text();
+  return lines;
+}
+
+void TTabListBox::SetItemIndex(int row) {
+  settingIndex_ = true;
+  setCurrentRow(row >= 0 && row < count() ? row : -1);
+  if (row < 0 || row >= count()) clearSelection();
+  settingIndex_ = false;
+}
+
+std::vector<int> TTabListBox::CharacterPositions(const QString& line) const {
+  QTextLayout layout(line, font());
+  LayOut(layout, TabStopPixels());
+  std::vector<int> positions;
+  if (layout.lineCount() == 0) return positions;
+  const QTextLine textLine = layout.lineAt(0);
+  for (int i = 0; i < line.size(); ++i)
+    positions.push_back(kTextMargin + static_cast<int>(textLine.cursorToX(i)));
+  return positions;
+}
+
+int TTabListBox::LineWidth(const QString& line) const {
+  QTextLayout layout(line, font());
+  LayOut(layout, TabStopPixels());
+  if (layout.lineCount() == 0) return 0;
+  return static_cast<int>(std::ceil(layout.lineAt(0).naturalTextWidth()));
+}
+
+void TTabListBox::mousePressEvent(QMouseEvent* event) {
+  mouseDown_ = true;
+  QListWidget::mousePressEvent(event);
+}
+
+void TTabListBox::mouseReleaseEvent(QMouseEvent* event) {
+  QListWidget::mouseReleaseEvent(event);
+  const bool onItem = itemAt(event->position().toPoint()) != nullptr;
+  const bool wasDown = mouseDown_;
+  mouseDown_ = false;
+  // A click reports even when it picks the row already selected.
+  if (wasDown && onItem && event->button() == Qt::LeftButton) emit Clicked();
+}
+
+void TTabListBox::OnCurrentRowChanged() {
+  // Mouse picks report on release; programmatic selection does not report.
+  if (mouseDown_ || settingIndex_) return;
+  emit Clicked();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A single-column list whose lines are laid out at tab stops, with a
+// horizontal scroll bar that reaches the widest line.
+#include <QListWidget>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class TTabListBox : public QListWidget {
+  Q_OBJECT
+
+ public:
+  explicit TTabListBox(QWidget* owner = nullptr);
+
+  // One stop per position (pixels from the left edge of the list), converted
+  // with `factor` as the lists of this program expect (see tab_stops.h).
+  // Setting stops again replaces the previous ones; no stops: text only.
+  void SetTabStops(const std::vector<std::int32_t>& positions, double factor);
+
+  // The stops as the list holds them (dialog template units) and in pixels.
+  const std::vector<std::uint16_t>& TabStopUnits() const { return tabStopUnits_; }
+  std::vector<int> TabStopPixels() const;
+
+  void AddLine(const QString& line) { addItem(line); }
+  QStringList Lines() const;
+  // The selected row, -1 when none.
+  int ItemIndex() const { return currentRow(); }
+  // Selects a row without raising Clicked; an index outside the list clears the selection.
+  void SetItemIndex(int row);
+
+  // Where the text of a line starts, inside the item's rectangle.
+  static constexpr int kTextMargin = 2;
+
+  // Horizontal pixel position at which each character of `line` starts and
+  // the width of the laid-out line, for checks of the layout.
+  std::vector<int> CharacterPositions(const QString& line) const;
+  int LineWidth(const QString& line) const;
+
+ signals:
+  // A row picked with the mouse or the keyboard; not raised by SetItemIndex.
+  void Clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void OnCurrentRowChanged();
+
+  std::vector<std::uint16_t> tabStopUnits_;
+  bool mouseDown_ = false;
+  bool settingIndex_ = false;
+};

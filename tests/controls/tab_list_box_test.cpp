@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "controls/tab_list_box.h"
+#include "controls/tab_stops.h"
+
+namespace {
+
+struct StopCase {
+  std::vector<std::int32_t> Positions;
+  std::vector<std::uint16_t> Units;
+  std::vector<int> Pixels;
+};
+
+// The three lists of the program, each with the factor 3.55.
+const StopCase kCallers[] = {
+    {{5, 69}, {2, 30}, {4, 60}},
+    {{24, 156, 250, 350, 450, 800}, {10, 69, 110, 155, 199, 355}, {20, 138, 220, 310, 398, 710}},
+    {{5, 120, 192, 252, 410, 490, 560, 635, 695, 2000},
+     {2, 53, 85, 111, 181, 217, 248, 281, 308, 887},
+     {4, 106, 170, 222, 362, 434, 496, 562, 616, 1774}},
+};
+
+TEST(TabStops, ConvertAsTheListsOfTheProgramExpect) {
+  for (const StopCase& c : kCallers) {
+    const std::vector<std::uint16_t> units = ConvertTabStops(c.Positions, 3.55);
+    EXPECT_EQ(units, c.Units);
+    const std::vector<int> pixels = TabStopPixels(units);
+    EXPECT_EQ(pixels, c.Pixels);
+    // Each stop lies a little short of 89% of the position asked for.
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      EXPECT_LE(pixels[i], c.Positions[i] * 0.8875);
+      EXPECT_GT(pixels[i], c.Positions[i] * 0.8875 - 2.5);
+    }
+  }
+}
+
+TEST(TabStops, PositionsAreTakenAsSixteenBitValues) {
+  // 65536 + 69 keeps only its low word; a negative factor cannot leave the word either.
+  EXPECT_EQ(ConvertTabStops({65536 + 69}, 3.55), std::vector<std::uint16_t>{30});
+  EXPECT_EQ(ConvertTabStops({}, 3.55), std::vector<std::uint16_t>{});
+}
+
+class TabListBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFont font("Arial");
+    font.setPixelSize(16);
+    list.setFont(font);
+    list.setGeometry(0, 0, 161, 380);
+  }
+  // Leftmost column of an item holding dark (text) pixels.
+  int FirstInkColumn(int row) {
+    list.show();
+    QApplication::processEvents();
+    const QRect r = list.visualItemRect(list.item(row));
+    const QImage image = list.viewport()->grab().toImage();
+    for (int x = r.left(); x < r.right(); ++x)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        if (qGray(image.pixel(x, y)) < 100) return x - r.left();
+    return -1;
+  }
+  TTabListBox list;
+};
+
+TEST_F(TabListBoxTest, LinesStartAtTheirTabStops) {
+  list.SetTabStops({5, 69}, 3.55);
+  const std::vector<int> x = list.CharacterPositions("\tKVD\t-4  ");
+  EXPECT_EQ(x[1], 4);    // 'K' at the first stop
+  EXPECT_EQ(x[5], 60);   // '-' at the second stop
+  // A line without tabs starts at the left edge.
+  EXPECT_EQ(list.CharacterPositions("KVD-4")[0], TTabListBox::kTextMargin);
+}
+
+TEST_F(TabListBoxTest, PaintsTextAtTheStop) {
+  list.SetTabStops({69}, 3.55);
+  list.AddLine("\tW");
+  list.AddLine("W");
+  const int tabbed = FirstInkColumn(0);
+  EXPECT_GE(tabbed, 60);
+  EXPECT_LE(tabbed, 62);
+  const int plain = FirstInkColumn(1);
+  EXPECT_GE(plain, 0);
+  EXPECT_LE(plain, 4);
+}
+
+TEST_F(TabListBoxTest, SettingStopsAgainReplacesThem) {
+  list.SetTabStops({5, 69}, 3.55);
+  list.SetTabStops({24}, 3.55);
+  EXPECT_EQ(list.TabStopUnits(), std::vector<std::uint16_t>{10});
+  EXPECT_EQ(list.CharacterPositions("\tKVD")[1], 20);
+  list.SetTabStops({}, 3.55);
+  EXPECT_TRUE(list.TabStopPixels().empty());
+}
+
+TEST_F(TabListBoxTest, HorizontalScrollReachesTheWidestLine) {
+  list.SetTabStops({24, 156, 250, 350, 450, 800}, 3.55);
+  const QString wide = "\tKVT-32/152H\t12.5\t40.0\t100\t200\tend";
+  list.AddLine("\tKV-15");
+  list.AddLine(wide);
+  list.show();
+  QApplication::processEvents();
+  list.doItemsLayout();
+  const int lineWidth = list.LineWidth(wide);
+  ASSERT_GT(lineWidth, 398);  // the fifth column lies well right of the list's width
+  QScrollBar* bar = list.horizontalScrollBar();
+  EXPECT_GE(bar->maximum() + list.viewport()->width(), lineWidth);
+  // Scrolled to the end, the last column is inside the visible area.
+  bar->setValue(bar->maximum());
+  const int end = list.CharacterPositions(wide).back() - bar->value();
+  EXPECT_LT(end, list.viewport()->width());
+
+  // Narrower stops shrink the extent again: no line is wider than the list.
+  list.SetTabStops({5, 20}, 3.55);
+  list.clear();
+  list.AddLine("\tKV\t-15");
+  list.doItemsLayout();
+  QApplication::processEvents();
+  EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(TabListBoxTest, ClickedComesFromTheUserOnly) {
+  for (const char* line : {"\tKV\t-15", "\tKV\t-30", "\tKV\t-62"}) list.AddLine(line);
+  list.show();
+  QApplication::processEvents();
+  QSignalSpy clicked(&list, &TTabListBox::Clicked);
+  list.SetItemIndex(1);
+  EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(clicked.count(), 0);
+  list.SetItemIndex(7);  // outside the list: nothing selected
+  EXPECT_EQ(list.ItemIndex(), -1);
+  list.SetItemIndex(0);
+
+  list.setFocus();
+  QTest::keyClick(list.viewport(), Qt::Key_Down);
+  EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(clicked.count(), 1);
+
+  // A mouse click reports once, also on the row already selected.
+  const QPoint row2 = list.visualItemRect(list.item(2)).center();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row2);
+  EXPECT_EQ(list.ItemIndex(), 2);
+  EXPECT_EQ(clicked.count(), 2);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row2);
+  EXPECT_EQ(clicked.count(), 3);
+}
+
+}  // namespace
