@@ -1,0 +1,127 @@
+// quorin-booster graph: the performance graph as the Dimensions & Graphs screen paints it.
+#include <QImageWriter>
+
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/shared_state.h"
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "performance/graph_settings.h"
+#include "platform/canvas.h"
+
+namespace {
+
+constexpr const char* kGraphHelp =
+    "usage: quorin-booster graph --model N [--air P] [--inlet-scale K] [--metric] [--gas G]\n"
+    "                            (--out FILE.png | --texts)\n"
+    "Paints the 619 x 461 performance graph of a model as the Dimensions & Graphs screen does.\n"
+    "  --model N        model number 1..44 or a designation such as KV-15 or 8KVT-30/150\n"
+    "  --air P          air drive pressure setting in psig, 40 or more (default 90); a setting\n"
+    "                   above the model's maximum is reset to it with a warning, as on the screen\n"
+    "  --inlet-scale K  factor on the model's reference inlet pressure (default 1.0)\n"
+    "  --metric         bar and l/min instead of psig and scfm\n"
+    "  --gas G          gas index 0..6 or name (default 0, perfect gas)\n"
+    "  --out FILE.png   where to write the picture\n"
+    "  --texts          print every text of the picture as a JSON array, in drawing order\n"
+    "Warnings the screen would show go to standard error; the picture is still written.";
+
+// The lowest air drive pressure the Adjust operating conditions dialog accepts.
+constexpr double kMinimumAirSetting = 40;
+
+void WriteTexts(JsonWriter& json, const std::vector<platform::TextRecord>& texts) {
+  json.BeginArray();
+  for (const platform::TextRecord& t : texts) {
+    json.BeginObject()
+        .Field("text", t.Text)
+        .Field("x", t.X)
+        .Field("y", t.Y)
+        .Field("width", t.Width)
+        .Field("height", t.Height)
+        .Key("font")
+        .BeginObject()
+        .Field("name", t.TextFont.Name)
+        .Field("size", t.TextFont.Size)
+        .Field("bold", t.TextFont.Bold)
+        .Field("underline", t.TextFont.Underline)
+        .Field("color", platform::ColorName(t.TextFont.Color))
+        .EndObject()
+        .Key("background");
+    if (t.Background)
+      json.Value(platform::ColorName(*t.Background));
+    else
+      json.Null();
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+}  // namespace
+
+int RunGraphCommand(const QStringList& args) {
+  Arguments options({"model", "air", "inlet-scale", "gas", "out"}, {"metric", "texts"});
+  if (!options.Parse(args)) return Fail(2, options.Error() + "\n" + kGraphHelp);
+  if (options.Flag("help")) {
+    PrintOut(kGraphHelp);
+    return 0;
+  }
+
+  const std::optional<QString> modelText = options.Value("model");
+  if (!modelText) return Fail(2, QStringLiteral("graph: --model is required\n") + kGraphHelp);
+  const std::optional<int> model = ParseModelOption(*modelText);
+  if (!model) return Fail(2, QStringLiteral("graph: \"%1\" is not a model number 1..44 or designation").arg(*modelText));
+
+  double air = 90;
+  if (const std::optional<QString> text = options.Value("air")) {
+    const std::optional<double> value = ParseNumberOption(*text);
+    if (!value) return Fail(2, QStringLiteral("graph: --air \"%1\" is not a number").arg(*text));
+    if (*value < kMinimumAirSetting)
+      return Fail(2, QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig."));
+    air = *value;
+  }
+
+  double inletScale = 1.0;
+  if (const std::optional<QString> text = options.Value("inlet-scale")) {
+    const std::optional<double> value = ParseNumberOption(*text);
+    if (!value) return Fail(2, QStringLiteral("graph: --inlet-scale \"%1\" is not a number").arg(*text));
+    if (!(*value > 0)) return Fail(2, QStringLiteral("graph: --inlet-scale must be above 0"));
+    inletScale = *value;
+  }
+
+  int gas = 0;
+  if (const std::optional<QString> text = options.Value("gas")) {
+    const std::optional<int> value = ParseGasOption(*text);
+    if (!value) return Fail(2, QStringLiteral("graph: unknown gas \"%1\"").arg(*text));
+    gas = *value;
+  }
+
+  const std::optional<QString> out = options.Value("out");
+  const bool texts = options.Flag("texts");
+  if (!out && !texts) return Fail(2, QStringLiteral("graph: --out FILE.png or --texts is required\n") + kGraphHelp);
+  if (out && out->isEmpty()) return Fail(2, QStringLiteral("graph: --out needs a file name"));
+
+  // The screen's state when it shows this model's graph.
+  SelectGasType(gas);
+  ModelIndex = *model;
+  LoadModel(*model);
+  GraphAirSetting = air;
+  GraphInletScale = inletScale;
+  DisplayState = options.Flag("metric") ? kDisplayGraphMetric : kDisplayGraphImperial;
+  ShowDuty = false;
+
+  std::vector<platform::TextRecord> log;
+  platform::Picture picture(kGraphImageWidth, kGraphImageHeight);
+  if (texts) picture.TextLog = &log;
+  DrawGraphAtSettings(picture);
+
+  if (out) {
+    QImageWriter writer(*out, "png");
+    if (!writer.write(picture.Image))
+      return Fail(1, QStringLiteral("graph: cannot write \"%1\": %2").arg(*out, writer.errorString()));
+  }
+  if (texts) {
+    JsonWriter json;
+    WriteTexts(json, log);
+    PrintOut(json.Text());
+  }
+  return 0;
+}
