@@ -4,3 +4,4 @@
 #include <QStringList>
 
 int RunModelsCommand(const QStringList& args);
+int RunGraphCommand(const QStringList& args);

@@ -18,6 +18,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"models", RunModelsCommand, "the catalogue of 44 models"},
+    {"graph", RunGraphCommand, "the performance graph of a model as a PNG"},
 };
 
 int Usage(FILE* out) {
