@@ -5,3 +5,4 @@
 
 int RunModelsCommand(const QStringList& args);
 int RunGraphCommand(const QStringList& args);
+int RunDrawingCommand(const QStringList& args);

@@ -19,6 +19,7 @@ struct Command {
 const Command kCommands[] = {
     {"models", RunModelsCommand, "the catalogue of 44 models"},
     {"graph", RunGraphCommand, "the performance graph of a model as a PNG"},
+    {"drawing", RunDrawingCommand, "the dimension drawing of a model as a PNG"},
 };
 
 int Usage(FILE* out) {

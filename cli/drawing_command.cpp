@@ -1,0 +1,82 @@
+#include <QImage>
+
+#include "catalogue/shared_state.h"
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "drawings/model_drawing.h"
+#include "platform/canvas.h"
+
+namespace {
+
+constexpr const char* kDrawingHelp =
+    "usage: quorin-booster drawing --model N [--inches] (--out FILE.png | --texts) [--out FILE.png]\n"
+    "Paints the model's dimension drawing (619 x 461 pixels), in millimetres unless --inches.\n"
+    "  --model N   a model number 1..44 or a designation such as KV-15\n"
+    "  --inches    label the dimensions in inches\n"
+    "  --out FILE  write the picture as a PNG file\n"
+    "  --texts     print every text the picture draws as a JSON array, in drawing order";
+
+constexpr int kPictureWidth = 619;
+constexpr int kPictureHeight = 461;
+
+void WriteTexts(const std::vector<platform::TextRecord>& texts) {
+  JsonWriter json;
+  json.BeginArray();
+  for (const platform::TextRecord& t : texts) {
+    json.BeginObject()
+        .Field("text", t.Text)
+        .Field("x", t.X)
+        .Field("y", t.Y)
+        .Field("width", t.Width)
+        .Field("height", t.Height)
+        .Key("font")
+        .BeginObject()
+        .Field("name", t.TextFont.Name)
+        .Field("size", t.TextFont.Size)
+        .Field("bold", t.TextFont.Bold)
+        .Field("underline", t.TextFont.Underline)
+        .Field("color", platform::ColorName(t.TextFont.Color))
+        .EndObject()
+        .Key("background");
+    if (t.Background)
+      json.Value(platform::ColorName(*t.Background));
+    else
+      json.Null();
+    json.EndObject();
+  }
+  json.EndArray();
+  PrintOut(json.Text());
+}
+
+}  // namespace
+
+int RunDrawingCommand(const QStringList& args) {
+  Arguments options({"model", "out"}, {"inches", "texts"});
+  if (!options.Parse(args)) return Fail(2, options.Error() + "\n" + kDrawingHelp);
+  if (options.Flag("help")) {
+    PrintOut(kDrawingHelp);
+    return 0;
+  }
+  const std::optional<QString> modelText = options.Value("model");
+  if (!modelText) return Fail(2, QStringLiteral("--model is required\n") + kDrawingHelp);
+  const std::optional<int> model = ParseModelOption(*modelText);
+  if (!model) return Fail(2, QStringLiteral("\"%1\" is not a model: give 1..44 or a designation such as KV-15")
+                                 .arg(*modelText));
+  const std::optional<QString> out = options.Value("out");
+  const bool texts = options.Flag("texts");
+  if (!out && !texts) return Fail(2, QStringLiteral("give --out FILE.png or --texts\n") + kDrawingHelp);
+  if (out && out->isEmpty()) return Fail(2, QStringLiteral("--out needs a file name"));
+
+  LoadModel(*model);
+  DisplayState = options.Flag("inches") ? kDisplayDrawingInches : kDisplayDrawingMm;
+  platform::Picture picture(kPictureWidth, kPictureHeight);
+  std::vector<platform::TextRecord> log;
+  if (texts) picture.TextLog = &log;
+  DrawModelDrawing(picture);
+
+  if (out && !picture.Image.save(*out, "PNG"))
+    return Fail(1, QStringLiteral("cannot write the picture to \"%1\"").arg(*out));
+  if (texts) WriteTexts(log);
+  return 0;
+}

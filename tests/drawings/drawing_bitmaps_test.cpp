@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "drawings/drawing_bitmaps.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kCyan(0, 255, 255);
+
+bool IsGrey(const QColor& c) { return c.red() == c.green() && c.green() == c.blue(); }
+
+const QImage& Bitmap(const char* name) { return GasBoostDrgImagesForm().Bitmap(name); }
+
+}  // namespace
+
+TEST(DrawingBitmaps, EmbeddedResourcesLoadWithoutAnyInitialisationCall) {
+  // The store's library carries its resources as linked objects.
+  ASSERT_TRUE(QFile::exists(":/drawings/KV15topImage.png"));
+  const QImage direct(":/drawings/KV15topImage.png");
+  EXPECT_EQ(direct.size(), QSize(120, 155));
+}
+
+TEST(DrawingBitmaps, StoreHoldsAllTwentySixAtTheirNaturalSizes) {
+  const TGasBoostDrgImagesForm& store = GasBoostDrgImagesForm();
+  for (const DrawingBitmapSpec& spec : kDrawingBitmaps) {
+    SCOPED_TRACE(spec.Name);
+    ASSERT_TRUE(store.Holds(spec.Name));
+    EXPECT_EQ(store.Bitmap(spec.Name).size(), QSize(spec.Width, spec.Height));
+  }
+  EXPECT_FALSE(store.Holds("KV99Image"));
+  EXPECT_TRUE(store.Bitmap("KV99Image").isNull());
+  EXPECT_TRUE(store.Bitmap("").isNull());
+}
+
+TEST(DrawingBitmaps, LineArtInGreysOnWhiteWithCyanAirCylinders) {
+  // Pictures that show an air drive side on or in plan have cyan in them;
+  // the end views, fixing plan and relief valve show none.
+  const QStringList withoutCylinder = {"fixPlanImage", "KVTreliefValveImage", "E8KVDend1Image",
+                                       "E8KVTend2Image", "E8KVD1overlayImage", "E8KVD28overlayImage",
+                                       "E8KVT60150overlayImage", "KV15btmImage", "KVD1btmImage",
+                                       "KV303btmImage", "KVD7RightImage", "KVT7RightImage"};
+  for (const DrawingBitmapSpec& spec : kDrawingBitmaps) {
+    SCOPED_TRACE(spec.Name);
+    const QImage& image = Bitmap(spec.Name);
+    int cyan = 0, white = 0, other = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c == kCyan) ++cyan;
+        else if (c == kWhite) ++white;
+        else if (!IsGrey(c)) ++other;
+      }
+    EXPECT_EQ(other, 0);
+    EXPECT_GT(white, 0);
+    if (withoutCylinder.contains(spec.Name)) continue;
+    EXPECT_GT(cyan, image.width() * image.height() / 20);
+  }
+}
+
+// Where the drawings set pieces side by side, nothing on the left piece stops dead
+// at the joint: every row the left piece's last column draws on, the right piece's
+// first column draws on too.
+TEST(DrawingBitmaps, PiecesSetSideBySideJoinWithoutGaps) {
+  struct Joint {
+    const char* Left;
+    int LeftWidth;  // columns of the left piece that stay visible
+    const char* Right;
+  };
+  const Joint joints[] = {
+      {"KV15topImage", 120, "KV15btmImage"},   {"KV15topImage", 120, "KV62ctrImage"},
+      {"KV62ctrImage", 106, "KV62ctrImage"},   {"KV62ctrImage", 106, "KV15btmImage"},
+      {"KV15topImage", 106, "KV62ctrImage"},   {"KV62ctrImage", 106, "KV303btmImage"},
+      {"KV15topImage", 120, "KVD1btmImage"},   {"KVD7LeftImage", 259, "KVD7RightImage"},
+      {"KVD7LeftImage", 259, "KVD32ctrImage"}, {"KVD32ctrImage", 106, "KVD7RightImage"},
+      {"KVT7LeftImage", 259, "KVT7RightImage"}, {"KVT7LeftImage", 259, "KVD32ctrImage"},
+      {"KVD32ctrImage", 106, "KVT7RightImage"}};
+  for (const Joint& j : joints) {
+    SCOPED_TRACE(std::string(j.Left) + " | " + j.Right);
+    const QImage& left = Bitmap(j.Left);
+    const QImage& right = Bitmap(j.Right);
+    ASSERT_EQ(left.height(), right.height());
+    int shared = 0;
+    for (int y = 0; y < left.height(); ++y) {
+      if (left.pixelColor(j.LeftWidth - 1, y) == kWhite) continue;
+      ++shared;
+      EXPECT_NE(right.pixelColor(0, y), kWhite) << "row " << y;
+    }
+    EXPECT_GT(shared, 100);
+  }
+}
+
+// Overlays are laid over part of a larger picture; along the edges where they meet it
+// they must carry on exactly what lies beneath.
+TEST(DrawingBitmaps, OverlaysMatchThePictureTheyCoverAlongTheirInnerEdges) {
+  struct Overlay {
+    const char* Name;
+    const char* Base;
+    int X, Y;
+    bool TopEdge, LeftEdge, RightEdge;
+  };
+  const Overlay overlays[] = {{"E8KVD1overlayImage", "E8KVD2Image", 226, 60, true, true, false},
+                              {"E8KVD28overlayImage", "E8KVD2Image", 226, 60, true, true, false},
+                              {"E8KVT60150overlayImage", "E8KVT30150Image", 0, 0, false, false, true}};
+  for (const Overlay& o : overlays) {
+    SCOPED_TRACE(o.Name);
+    const QImage& overlay = Bitmap(o.Name);
+    const QImage& base = Bitmap(o.Base);
+    const auto check = [&](int ox, int oy) {
+      const int bx = o.X + ox, by = o.Y + oy;
+      if (bx >= base.width() || by >= base.height()) return;
+      EXPECT_EQ(overlay.pixelColor(ox, oy), base.pixelColor(bx, by)) << ox << "," << oy;
+    };
+    if (o.TopEdge)
+      for (int x = 0; x < overlay.width(); ++x) check(x, 0);
+    if (o.LeftEdge)
+      for (int y = 0; y < overlay.height(); ++y) check(0, y);
+    if (o.RightEdge)
+      for (int y = 0; y < overlay.height(); ++y) check(overlay.width() - 1, y);
+  }
+}
