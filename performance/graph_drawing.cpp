@@ -39,6 +39,60 @@ int RoundPixels(double value, double perPixel) {
   return Clamped(platform::RoundToInt(value / perPixel));
 }
 
+// The part of segment a-b inside `r` (edges included), or false when none
+// is. Ends already inside stay exactly where they are.
+bool ClipSegment(QPoint& a, QPoint& b, const QRect& r) {
+  const double x0 = a.x(), y0 = a.y();
+  const double dx = b.x() - x0, dy = b.y() - y0;
+  double t0 = 0, t1 = 1;
+  auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  if (!edge(-dx, x0 - r.left()) || !edge(dx, r.right() - x0) || !edge(-dy, y0 - r.top()) ||
+      !edge(dy, r.bottom() - y0))
+    return false;
+  const QPoint from(platform::RoundToInt(x0 + t0 * dx), platform::RoundToInt(y0 + t0 * dy));
+  const QPoint to(platform::RoundToInt(x0 + t1 * dx), platform::RoundToInt(y0 + t1 * dy));
+  if (t1 < 1) b = to;
+  if (t0 > 0) a = from;
+  return true;
+}
+
+// The runs of a polyline that lie inside `r`, each from where it enters to where it leaves.
+std::vector<std::vector<QPoint>> ClipPolyline(const std::vector<QPoint>& points, const QRect& r) {
+  std::vector<std::vector<QPoint>> runs;
+  if (points.size() == 1 && r.contains(points[0])) runs.push_back(points);
+  for (size_t i = 1; i < points.size(); ++i) {
+    QPoint a = points[i - 1], b = points[i];
+    if (!ClipSegment(a, b, r)) continue;
+    if (runs.empty() || runs.back().back() != a) runs.push_back({a});
+    runs.back().push_back(b);
+  }
+  return runs;
+}
+
+void DrawRuns(Canvas& canvas, const std::vector<std::vector<QPoint>>& runs) {
+  for (const std::vector<QPoint>& run : runs) {
+    if (canvas.PenPos() != run.front()) canvas.MoveTo(run.front().x(), run.front().y());
+    for (size_t i = 1; i < run.size(); ++i) canvas.LineTo(run[i].x(), run[i].y());
+  }
+}
+
+std::vector<QPoint> Flatten(const std::vector<std::vector<QPoint>>& runs) {
+  std::vector<QPoint> points;
+  for (const std::vector<QPoint>& run : runs) points.insert(points.end(), run.begin(), run.end());
+  return points;
+}
+
 // Setting a brush colour makes the brush solid, as on the canvas the drawing code was written for.
 void SetBrush(Canvas& canvas, const QColor& color) {
   canvas.CanvasBrush().Color = color;
@@ -282,7 +336,9 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
     canvas.TextOut(x0 + 445, y0 - 290, QStringLiteral("shaded area. "));
   }
 
-  // The inlet pressures of the five curves.
+  // The inlet pressures of the five curves. Below 2.25 bar the bar steps
+  // run out and the lower curves would lie above the graph's inlet, off
+  // the flow scale: those are not drawn.
   const InletCurvePressures curves = InletCurves(InletPressure, metric);
   const double* p = curves.Pressures;
   std::copy(std::begin(curves.Pressures), std::end(curves.Pressures), std::begin(g.InletPressures));
@@ -305,9 +361,14 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
   // Gas flow curves, one per inlet pressure from the inlet to its stall
   // pressure, computed before anything is drawn over the plot so the air
   // consumption labels can keep clear of the curves' labels.
+  // Curves are cut at the edges of the plot: a flow above the flow extent or
+  // an inlet beyond the outlet axis would otherwise be drawn over the legend,
+  // the scales or off the picture.
+  const QRect plot(QPoint(x0, y0 - kPlotHeight), QPoint(x0 + kPlotWidth, y0));
   struct CurvePlot {
+    int Index;  // which of the five inlets, for its colour
     double Inlet;
-    std::vector<QPoint> Points;
+    std::vector<std::vector<QPoint>> Runs;
     QString Label;
     QPoint LabelAt;
   };
@@ -315,24 +376,43 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
   constexpr int kCurvePoints = 25;
   for (int k = 0; k < kInlets; ++k) {
     if (p[k] < model.MinInlet) break;
+    if (k > 0 && p[k] > p[0]) continue;
     GasFactor = CompressibilityFactor(p[k]);
     const double stall = AirDrivePressure * model.AreaRatio + p[k] * model.SupplyFactor;
     const double d = (stall - p[k]) / (kCurvePoints - 1);
-    CurvePlot curve{p[k], {}, {}, {}};
-    curve.Points.reserve(kCurvePoints);
+    std::vector<QPoint> points;
+    points.reserve(kCurvePoints);
     for (int i = 0; i < kCurvePoints; ++i) {
       const double outlet = p[k] + i * d;
       const double flow = GasFlowRate(outlet, p[k], AirDrivePressure);
-      curve.Points.emplace_back(x0 + TruncPixels(outletUnits(outlet), X),
-                                y0 - std::max(0, RoundPixels(flowUnits(flow), Y)));
+      points.emplace_back(x0 + TruncPixels(outletUnits(outlet), X), y0 - std::max(0, RoundPixels(flowUnits(flow), Y)));
     }
+    // An inlet at or above its stall pressure delivers nothing: no curve.
+    if (!(d > 0)) continue;
+    CurvePlot curve{k, p[k], ClipPolyline(points, plot), {}, {}};
+    if (curve.Runs.empty()) continue;
     if (metric) {
       const int decimals = p[k] < 1450 ? 1 : 0;
       curve.Label = FormatFixed(p[k] / kPsiPerBar, 4 + decimals, decimals);
     } else {
       curve.Label = QString::number(platform::TruncToInt(p[k]));
     }
-    curve.LabelAt = QPoint(std::max(curve.Points[0].x(), x0 + 22) - 5, curve.Points[0].y());
+    const QPoint start = curve.Runs.front().front();
+    curve.LabelAt = QPoint(std::max(start.x(), x0 + 22) - 5, start.y());
+    // A curve starting at the top of the plot keeps its label off the legend.
+    const QRect bounds = CircleLabelBounds(canvas, curve.LabelAt.x(), curve.LabelAt.y(), curve.Label);
+    if (std::any_of(taken.begin(), taken.end(), [&bounds](const QRect& t) { return t.intersects(bounds); }))
+      curve.LabelAt.setY(std::max(curve.LabelAt.y(), y0 - kPlotHeight + 18));
+    // Nor on an earlier curve's label: curves that start close together
+    // (at the top of the plot, or at the flow axis) stack their labels.
+    auto overlapsEarlier = [&](const QPoint& at) {
+      const QRect r = CircleLabelBounds(canvas, at.x(), at.y(), curve.Label);
+      return std::any_of(curvePlots.begin(), curvePlots.end(), [&](const CurvePlot& c) {
+        return CircleLabelBounds(canvas, c.LabelAt.x(), c.LabelAt.y(), c.Label).intersects(r);
+      });
+    };
+    for (int tries = 0; tries < 4 && overlapsEarlier(curve.LabelAt) && curve.LabelAt.y() + 19 <= y0; ++tries)
+      curve.LabelAt.ry() += 19;
     curvePlots.push_back(std::move(curve));
   }
 
@@ -355,6 +435,7 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
     const int px0 = TruncPixels(outletUnits(airOutlet[0][J]), X);
     int py0 = TruncPixels(flowUnits(airFlow[0][J]), Y);
     if (px0 <= 0 || py0 <= 0) break;
+    if (px0 > kPlotWidth) continue;  // beyond the outlet axis
     py0 = std::min(py0, kPlotHeight);
     const QString label = metric ? FormatFixed(10.0 * J * kGraphLitresPerCubicFoot * kMetricAirLineScfm / 1000, 4, 2)
                                  : QString::number(10 * J);
@@ -367,13 +448,15 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
     BoxLabel(canvas, x0 + px0, y0 - py0, label);
     canvas.CanvasPen().Style = PenStyle::Dot;
     for (int k = 1; k < kInlets && p[k] >= model.MinInlet; ++k) {
+      if (p[k] > p[0]) continue;
       const int px = TruncPixels(outletUnits(airOutlet[k][J]), X);
       const int py = TruncPixels(flowUnits(airFlow[k][J]), Y);
       if (px < 1 || py < 1) break;
-      canvas.LineTo(x0 + px, y0 - py);
       line.emplace_back(x0 + px, y0 - py);
     }
-    g.AirLines.push_back({10 * J, std::move(line)});
+    const std::vector<std::vector<QPoint>> runs = ClipPolyline(line, plot);
+    DrawRuns(canvas, runs);
+    g.AirLines.push_back({10 * J, Flatten(runs)});
   }
   canvas.CanvasPen().Style = PenStyle::Solid;
 
@@ -382,11 +465,11 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
                                                            graph_colors::Olive};
   for (size_t k = 0; k < curvePlots.size(); ++k) {
     const CurvePlot& curve = curvePlots[k];
-    canvas.CanvasPen().Color = kCurveColors[k];
+    canvas.CanvasPen().Color = kCurveColors[static_cast<size_t>(curve.Index)];
     CircleLabel(canvas, curve.LabelAt.x(), curve.LabelAt.y(), curve.Label);
-    canvas.MoveTo(curve.Points[0].x(), curve.Points[0].y());
-    for (size_t i = 1; i < curve.Points.size(); ++i) canvas.LineTo(curve.Points[i].x(), curve.Points[i].y());
-    g.InletCurves.push_back({curve.Inlet, curve.Points});
+    canvas.MoveTo(curve.Runs.front().front().x(), curve.Runs.front().front().y());
+    DrawRuns(canvas, curve.Runs);
+    g.InletCurves.push_back({curve.Inlet, Flatten(curve.Runs)});
   }
 
   // The duty of the selected model.
@@ -399,11 +482,13 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
     if (ApplicationType == kAppFlow) {
       SetPen(canvas, graph_colors::Blue, 2, PenStyle::Solid);
       const QPoint duty = pointOf(OutletPressure, GasFlow);
-      canvas.MoveTo(duty.x(), duty.y());
-      canvas.LineTo(x0, duty.y());
-      canvas.MoveTo(duty.x(), duty.y());
-      canvas.LineTo(duty.x(), y0);
-      g.DutyPoints.push_back(duty);
+      for (const QPoint& axis : {QPoint(x0, duty.y()), QPoint(duty.x(), y0)}) {
+        QPoint a = duty, b = axis;
+        if (!ClipSegment(a, b, plot)) continue;
+        canvas.MoveTo(a.x(), a.y());
+        canvas.LineTo(b.x(), b.y());
+      }
+      if (plot.contains(duty)) g.DutyPoints.push_back(duty);
     } else if ((ApplicationType == kAppFillCyl || ApplicationType == kAppTransfer ||
                 ApplicationType == kAppEmptyCyl) &&
                ModelIndex >= 1 && ModelIndex <= kModelCount) {
@@ -416,6 +501,7 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
                 ? OutletPressure
                 : ReceiverStartPressure + (ReceiverFinalPressure - ReceiverStartPressure) * j / 10;
         const QPoint dot = pointOf(outlet, flows[static_cast<size_t>(j)]);
+        if (!plot.contains(dot)) continue;
         canvas.Ellipse(dot.x() - 3, dot.y() - 3, dot.x() + 3, dot.y() + 3);
         g.DutyPoints.push_back(dot);
       }

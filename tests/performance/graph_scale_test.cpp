@@ -61,7 +61,7 @@ TEST(InletStepTest, PsiSteps) {
 
 TEST(InletStepTest, BarStepsComeBackInPsig) {
   EXPECT_DOUBLE_EQ(InletStepBar(700), 10 * kPsiPerBar);       // 48.3 bar
-  EXPECT_DOUBLE_EQ(InletStepBar(12000), 150 * kPsiPerBar);    // 827 bar
+  EXPECT_DOUBLE_EQ(InletStepBar(12000), 175 * kPsiPerBar);    // 827 bar: 175 comes before 150
   EXPECT_DOUBLE_EQ(InletStepBar(5 * 7.5 * kPsiPerBar), 7.5 * kPsiPerBar);
   EXPECT_DOUBLE_EQ(InletStepBar(5), 0.5 * kPsiPerBar);        // nothing qualifies
 }

@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/shared_state.h"
+#include "performance/graph_settings.h"
+#include "platform/numbers.h"
+#include "tests/support/recording_dialogs.h"
+
+namespace {
+
+using platform::TextRecord;
+
+constexpr int kX0 = kGraphOriginX;
+constexpr int kY0 = kGraphOriginY;
+
+class GraphTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearSharedState();
+    InitialiseSharedState();
+    DisplayState = kDisplayGraphImperial;
+    image.TextLog = &texts;
+  }
+
+  // The Dimensions & Graphs screen showing `model` at the given settings.
+  GraphOutcome Show(int model, double air = 90, double inletScale = 1.0) {
+    ModelIndex = model;
+    LoadModel(model);
+    GraphAirSetting = air;
+    GraphInletScale = inletScale;
+    texts.clear();
+    return DrawGraphAtSettings(image, &captions, &geometry);
+  }
+
+  const TextRecord* Find(const QString& text) const {
+    const auto it = std::find_if(texts.begin(), texts.end(), [&](const TextRecord& t) { return t.Text == text; });
+    return it == texts.end() ? nullptr : &*it;
+  }
+  // Labels in the plot are black; scale numbers are blue.
+  const TextRecord* FindLabel(const QString& text) const {
+    const auto it = std::find_if(texts.begin(), texts.end(), [&](const TextRecord& t) {
+      return t.Text == text && t.TextFont.Color == QColor(Qt::black);
+    });
+    return it == texts.end() ? nullptr : &*it;
+  }
+  bool HasTextContaining(const QString& part) const {
+    return std::any_of(texts.begin(), texts.end(), [&](const TextRecord& t) { return t.Text.contains(part); });
+  }
+  QStringList CurveLabels() const {
+    QStringList labels;
+    for (const GraphGeometry::Curve& c : geometry.InletCurves) labels << LabelOf(c);
+    return labels;
+  }
+  // The circle label drawn for a curve: the text centred on the label point.
+  QString LabelOf(const GraphGeometry::Curve& c) const {
+    const QPoint start = c.Points.front();
+    const int cx = std::max(start.x(), kX0 + 22) - 5;
+    for (const TextRecord& t : texts)
+      if (t.Y == start.y() - 16 && t.X == cx - t.Width / 2 && t.TextFont.Color == QColor(Qt::black)) return t.Text;
+    return QStringLiteral("<none>");
+  }
+  int CountColour(const QRect& area, const QColor& colour) const {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) n += image.Image.pixelColor(x, y) == colour;
+    return n;
+  }
+
+  ScopedRecordingDialogs dialogs;
+  std::vector<TextRecord> texts;
+  platform::Picture image{kGraphImageWidth, kGraphImageHeight};
+  GraphPanelCaptions captions;
+  GraphGeometry geometry;
+};
+
+TEST_F(GraphTest, KvTwoThreeThreeWorkedExample) {
+  ASSERT_EQ(Show(6), GraphOutcome::Drawn);
+  EXPECT_EQ(geometry.OutletStep, 2500);
+  EXPECT_EQ(geometry.OutletCount, 9);
+  EXPECT_NEAR(geometry.OutletPerPixel, 43.27, 0.005);
+  EXPECT_EQ(geometry.FlowStep, 4);
+  EXPECT_EQ(geometry.FlowCount, 7);
+  const double inlets[] = {12000, 10000, 7500, 5000, 2500};
+  ASSERT_EQ(geometry.InletCurves.size(), 5u);
+  for (size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(geometry.InletCurves[k].Inlet, inlets[k]);
+    ASSERT_EQ(geometry.InletCurves[k].Points.size(), 25u);
+  }
+  EXPECT_EQ(CurveLabels(), QStringList({"12000", "10000", "7500", "5000", "2500"}));
+  // Each curve starts at its inlet on the outlet axis and ends at its stall pressure on it.
+  EXPECT_EQ(geometry.InletCurves[0].Points.front().x(), kX0 + 277);  // 12000 / 43.27
+  EXPECT_EQ(geometry.InletCurves[0].Points.back(), QPoint(kX0 + 468, kY0));  // 90 x 225 = 20250 psig
+  // Outlet scale labels every 2500 to 22500, centred under their ticks; flow labels every 4 to 28.
+  for (int i = 1; i <= 9; ++i) {
+    const TextRecord* t = Find(QString::number(2500 * i));
+    ASSERT_NE(t, nullptr) << i;
+    EXPECT_EQ(t->Y, kY0 + 4);
+    EXPECT_EQ(t->X, kX0 + (2500 * i * 520) / 22500 - t->Width / 2);
+  }
+  for (int i = 1; i <= 7; ++i) {
+    const TextRecord* t = Find(QString::number(4 * i));
+    ASSERT_NE(t, nullptr) << i;
+    EXPECT_EQ(t->X, kX0 - t->Width - 10);
+    EXPECT_EQ(t->Y, kY0 - (4 * i * 312) / 28 - 5);
+  }
+  // The maximum outlet pressure lies exactly at the axis end: nothing is shaded.
+  EXPECT_EQ(geometry.ShadeStart, -1);
+  EXPECT_EQ(Find("Do not use in"), nullptr);
+}
+
+struct PlacedText {
+  const char* Text;
+  int X, Y, Size;
+  bool Bold, Underline;
+  QColor Colour;
+  bool Opaque;
+};
+
+TEST_F(GraphTest, TitlesLegendAndAirDriveTextInDrawingOrder) {
+  ASSERT_EQ(Show(1), GraphOutcome::Drawn);
+  const QColor blue(0, 0, 255), black(Qt::black);
+  const std::vector<PlacedText> expected = {
+      {"Outlet pressure   psi", 60, 398, 12, true, true, blue, true},
+      {"Gas Flow", 10, 14, 12, true, true, blue, true},
+      {"scfm", 10, 34, 12, true, true, blue, true},
+      {"KV-15 ", 450, 430, 12, true, true, blue, true},
+      {"Performance prediction and curves are for guidance only.", 60, 419, 10, false, false, blue, false},
+      {"Should certified performance be required please contact factory.", 60, 434, 10, false, false, blue, false},
+      {" Ps", -1, 20, 10, false, false, black, false},
+      {"= Inlet gas supply  Psig", 175, 18, 10, false, false, black, true},
+      {"QA", 363, 18, 10, false, false, black, true},
+      {"= Air consumption  Scfm", 392, 18, 10, false, false, black, true},
+      {"Air drive pressure  90 Psig", 367, 41, 10, false, false, black, true},
+  };
+  ASSERT_GE(texts.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const PlacedText& e = expected[i];
+    const TextRecord& t = texts[i];
+    EXPECT_EQ(t.Text, QString::fromLatin1(e.Text)) << i;
+    EXPECT_EQ(t.X, e.X == -1 ? 150 - t.Width / 2 : e.X) << e.Text;
+    EXPECT_EQ(t.Y, e.Y) << e.Text;
+    EXPECT_EQ(t.TextFont.Name, "Arial") << e.Text;
+    EXPECT_EQ(t.TextFont.Size, e.Size) << e.Text;
+    EXPECT_EQ(t.TextFont.Bold, e.Bold) << e.Text;
+    EXPECT_EQ(t.TextFont.Underline, e.Underline) << e.Text;
+    EXPECT_EQ(t.TextFont.Color, e.Colour) << e.Text;
+    EXPECT_EQ(t.Background.has_value(), e.Opaque) << e.Text;
+  }
+  EXPECT_EQ(captions.DrivePressure, "Air drive pressure  90 Psig");
+  EXPECT_EQ(captions.GasInletPressure, "Gas inlet pressure  700 Psig");
+}
+
+TEST_F(GraphTest, MetricTitlesAndCurveLabels) {
+  DisplayState = kDisplayGraphMetric;
+  ASSERT_EQ(Show(1), GraphOutcome::Drawn);
+  for (const char* text : {"Outlet pressure   bar", "nl / min", "= Inlet gas supply  Barg",
+                           "= Air consumption  Nm3 / min", "Air drive pressure  6.2 barg"})
+    EXPECT_NE(Find(text), nullptr) << text;
+  EXPECT_EQ(Find("scfm"), nullptr);
+  EXPECT_EQ(captions.GasInletPressure, "Gas inlet pressure  48.3 barg");
+  EXPECT_EQ(CurveLabels(), QStringList({"48.3", "40.0", "30.0", "20.0", "10.0"}));
+  // Air consumption labels in Nm3/min, each line a quarter more.
+  for (const GraphGeometry::AirLine& line : geometry.AirLines) {
+    const QString label = QString::number(line.Scfm / 40.0, 'f', 2);
+    EXPECT_NE(FindLabel(label), nullptr) << label.toStdString();
+  }
+
+  // One decimal below 1450 psig only: 100 bar is 1450.4 psig.
+  ASSERT_EQ(Show(2, 90, 1.16), GraphOutcome::Drawn);  // inlet 1740 psig, steps of 25 bar
+  EXPECT_EQ(CurveLabels(), QStringList({"120", "100", "75.0", "50.0", "25.0"}));
+  ASSERT_EQ(Show(6), GraphOutcome::Drawn);
+  EXPECT_EQ(CurveLabels(), QStringList({"827", "700", "525", "350", "175"}));
+}
+
+TEST_F(GraphTest, ShadedAreaAndNoteOnlyWhenTheMaximumOutletIsOnTheAxis) {
+  const QColor olive(128, 128, 0);
+  struct Case {
+    int Model;
+    double Air;
+    bool Shaded;
+  };
+  for (const Case& c : {Case{1, 90, false}, Case{1, 150, true}, Case{42, 90, true}, Case{6, 90, false}}) {
+    ASSERT_EQ(Show(c.Model, c.Air), GraphOutcome::Drawn);
+    const std::string where = "model " + std::to_string(c.Model) + " air " + std::to_string(c.Air);
+    const TextRecord* note1 = Find("Do not use in");
+    const TextRecord* note2 = Find("shaded area. ");
+    // The top right corner of the plot is olive exactly when the area is shaded.
+    const QRect corner(QPoint(kX0 + 500, kY0 - 311), QPoint(kX0 + 519, kY0 - 240));
+    const int olivePixels = CountColour(corner, olive);
+    if (c.Shaded) {
+      ASSERT_NE(note1, nullptr) << where;
+      ASSERT_NE(note2, nullptr) << where;
+      EXPECT_EQ(QPoint(note1->X, note1->Y), QPoint(kX0 + 445, kY0 - 304));
+      EXPECT_EQ(QPoint(note2->X, note2->Y), QPoint(kX0 + 445, kY0 - 290));
+      EXPECT_GT(geometry.ShadeStart, 0) << where;
+      EXPECT_LT(geometry.ShadeStart, kPlotWidth) << where;
+      EXPECT_GT(olivePixels, corner.width() * corner.height() / 2) << where;
+      EXPECT_EQ(image.Image.pixelColor(kX0 + geometry.ShadeStart + 1, kY0 - 150), olive) << where;
+      EXPECT_NE(image.Image.pixelColor(kX0 + geometry.ShadeStart - 1, kY0 - 150), olive) << where;
+    } else {
+      EXPECT_EQ(note1, nullptr) << where;
+      EXPECT_EQ(note2, nullptr) << where;
+      EXPECT_EQ(geometry.ShadeStart, -1) << where;
+      EXPECT_EQ(olivePixels, 0) << where;
+    }
+  }
+}
+
+TEST_F(GraphTest, GasLabelNamesTheGasExceptThePerfectGas) {
+  ASSERT_EQ(Show(1), GraphOutcome::Drawn);
+  EXPECT_FALSE(HasTextContaining("Compressibility"));
+
+  const QStringList names = {"", "Argon", "CO 2", "Helium", "Hydrogen", "Natural gas", "Nitrogen"};
+  for (int gas = 1; gas < kGasCount; ++gas) {
+    SelectGasType(gas);
+    ASSERT_EQ(Show(1), GraphOutcome::Drawn);
+    const TextRecord* t = Find(names[gas] + " - Compressibility correction included");
+    ASSERT_NE(t, nullptr) << gas;
+    EXPECT_EQ(QPoint(t->X, t->Y), QPoint(kX0 + 10, kY0 - 22));
+    EXPECT_EQ(t->TextFont.Color, QColor(255, 0, 0));
+    EXPECT_EQ(t->TextFont.Size, 10);
+    EXPECT_FALSE(t->TextFont.Bold);
+    EXPECT_EQ(t->Background, QColor(Qt::white));
+    EXPECT_EQ(&texts.back(), t) << "the gas label is drawn last";
+    EXPECT_EQ(image.Image.pixelColor(kX0 + 5, kY0 - 24), QColor(255, 0, 0));      // its red box
+    EXPECT_EQ(image.Image.pixelColor(kX0 + 304, kY0 - 5), QColor(255, 0, 0));
+  }
+}
+
+TEST_F(GraphTest, AirConsumptionLabelsAboveOnSingleActingModelsRightOfTheOthers) {
+  struct Case {
+    int Model;
+    bool SingleActing;
+  };
+  for (const Case& c : {Case{1, true}, Case{6, true}, Case{11, false}, Case{18, false}, Case{27, false}}) {
+    ASSERT_EQ(Show(c.Model), GraphOutcome::Drawn);
+    ASSERT_GE(geometry.AirLines.size(), 3u) << c.Model;
+    for (const GraphGeometry::AirLine& line : geometry.AirLines) {
+      const TextRecord* t = FindLabel(QString::number(line.Scfm));
+      ASSERT_NE(t, nullptr) << c.Model << " " << line.Scfm;
+      const QPoint at = line.Points.front();
+      if (c.SingleActing) {
+        EXPECT_EQ(t->X, at.x() - t->Width / 2) << c.Model << " " << line.Scfm;
+        EXPECT_EQ(t->Y, at.y() - 10 - 16) << c.Model << " " << line.Scfm;
+      } else {
+        EXPECT_EQ(t->X, at.x() + 3) << c.Model << " " << line.Scfm;
+        EXPECT_EQ(t->Y, at.y() - 16) << c.Model << " " << line.Scfm;
+      }
+    }
+  }
+}
+
+TEST_F(GraphTest, AirConsumptionLinesKeepTheirLabelsApart) {
+  // 14-inch models in metric draw a line every 0.25 Nm3/min; labels that
+  // would sit on each other or on a curve's label leave their line out.
+  DisplayState = kDisplayGraphMetric;
+  for (int model : {1, 6, 11, 18, 27, 40, 42, 44}) {
+    ASSERT_EQ(Show(model), GraphOutcome::Drawn);
+    std::vector<const TextRecord*> labels;
+    for (const TextRecord& t : texts)
+      if (t.TextFont.Color == QColor(Qt::black) && t.Y > 40) labels.push_back(&t);
+    ASSERT_GE(labels.size(), 4u);
+    for (size_t i = 0; i < labels.size(); ++i)
+      for (size_t j = i + 1; j < labels.size(); ++j) {
+        const QRect a(labels[i]->X, labels[i]->Y, labels[i]->Width, labels[i]->Height);
+        const QRect b(labels[j]->X, labels[j]->Y, labels[j]->Width, labels[j]->Height);
+        EXPECT_FALSE(a.intersects(b)) << "model " << model << ": " << labels[i]->Text.toStdString() << " and "
+                                      << labels[j]->Text.toStdString();
+      }
+  }
+}
+
+TEST_F(GraphTest, LowAirRefusalBelongsToTheEightInchThirtyOneFifty) {
+  captions = {"before", "before"};
+  ASSERT_EQ(Show(40, 59), GraphOutcome::AirTooLow);
+  ASSERT_EQ(dialogs->Messages.size(), 1u);
+  EXPECT_EQ(dialogs->Beeps, 1);
+  EXPECT_EQ(dialogs->Messages[0].Kind, platform::MessageKind::Warning);
+  EXPECT_EQ(dialogs->Messages[0].Buttons, platform::MessageButtons::Ok);
+  EXPECT_EQ(dialogs->Messages[0].Text, "Air drive pressure to low\rfor 8KVT-30/150 model");
+  // The legend is drawn and nothing after it.
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().Text, "= Air consumption  Scfm");
+  EXPECT_FALSE(HasTextContaining("Air drive pressure"));
+  EXPECT_EQ(captions.DrivePressure, "before");
+  EXPECT_EQ(captions.GasInletPressure, "before");
+  EXPECT_TRUE(geometry.InletCurves.empty());
+
+  dialogs->Messages.clear();
+  EXPECT_EQ(Show(40, 60), GraphOutcome::Drawn);
+  EXPECT_EQ(Show(39, 40), GraphOutcome::Drawn);
+  EXPECT_TRUE(dialogs->Messages.empty());
+  EXPECT_EQ(captions.DrivePressure, "Air drive pressure  40 Psig");
+}
+
+TEST_F(GraphTest, AirAboveTheModelsMaximumIsDrawnAtTheMaximumWithTheWarning) {
+  ASSERT_EQ(Show(6, 150), GraphOutcome::Drawn);
+  ASSERT_EQ(dialogs->Messages.size(), 1u);
+  EXPECT_EQ(dialogs->Messages[0].Text, "Air drive pressure is too high!\rReset to maximum air drive pressure");
+  EXPECT_NE(Find("Air drive pressure  130 Psig"), nullptr);
+  EXPECT_EQ(GraphAirSetting, 150);
+}
+
+TEST_F(GraphTest, NoOutletScaleLeavesOnlyTheFramedBackground) {
+  LoadModel(1);
+  captions = {"before", "before"};
+  image.Image.fill(Qt::red);
+  EXPECT_EQ(DrawPerformanceGraph(image, kX0, kY0, 0, 10, &captions), GraphOutcome::NoScale);
+  EXPECT_TRUE(texts.empty());
+  EXPECT_EQ(captions.DrivePressure, "before");
+  EXPECT_EQ(image.Image.pixelColor(0, 0), QColor(Qt::black));
+  EXPECT_EQ(image.Image.pixelColor(300, 200), QColor(Qt::white));
+  EXPECT_EQ(DrawPerformanceGraph(image, kX0, kY0, -5000, 10, &captions), GraphOutcome::NoScale);
+  EXPECT_EQ(DrawPerformanceGraph(image, kX0, kY0, std::nan(""), 10, &captions), GraphOutcome::NoScale);
+}
+
+// The Selected Model display: the selection's duty over the graph of KV-15 at
+// 90 psig air and 700 psig inlet, on an outlet axis to 1400 psig.
+class DutyOverlayTest : public GraphTest {
+ protected:
+  void SetUp() override {
+    GraphTest::SetUp();
+    ModelIndex = 1;
+    LoadModel(1);
+    AirDrivePressure = 90;
+    InletPressure = 700;
+    for (auto& row : FlowTable) row.fill(999);  // off the scale: only the model's own row may show
+    for (int j = 0; j < kFlowTablePoints; ++j) FlowTable[0][static_cast<size_t>(j)] = 12 - j;
+  }
+  GraphOutcome ShowSelected() {
+    texts.clear();
+    return DrawSelectedModelGraph(image, nullptr, &geometry);
+  }
+  QPoint Expected(double outlet, double flow) const {
+    return QPoint(kX0 + platform::TruncToInt(outlet / (1400.0 / 520)),
+                  kY0 - platform::TruncToInt(flow / geometry.FlowPerPixel));
+  }
+};
+
+TEST_F(DutyOverlayTest, FlowDutyIsAPointWithLinesToBothAxes) {
+  ApplicationType = kAppFlow;
+  OutletPressure = 1000;
+  GasFlow = 11.55;
+  ASSERT_EQ(ShowSelected(), GraphOutcome::Drawn);
+  EXPECT_TRUE(ShowDuty);
+  ASSERT_EQ(geometry.DutyPoints.size(), 1u);
+  const QPoint duty = geometry.DutyPoints[0];
+  EXPECT_EQ(duty, Expected(1000, 11.55));
+  EXPECT_EQ(duty.x(), kX0 + 371);
+  const QColor blue(0, 0, 255);
+  EXPECT_EQ(image.Image.pixelColor((kX0 + duty.x()) / 2, duty.y()), blue);
+  EXPECT_EQ(image.Image.pixelColor(duty.x(), (kY0 + duty.y()) / 2), blue);
+}
+
+TEST_F(DutyOverlayTest, FillAndTransferDotsRunFromTheReceiverStartToItsFinalPressure) {
+  ReceiverStartPressure = 100;
+  ReceiverFinalPressure = 1100;
+  SupplyStartPressure = 500;
+  for (int type : {kAppFillCyl, kAppTransfer}) {
+    ApplicationType = static_cast<std::uint8_t>(type);
+    InletPressure = 700;
+    ASSERT_EQ(ShowSelected(), GraphOutcome::Drawn);
+    if (type == kAppTransfer) {
+      EXPECT_EQ(InletPressure, 500);  // the supply cylinder's start pressure
+    }
+    ASSERT_EQ(geometry.DutyPoints.size(), 11u) << type;
+    for (int j = 0; j <= 10; ++j) {
+      const QPoint dot = geometry.DutyPoints[static_cast<size_t>(j)];
+      EXPECT_EQ(dot, Expected(100 + 100 * j, 12 - j)) << type << " " << j;
+      EXPECT_EQ(image.Image.pixelColor(dot), QColor(255, 0, 0)) << j;
+    }
+  }
+}
+
+TEST_F(DutyOverlayTest, EmptyCylinderDotsStandAtTheOutletPressure) {
+  ApplicationType = kAppEmptyCyl;
+  SupplyStartPressure = 700;
+  OutletPressure = 800;
+  ASSERT_EQ(ShowSelected(), GraphOutcome::Drawn);
+  ASSERT_EQ(geometry.DutyPoints.size(), 11u);
+  for (int j = 0; j <= 10; ++j) EXPECT_EQ(geometry.DutyPoints[static_cast<size_t>(j)], Expected(800, 12 - j)) << j;
+}
+
+TEST_F(DutyOverlayTest, NoOverlayOnTheGraphScreen) {
+  ApplicationType = kAppFlow;
+  OutletPressure = 1000;
+  GasFlow = 11.55;
+  ShowDuty = false;
+  texts.clear();
+  ASSERT_EQ(DrawGraphAtSettings(image, nullptr, &geometry), GraphOutcome::Drawn);
+  EXPECT_TRUE(geometry.DutyPoints.empty());
+}
+
+}  // namespace

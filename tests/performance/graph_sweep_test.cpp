@@ -1,0 +1,63 @@
+// Every model, air settings across the dialog's range, inlet scales from a
+// tenth to ten times, every gas, both unit systems: nothing the graph computes
+// from a value may land outside a sane place on the picture.
+#include <gtest/gtest.h>
+
+#include <QRect>
+
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/shared_state.h"
+#include "performance/graph_settings.h"
+#include "tests/support/recording_dialogs.h"
+
+namespace {
+
+TEST(GraphSweepTest, EveryTextAndPointLiesOnThePicture) {
+  ScopedRecordingDialogs dialogs;
+  ClearSharedState();
+  InitialiseSharedState();
+  const QRect picture(0, 0, kGraphImageWidth, kGraphImageHeight);
+  const QRect plot(QPoint(kGraphOriginX, kGraphOriginY - kPlotHeight), QPoint(kGraphOriginX + kPlotWidth, kGraphOriginY));
+  const double airs[] = {40, 95, 150};
+  const double scales[] = {0.1, 1, 10};
+  int run = 0;
+  int drawn = 0;
+  for (int model = 1; model <= kModelCount; ++model) {
+    for (double air : airs) {
+      for (double scale : scales) {
+        for (int state : {kDisplayGraphImperial, kDisplayGraphMetric}) {
+          const int gas = run++ % kGasCount;
+          SelectGasType(gas);
+          ModelIndex = model;
+          LoadModel(model);
+          GraphAirSetting = air;
+          GraphInletScale = scale;
+          DisplayState = static_cast<std::uint8_t>(state);
+          std::vector<platform::TextRecord> texts;
+          platform::Picture image(kGraphImageWidth, kGraphImageHeight);
+          image.TextLog = &texts;
+          GraphGeometry g;
+          const GraphOutcome outcome = DrawGraphAtSettings(image, nullptr, &g);
+          const std::string where = "model " + std::to_string(model) + " air " + std::to_string(air) + " scale " +
+                                    std::to_string(scale) + " gas " + std::to_string(gas) + " state " +
+                                    std::to_string(state);
+          if (outcome == GraphOutcome::Drawn) ++drawn;
+          for (const platform::TextRecord& t : texts) {
+            const QRect cell(t.X, t.Y, t.Width, t.Height);
+            EXPECT_TRUE(picture.contains(cell)) << where << " text \"" << t.Text.toStdString() << "\" at " << t.X
+                                                << "," << t.Y;
+          }
+          for (const GraphGeometry::Curve& c : g.InletCurves)
+            for (const QPoint& pt : c.Points)
+              EXPECT_TRUE(plot.contains(pt)) << where << " curve " << c.Inlet << " point " << pt.x() << "," << pt.y();
+          for (const GraphGeometry::AirLine& l : g.AirLines)
+            for (const QPoint& pt : l.Points)
+              EXPECT_TRUE(plot.contains(pt)) << where << " air line " << l.Scfm << " point " << pt.x() << "," << pt.y();
+        }
+      }
+    }
+  }
+  EXPECT_GT(drawn, 44 * 3 * 3 * 2 * 9 / 10);
+}
+
+}  // namespace
