@@ -1,0 +1,38 @@
+#include "app/form_table.h"
+
+#include "app/main_form.h"
+#include "app/placeholder_form.h"
+#include "screens/compressibility_form.h"
+#include "screens/images_form.h"
+
+FormFactory Placeholder(const char* className, const char* caption, QSize clientSize) {
+  return [=](const StartUpOptions&) {
+    auto form = std::make_shared<PlaceholderForm>(QString::fromLatin1(className), QString::fromLatin1(caption),
+                                                  clientSize);
+    return CreatedForm{form, form.get()};
+  };
+}
+
+const std::vector<FormSlot>& FormTable() {
+  const QSize screen(792, 573);
+  // clang-format off
+  static const std::vector<FormSlot> table = {
+    {"TGasBoostMainForm",           Real<TGasBoostMainForm>()},
+    {"TgbGraph1Form",               Placeholder("TgbGraph1Form", "Quorin Air Driven Gas Boosters  -  Dimensions & Graphs", screen)},
+    {"TGBAdjustAirDriveForm",       Placeholder("TGBAdjustAirDriveForm", "Adjust operating conditions", {388, 258})},
+    {"TGbModelDataForm",            Placeholder("TGbModelDataForm", "Model Selection Data", {491, 258})},
+    {"TGasBoostDrgImagesForm",      Placeholder("TGasBoostDrgImagesForm", "GasBoostDrgImagesForm", screen)},
+    {"TimageDisplayForm",           Placeholder("TimageDisplayForm", "Quorin Air Driven Gas Boosters - Selected Model", screen)},
+    {"TgasBoostSelectionForm",      Placeholder("TgasBoostSelectionForm", "Quorin Air Driven Gas Boosters  -  Selection", screen)},
+    {"TgbGeneralDescriptionForm",   Placeholder("TgbGeneralDescriptionForm", "Quorin Air Driven Gas Boosters - General Description", screen)},
+    {"TgbApplicationsForm",         Placeholder("TgbApplicationsForm", "Quorin Air Driven Gas Boosters - Applications and Benefits", screen)},
+    {"TgbModelSelectionChartForm",  Placeholder("TgbModelSelectionChartForm", "Quorin Air Driven gas boosters - Model Selection Chart", screen)},
+    {"TmodelLetterCodeForm",        Placeholder("TmodelLetterCodeForm", "Quorin Air Driven Gas Boosters - Model Letter / Numbering Example", {607, 371})},
+    {"TMultiPumpForm",              Placeholder("TMultiPumpForm", "Quorin Air Driven Gas Boosters - Multi Pump Applications", {605, 378})},
+    {"TgbCompressibilityForm",      Real<TgbCompressibilityForm>()},
+    {"TgbImagesForm",               Real<TgbImagesForm>()},
+    {"TGasBoosterIntroductionForm", Placeholder("TGasBoosterIntroductionForm", "Quorin Introduction", screen)},
+  };
+  // clang-format on
+  return table;
+}

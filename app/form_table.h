@@ -1,0 +1,44 @@
+#pragma once
+// Which class each of the program's fifteen forms is, in creation order.
+// A screen still to be built is a placeholder of the same class name, caption
+// and size; when its real class lands, its line in form_table.cpp changes to
+// Real<TheClass>() and nothing else does.
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "app/start_up_options.h"
+
+struct CreatedForm {
+  std::shared_ptr<void> Owner;  // the form itself, deleted with its own type
+  QWidget* Widget = nullptr;    // the form as a window; nullptr for a plain store class
+};
+
+using FormFactory = std::function<CreatedForm(const StartUpOptions&)>;
+
+struct FormSlot {
+  QString ClassName;
+  FormFactory Create;
+};
+
+const std::vector<FormSlot>& FormTable();
+
+template <class Form>
+FormFactory Real() {
+  return [](const StartUpOptions& options) {
+    std::shared_ptr<Form> form;
+    if constexpr (std::is_constructible_v<Form, const StartUpOptions&>)
+      form = std::make_shared<Form>(options);
+    else
+      form = std::make_shared<Form>();
+    QWidget* widget = nullptr;
+    if constexpr (std::is_base_of_v<QWidget, Form>) widget = form.get();
+    return CreatedForm{form, widget};
+  };
+}
+
+FormFactory Placeholder(const char* className, const char* caption, QSize clientSize);

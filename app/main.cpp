@@ -1,0 +1,14 @@
+// The GUI program: start-up, the forms, the main menu and the message loop.
+#include <QApplication>
+
+#include "app/form_set.h"
+#include "app/main_form.h"
+#include "platform/widgets/qt_dialogs.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::SetAppDialogs(std::make_unique<platform::QtDialogs>());
+  const std::unique_ptr<FormSet> forms = StartUp();
+  forms->MainForm().show();
+  return app.exec();
+}

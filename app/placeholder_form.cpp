@@ -1,0 +1,14 @@
+#include "app/placeholder_form.h"
+
+#include <QShowEvent>
+
+#include "screens/form_style.h"
+
+PlaceholderForm::PlaceholderForm(const QString& className, const QString& caption, QSize clientSize) {
+  SetUpFixedForm(this, className, caption, clientSize, named_colour::Silver, 16);
+}
+
+void PlaceholderForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) CentreOnScreen(this);
+}

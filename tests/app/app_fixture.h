@@ -1,0 +1,37 @@
+#pragma once
+// A clean start for each main-window test: its own folder beside the
+// "executable", its own screen-saver socket name and a message recorder.
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/start_up_options.h"
+#include "catalogue/shared_state.h"
+#include "platform/app_paths.h"
+#include "tests/support/recording_dialogs.h"
+
+class AppFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    platform::SetExecutableDir(dir_.path());
+    ClearSharedState();
+    InitialiseSharedState();
+  }
+  void TearDown() override {
+    platform::SetExecutableDir(QString());
+    ClearSharedState();
+  }
+
+  StartUpOptions Options() const {
+    StartUpOptions options;
+    options.ScreenSaverClosedName = QStringLiteral("QuorinTest_%1_%2")
+                                        .arg(QCoreApplication::applicationPid())
+                                        .arg(reinterpret_cast<quintptr>(this));
+    return options;
+  }
+  QString Dir() const { return dir_.path(); }
+
+  QTemporaryDir dir_;
+  ScopedRecordingDialogs dialogs_;
+};

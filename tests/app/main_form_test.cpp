@@ -1,0 +1,377 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLocalSocket>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+#include <functional>
+
+#include "app/form_set.h"
+#include "app/interval_timer.h"
+#include "app/main_form.h"
+#include "catalogue/gas_compressibility.h"
+#include "screens/compressibility_form.h"
+#include "screens/image_control.h"
+#include "screens/images_form.h"
+#include "screens/read_only_memo.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < ms) QTest::qWait(10);
+  return done();
+}
+
+class MainFormTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    forms_ = StartUp(Options());
+    main_ = &forms_->MainForm();
+    // The tests drive the timer by hand; a stopped timer keeps them deterministic.
+    main_->ProductDisplayTimer->SetInterval(0);
+  }
+  void TearDown() override {
+    forms_.reset();
+    AppFixture::TearDown();
+  }
+
+  // Texts drawn by one slideshow page.
+  std::vector<platform::TextRecord> DrawLogged(const std::function<void()>& draw) {
+    std::vector<platform::TextRecord> log;
+    main_->ProductDisplayImage->Picture().TextLog = &log;
+    draw();
+    main_->ProductDisplayImage->Picture().TextLog = nullptr;
+    return log;
+  }
+  QString Heading(const std::vector<platform::TextRecord>& log) {
+    for (const auto& r : log)
+      if (r.Y == 240) return r.Text;
+    return QString();
+  }
+  QString ScreenSaverPath() const { return Dir() + QStringLiteral("/QuorinScreen02.exe"); }
+  QString MissingProgramWarning() const {
+    return QStringLiteral("Loading ") + ScreenSaverPath() + QStringLiteral("\rloading error.");
+  }
+
+  std::unique_ptr<FormSet> forms_;
+  TGasBoostMainForm* main_ = nullptr;
+};
+
+const char* const kHeadings[] = {
+    "      K V    BOOSTER RANGE                               ",
+    "  KVD, 8KVD, 14KVD   BOOSTER RANGES                    ",
+    "  KVT, 8KVT, 14KVT   BOOSTER RANGES              ", "", "", ""};
+
+TEST_F(MainFormTest, ShowingDrawsPageZeroAndStartsTheFirstTickSoon) {
+  const auto log = DrawLogged([&] { main_->FormShow(); });
+  EXPECT_EQ(Heading(log), kHeadings[0]);
+  EXPECT_TRUE(main_->SlideshowEnabled);
+  EXPECT_EQ(main_->ProductDisplayTimer->Interval(), 10);
+  EXPECT_TRUE(main_->ProductDisplayTimer->Running());
+  // The first tick comes at once and shows page 1; then the regular period follows.
+  ASSERT_TRUE(WaitFor([&] { return main_->SlidePage == 1; }, 2000));
+  EXPECT_EQ(main_->ProductDisplayTimer->Interval(), 10000);
+  QTest::qWait(60);
+  EXPECT_EQ(main_->SlidePage, 1);
+}
+
+TEST_F(MainFormTest, PagesCycleThroughTheSixInOrder) {
+  main_->FormShow();
+  main_->ProductDisplayTimer->SetInterval(0);
+  const int expected[] = {1, 2, 3, 4, 5, 0, 1};
+  for (int page : expected) {
+    const auto log = DrawLogged([&] { main_->ProductDisplayTimerTimer(); });
+    EXPECT_EQ(main_->SlidePage, page);
+    EXPECT_EQ(Heading(log), kHeadings[page]) << "page " << page;
+  }
+}
+
+// Each page shows its product picture from the picture store at its place.
+TEST_F(MainFormTest, EachPageDrawsItsPictureAtItsPlace) {
+  const TgbImagesForm* store = forms_->Find<TgbImagesForm>();
+  ASSERT_NE(store, nullptr);
+  const struct {
+    ImageControl* picture;
+    QPoint at;
+  } pages[] = {{store->SingleStageImage, {90, 50}},       {store->DoubleActingImage, {65, 40}},
+               {store->TwoStageImage, {65, 50}},          {store->highPressureGaugesImage, {20, 70}},
+               {store->HighPressurevalvesImage, {55, 90}}, {store->SpecAssyImage, {50, 90}}};
+  for (int page = 0; page < 6; ++page) {
+    main_->DrawSlidePage(page);
+    const QImage& drawn = main_->ProductDisplayImage->Bitmap();
+    const QImage& stored = pages[page].picture->Bitmap();
+    EXPECT_EQ(drawn.copy(QRect(pages[page].at, stored.size())), stored) << "page " << page;
+    EXPECT_EQ(drawn.pixelColor(pages[page].at - QPoint(1, 1)), QColor(Qt::white)) << "page " << page;
+  }
+}
+
+TEST_F(MainFormTest, BodyLinesStepDownWithBulletsWhereMarked) {
+  const auto log = DrawLogged([&] { main_->DrawSlidePage(1); });
+  std::vector<platform::TextRecord> body;
+  for (const auto& r : log)
+    if (r.Y != 240) body.push_back(r);
+  ASSERT_EQ(body.size(), 9u);
+  const int h = static_cast<int>(body[0].Height * 1.25);
+  EXPECT_EQ(body[0].Text, "Double Acting   Single Stage   3 Sizes");
+  EXPECT_EQ(body[8].Text, "of the driving force.");
+  EXPECT_EQ(body[4].Text, "    drive pressure PLUS supply pressure.");
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(body[static_cast<size_t>(i)].X, 25);
+    EXPECT_EQ(body[static_cast<size_t>(i)].Y, 265 + i * h);
+    EXPECT_EQ(body[static_cast<size_t>(i)].TextFont.Size, 12);
+    EXPECT_EQ(body[static_cast<size_t>(i)].TextFont.Color, QColor(0, 0, 128));
+  }
+  // Bullets on lines 1, 2, 4, 6 and 7; none on the continuation lines.
+  const QImage& image = main_->ProductDisplayImage->Bitmap();
+  const bool bulleted[] = {true, true, false, true, false, true, true, false, false};
+  for (int i = 0; i < 9; ++i) {
+    const QColor c = image.pixelColor(9, 265 + i * h + 8);
+    EXPECT_EQ(c.red() > 150 && c.green() < 100, bulleted[i]) << "line " << i;
+  }
+  // The heading band is white bold on the slideshow blue.
+  const auto heading = std::find_if(log.begin(), log.end(), [](const auto& r) { return r.Y == 240; });
+  ASSERT_NE(heading, log.end());
+  EXPECT_EQ(heading->Background, QColor(32, 84, 141));
+  EXPECT_TRUE(heading->TextFont.Bold);
+  EXPECT_EQ(heading->TextFont.Size, 13);
+  // The longest line stays inside the picture.
+  for (const auto& r : body) EXPECT_LE(r.X + r.Width, 361) << r.Text.toStdString();
+}
+
+TEST_F(MainFormTest, OpenScreenStopsDrawingButNotCountingAndResumesOnReturn) {
+  main_->FormShow();
+  main_->ProductDisplayTimer->SetInterval(0);
+  main_->ProductDisplayTimerTimer();  // page 1
+  bool enabledWhileOpen = true;
+  std::vector<platform::TextRecord> logWhileOpen;
+  QImage before;
+  main_->SetScreenOpener([&](QDialog&) {
+    enabledWhileOpen = main_->SlideshowEnabled;
+    before = main_->ProductDisplayImage->Bitmap().copy();
+    logWhileOpen = DrawLogged([&] {
+      main_->ProductDisplayTimerTimer();
+      main_->ProductDisplayTimerTimer();
+    });
+  });
+  const int idleBefore = main_->IdleTicks;
+  main_->GasCompressibilityBitBtnClick();
+  EXPECT_FALSE(enabledWhileOpen);
+  EXPECT_TRUE(logWhileOpen.empty()) << "nothing drawn while a screen is open";
+  EXPECT_EQ(main_->ProductDisplayImage->Bitmap(), before);
+  EXPECT_EQ(main_->SlidePage, 3) << "the page counter goes on";
+  EXPECT_EQ(main_->IdleTicks, idleBefore + 2) << "and so does the idle count";
+  EXPECT_TRUE(main_->SlideshowEnabled);
+  const auto log = DrawLogged([&] { main_->ProductDisplayTimerTimer(); });
+  EXPECT_EQ(main_->SlidePage, 4);
+  EXPECT_FALSE(log.empty()) << "the next tick draws the next page";
+}
+
+TEST_F(MainFormTest, CoverClickBringsTheNextPageAtOnce) {
+  main_->ProductDisplayTimer->SetInterval(10000);
+  QTest::mouseClick(main_->FrontCoverImage, Qt::LeftButton, {}, QPoint(100, 300));
+  EXPECT_EQ(main_->ProductDisplayTimer->Interval(), 5);
+  ASSERT_TRUE(WaitFor([&] { return main_->SlidePage == 1; }, 2000));
+  EXPECT_EQ(main_->ProductDisplayTimer->Interval(), 10000);
+}
+
+TEST_F(MainFormTest, KeystrokesAndMouseMovesAnywhereResetTheIdleCount) {
+  auto* gasScreen = forms_->Find<TgbCompressibilityForm>();
+  const std::function<void()> inputs[] = {
+      [&] { QTest::keyClick(main_->QuorinIntroBitBtn, Qt::Key_A); },
+      [&] { QTest::keyClick(gasScreen->ComboBox1, Qt::Key_Tab); },
+      [&] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(main_->ProductDisplayImage, &move);
+      },
+      [&] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(gasScreen->Memo1->viewport(), &move);
+      },
+  };
+  for (const auto& input : inputs) {
+    main_->IdleTicks = 7;
+    input();
+    EXPECT_EQ(main_->IdleTicks, 0);
+  }
+  // Other events leave the count alone.
+  main_->IdleTicks = 7;
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(main_->FrontCoverImage, &enter);
+  main_->update();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main_->IdleTicks, 7);
+}
+
+TEST_F(MainFormTest, EighteenthIdleTickStartsTheScreenSaverAndAMissingOneIsReported) {
+  for (int tick = 1; tick <= 17; ++tick) main_->ProductDisplayTimerTimer();
+  EXPECT_EQ(main_->IdleTicks, 17);
+  EXPECT_TRUE(dialogs_->Messages.empty());
+  main_->ProductDisplayTimerTimer();
+  EXPECT_EQ(main_->IdleTicks, 0);
+  ASSERT_EQ(dialogs_->Messages.size(), 1u);
+  EXPECT_EQ(dialogs_->Messages[0].Text, MissingProgramWarning());
+  EXPECT_EQ(dialogs_->Messages[0].Kind, platform::MessageKind::Warning);
+  EXPECT_EQ(dialogs_->Messages[0].Buttons, platform::MessageButtons::Cancel);
+  EXPECT_EQ(dialogs_->Beeps, 0);
+  // Every further three minutes without input, again.
+  for (int tick = 1; tick <= 18; ++tick) main_->ProductDisplayTimerTimer();
+  EXPECT_EQ(dialogs_->Messages.size(), 2u);
+}
+
+TEST_F(MainFormTest, ScreenSaverStartsDetachedWithoutArguments) {
+  const QString marker = Dir() + QStringLiteral("/started.txt");
+  QFile script(ScreenSaverPath());
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(QStringLiteral("#!/bin/sh\necho \"$#\" > '%1.tmp'\nmv '%1.tmp' '%1'\n").arg(marker).toUtf8());
+  script.close();
+  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  main_->IdleTicks = 17;
+  main_->ProductDisplayTimerTimer();
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(marker); }));
+  QFile result(marker);
+  ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+  EXPECT_EQ(result.readAll().trimmed(), "0");
+  EXPECT_TRUE(dialogs_->Messages.empty());
+  EXPECT_EQ(main_->IdleTicks, 0);
+}
+
+TEST_F(MainFormTest, AProgramThatCannotStartIsReported) {
+  QFile notExecutable(ScreenSaverPath());
+  ASSERT_TRUE(notExecutable.open(QIODevice::WriteOnly));
+  notExecutable.write("not a program");
+  notExecutable.close();
+  EXPECT_FALSE(TGasBoostMainForm::RunProgram(ScreenSaverPath()));
+  EXPECT_EQ(dialogs_->Texts(), QStringList({MissingProgramWarning()}));
+}
+
+TEST_F(MainFormTest, SystemScreenSaverRequestStartsOursInstead) {
+  main_->IdleTicks = 5;
+  EXPECT_TRUE(main_->SystemScreenSaverRequested());
+  EXPECT_EQ(main_->IdleTicks, 0);
+  EXPECT_EQ(dialogs_->Texts(), QStringList({MissingProgramWarning()}));
+}
+
+TEST_F(MainFormTest, ScreenSaverReportingItsEndResetsTheIdleCount) {
+  main_->IdleTicks = 9;
+  QLocalSocket socket;
+  socket.connectToServer(main_->ScreenSaverClosedMessage);
+  ASSERT_TRUE(socket.waitForConnected(2000));
+  EXPECT_TRUE(WaitFor([&] { return main_->IdleTicks == 0; }, 2000));
+}
+
+TEST_F(MainFormTest, NoTicksWhileTheProgramIsInactive) {
+  main_->ProductDisplayTimer->SetInterval(10000);
+  main_->IdleTicks = 4;
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_EQ(main_->ProductDisplayTimer->Interval(), 0);
+  EXPECT_FALSE(main_->ProductDisplayTimer->Running());
+  QTest::qWait(50);
+  EXPECT_EQ(main_->SlidePage, 0);
+  EXPECT_EQ(main_->IdleTicks, 4);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_EQ(main_->ProductDisplayTimer->Interval(), 10000);
+  EXPECT_TRUE(main_->ProductDisplayTimer->Running());
+  EXPECT_EQ(main_->IdleTicks, 0);
+}
+
+std::int32_t ReadIndexFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -999;
+  const QByteArray bytes = file.readAll();
+  return bytes.size() == 4 ? qFromLittleEndian<std::int32_t>(bytes.constData()) : -998;
+}
+
+TEST_F(MainFormTest, CloseButtonStoresTheOfficeAndTheTitleBarDoesNot) {
+  const QString indexFile = Dir() + QStringLiteral("/QCompanyIdx02.dat");
+  main_->show();
+  main_->ProductDisplayTimer->SetInterval(0);
+  main_->close();  // title bar, system menu
+  EXPECT_FALSE(main_->isVisible());
+  EXPECT_FALSE(QFile::exists(indexFile));
+
+  main_->show();
+  main_->ProductDisplayTimer->SetInterval(0);
+  OfficeIndex = 4;
+  QTest::mouseClick(main_->closeBitBtn, Qt::LeftButton);
+  EXPECT_FALSE(main_->isVisible());
+  EXPECT_EQ(ReadIndexFile(indexFile), 4);
+  EXPECT_TRUE(dialogs_->Messages.empty());
+}
+
+TEST_F(MainFormTest, ShowingReadsTheStoredOffice) {
+  QFile file(Dir() + QStringLiteral("/QCompanyIdx02.dat"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray("\x03\x00\x00\x00", 4));
+  file.close();
+  main_->FormShow();
+  EXPECT_EQ(OfficeIndex, 3);
+}
+
+TEST_F(MainFormTest, CloseIgnoresAFolderItCannotWriteTo) {
+  platform::SetExecutableDir(Dir() + QStringLiteral("/no/such/folder"));
+  main_->show();
+  main_->ProductDisplayTimer->SetInterval(0);
+  QTest::mouseClick(main_->closeBitBtn, Qt::LeftButton);
+  EXPECT_FALSE(main_->isVisible());
+  EXPECT_TRUE(dialogs_->Messages.empty());
+}
+
+// Each menu button opens its own screen, in front of the main window, modally.
+TEST_F(MainFormTest, EveryMenuButtonOpensItsScreenModally) {
+  QPushButton* buttons[] = {main_->QuorinIntroBitBtn,        main_->ApplicationsBitBtn,
+                            main_->GeneralDescriptionBitBtn, main_->ModelSelectionChartBitBtn,
+                            main_->SelectionBitBtn,          main_->DimensionsBitBtn,
+                            main_->GasCompressibilityBitBtn};
+  main_->show();
+  main_->ProductDisplayTimer->SetInterval(0);
+  for (int i = 0; i < 7; ++i) {
+    QString opened;
+    bool modal = false;
+    bool slideshowWhileOpen = true;
+    QTimer::singleShot(0, [&] {
+      QWidget* front = QApplication::activeModalWidget();
+      if (!front) return;
+      opened = front->objectName();
+      modal = front->isModal() && front->isVisible();
+      slideshowWhileOpen = main_->SlideshowEnabled;
+      qobject_cast<QDialog*>(front)->reject();
+    });
+    QTest::mouseClick(buttons[i], Qt::LeftButton);
+    EXPECT_EQ(opened, TGasBoostMainForm::MenuScreens()[i]) << buttons[i]->objectName().toStdString();
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(slideshowWhileOpen);
+    EXPECT_TRUE(main_->SlideshowEnabled);
+    EXPECT_FALSE(forms_->Screen(opened)->isVisible()) << "closed back to the menu";
+  }
+  EXPECT_EQ(TGasBoostMainForm::MenuScreens(),
+            QStringList({"TGasBoosterIntroductionForm", "TgbApplicationsForm", "TgbGeneralDescriptionForm",
+                         "TgbModelSelectionChartForm", "TgasBoostSelectionForm", "TgbGraph1Form",
+                         "TgbCompressibilityForm"}));
+}
+
+TEST_F(MainFormTest, GasScreenOpensOnTheProgramsGas) {
+  SelectGasType(6);
+  auto* gasScreen = forms_->Find<TgbCompressibilityForm>();
+  int shownGas = -1;
+  main_->SetScreenOpener([&](QDialog& screen) {
+    screen.show();
+    shownGas = gasScreen->ComboBox1->currentIndex();
+    screen.hide();
+  });
+  main_->GasCompressibilityBitBtnClick();
+  EXPECT_EQ(shownGas, 6);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/form_set.h"
+#include "app/interval_timer.h"
+#include "app/main_form.h"
+#include "catalogue/shared_state.h"
+#include "platform/app_paths.h"
+#include "screens/compressibility_form.h"
+#include "screens/image_control.h"
+#include "screens/images_form.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+using StartUpTest = AppFixture;
+
+TEST_F(StartUpTest, CreatesTheFifteenFormsInOrderAndInitialisesTheSharedState) {
+  ClearSharedState();
+  const auto forms = StartUp(Options());
+  EXPECT_EQ(forms->ClassNames(),
+            QStringList({"TGasBoostMainForm", "TgbGraph1Form", "TGBAdjustAirDriveForm", "TGbModelDataForm",
+                         "TGasBoostDrgImagesForm", "TimageDisplayForm", "TgasBoostSelectionForm",
+                         "TgbGeneralDescriptionForm", "TgbApplicationsForm", "TgbModelSelectionChartForm",
+                         "TmodelLetterCodeForm", "TMultiPumpForm", "TgbCompressibilityForm", "TgbImagesForm",
+                         "TGasBoosterIntroductionForm"}));
+  EXPECT_EQ(CurrentModel.ModelNumber, 1);
+  EXPECT_DOUBLE_EQ(GraphAirSetting, 90.0);
+  EXPECT_DOUBLE_EQ(GraphInletScale, 1.0);
+  EXPECT_EQ(GasType, 0);
+  for (double f : CompressibilityTable) EXPECT_DOUBLE_EQ(f, 1.0);
+  EXPECT_EQ(OfficeIndex, 1);
+  EXPECT_FALSE(Offices[0][0].isEmpty());
+  EXPECT_TRUE(Offices[10][0].isEmpty());
+
+  // Nothing is shown before the main window is.
+  for (const QString& name : forms->ClassNames())
+    if (QWidget* w = forms->Form(name)) {
+      EXPECT_FALSE(w->isVisible()) << name.toStdString();
+    }
+  EXPECT_NE(forms->Find<TgbCompressibilityForm>(), nullptr);
+  EXPECT_NE(forms->Find<TgbImagesForm>(), nullptr);
+
+  TGasBoostMainForm& main = forms->MainForm();
+  EXPECT_EQ(main.SlidePage, 0);
+  EXPECT_EQ(main.IdleTicks, 0);
+  EXPECT_TRUE(main.SlideshowEnabled);
+  EXPECT_TRUE(main.ProductDisplayTimer->Enabled());
+  EXPECT_EQ(main.ProductDisplayTimer->Interval(), 10000);
+  EXPECT_EQ(main.ScreenSaverClosedMessage, Options().ScreenSaverClosedName);
+  EXPECT_TRUE(main.ListeningForScreenSaver());
+}
+
+// Every form, stand-in or real, carries its class name, caption and client size.
+TEST_F(StartUpTest, EveryFormHasItsClassNameCaptionAndSize) {
+  const auto forms = StartUp(Options());
+  const QSize screen(792, 573);
+  const struct {
+    const char* name;
+    const char* caption;
+    QSize size;
+  } cases[] = {
+      {"TGasBoostMainForm", "Quorin Air Driven Gas Boosters", screen},
+      {"TgbGraph1Form", "Quorin Air Driven Gas Boosters  -  Dimensions & Graphs", screen},
+      {"TGBAdjustAirDriveForm", "Adjust operating conditions", {388, 258}},
+      {"TGbModelDataForm", "Model Selection Data", {491, 258}},
+      {"TimageDisplayForm", "Quorin Air Driven Gas Boosters - Selected Model", screen},
+      {"TgasBoostSelectionForm", "Quorin Air Driven Gas Boosters  -  Selection", screen},
+      {"TgbGeneralDescriptionForm", "Quorin Air Driven Gas Boosters - General Description", screen},
+      {"TgbApplicationsForm", "Quorin Air Driven Gas Boosters - Applications and Benefits", screen},
+      {"TgbModelSelectionChartForm", "Quorin Air Driven gas boosters - Model Selection Chart", screen},
+      {"TmodelLetterCodeForm", "Quorin Air Driven Gas Boosters - Model Letter / Numbering Example", {607, 371}},
+      {"TMultiPumpForm", "Quorin Air Driven Gas Boosters - Multi Pump Applications", {605, 378}},
+      {"TgbCompressibilityForm", "Quorin Air Driven Gas Boosters - Gas Compressibility", screen},
+      {"TgbImagesForm", "gbImagesForm", {800, 560}},
+      {"TGasBoosterIntroductionForm", "Quorin Introduction", screen},
+  };
+  for (const auto& c : cases) {
+    QWidget* form = forms->Form(QString::fromLatin1(c.name));
+    ASSERT_NE(form, nullptr) << c.name;
+    EXPECT_EQ(form->objectName(), c.name);
+    EXPECT_EQ(form->windowTitle(), c.caption) << c.name;
+    if (QString::fromLatin1(c.name) != "TgbImagesForm") {
+      EXPECT_EQ(form->size(), c.size) << c.name;
+    }
+  }
+}
+
+// The main window's creation fills the office table and reads the office file.
+TEST_F(StartUpTest, MainWindowCreationReadsTheOfficeFile) {
+  QFile file(platform::FileBesideExecutable(QStringLiteral("QuorinGasBoosterAddresses.txt")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[IDX1]\r\n[North]\r\nNorth Ltd\r\n[South]\r\nSouth Ltd\r\n");
+  file.close();
+  const auto forms = StartUp(Options());
+  EXPECT_EQ(Offices[0][0], "North");
+  EXPECT_EQ(Offices[1][1], "South Ltd");
+  EXPECT_EQ(OfficeIndex, 0);
+}
+
+TEST_F(StartUpTest, MainWindowControlsSitWhereTheLayoutPutsThem) {
+  const auto forms = StartUp(Options());
+  TGasBoostMainForm& main = forms->MainForm();
+  EXPECT_EQ(main.font().pixelSize(), 15);
+  const struct {
+    const char* name;
+    QRect rect;
+    const char* caption;
+  } cases[] = {
+      {"ProductDisplayImage", {12, 52, 361, 485}, nullptr},
+      {"FrontCoverImage", {396, 10, 385, 545}, nullptr},
+      {"Image2", {404, 128, 194, 312}, nullptr},
+      {"redBallImage", {8, 520, 18, 16}, nullptr},
+      {"QuorinIntroBitBtn", {608, 196, 165, 29}, "&Quorin Introduction"},
+      {"ApplicationsBitBtn", {608, 232, 165, 29}, " &Applications && Benefits"},
+      {"GeneralDescriptionBitBtn", {608, 268, 165, 29}, "&General Description"},
+      {"ModelSelectionChartBitBtn", {608, 304, 165, 29}, "  &Model Selection Chart"},
+      {"SelectionBitBtn", {608, 340, 165, 29}, "&Select a Gas Booster"},
+      {"DimensionsBitBtn", {608, 376, 165, 29}, "&Dimensions && Graphs"},
+      {"GasCompressibilityBitBtn", {608, 412, 165, 29}, "Gas Com&pressibility"},
+      {"closeBitBtn", {668, 464, 101, 29}, "   &Close"},
+  };
+  for (const auto& c : cases) {
+    auto* w = main.findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(w, nullptr) << c.name;
+    EXPECT_EQ(w->geometry(), c.rect) << c.name;
+    if (c.caption) {
+      EXPECT_EQ(qobject_cast<QPushButton*>(w)->text(), c.caption) << c.name;
+    }
+  }
+  EXPECT_EQ(main.Label1->text(), "GAS");
+  EXPECT_EQ(main.Label2->text(), "BOOSTERS");
+  EXPECT_EQ(main.Label1->pos(), QPoint(608, 128));
+  EXPECT_EQ(main.Label2->pos(), QPoint(608, 148));
+  EXPECT_EQ(main.Label1->font().pixelSize(), 21);
+  EXPECT_FALSE(main.redBallImage->isVisibleTo(&main));
+  EXPECT_EQ(main.FrontCoverImage->Bitmap().size(), QSize(385, 545));
+  EXPECT_EQ(main.Image2->Bitmap().size(), QSize(194, 312));
+  EXPECT_TRUE(main.Image2->Bitmap().hasAlphaChannel());
+  EXPECT_EQ(main.redBallImage->Bitmap().size(), QSize(18, 16));
+}
+
+TEST_F(StartUpTest, VersionBlockIsWrittenOnTheCoverPicture) {
+  const auto forms = StartUp(Options());
+  TGasBoostMainForm& main = forms->MainForm();
+  std::vector<platform::TextRecord> log;
+  main.FrontCoverImage->Picture().TextLog = &log;
+  main.DrawVersionBlock(396, 10);
+  main.FrontCoverImage->Picture().TextLog = nullptr;
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0].Text, "Version 2.03a");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(log[static_cast<size_t>(i)].X, 10);
+    EXPECT_EQ(log[static_cast<size_t>(i)].Y, 434 + 11 * i);
+    EXPECT_EQ(log[static_cast<size_t>(i)].TextFont.Size, 8);
+    EXPECT_FALSE(log[static_cast<size_t>(i)].Background.has_value()) << "drawn transparently";
+    if (i > 0) {
+      EXPECT_FALSE(log[static_cast<size_t>(i)].Text.isEmpty());
+    }
+    // Each line fits on the cover clear of the Close button (cover x 272 onwards).
+    EXPECT_LT(log[static_cast<size_t>(i)].X + log[static_cast<size_t>(i)].Width, 272);
+  }
+  EXPECT_EQ(main.FrontCoverImage->pos(), QPoint(396, 10));
+}
+
+TEST(IntervalTimerTest, IntervalZeroStopsAndAnyOtherIntervalRuns) {
+  IntervalTimer timer(nullptr, QStringLiteral("t"), 10000);
+  EXPECT_TRUE(timer.Running());
+  timer.SetInterval(0);
+  EXPECT_FALSE(timer.Running());
+  timer.SetInterval(5);
+  EXPECT_TRUE(timer.Running());
+  timer.SetEnabled(false);
+  EXPECT_FALSE(timer.Running());
+  timer.SetInterval(10000);
+  EXPECT_FALSE(timer.Running()) << "a disabled timer stays stopped whatever its interval";
+  timer.SetEnabled(true);
+  EXPECT_TRUE(timer.Running());
+  int fired = 0;
+  QObject::connect(&timer, &IntervalTimer::Timer, [&] { ++fired; });
+  timer.SetInterval(0);
+  QCoreApplication::processEvents();
+  QTest::qWait(30);
+  EXPECT_EQ(fired, 0) << "interval 0 must not fire continuously";
+}
+
+}  // namespace
