@@ -90,8 +90,8 @@ class OfficeFileReader {
     if (cutLines_)
       notes << QStringLiteral("Lines longer than %1 characters were cut short.")
                    .arg(kMaxOfficeLineLength);
-    if (!indexLine_.isEmpty() && (OfficeIndex < 0 || OfficeIndex >= ListedOfficeCount()))
-      notes << QStringLiteral("Its index line \"%1\" chooses no listed office; the first office "
+    if (!indexLine_.isEmpty() && !IsListedOffice(OfficeIndex))
+      notes << QStringLiteral("Its index line \"%1\" chooses no listed office; the first listed office "
                               "is chosen instead.")
                    .arg(indexLine_);
     if (notes.isEmpty()) return;
@@ -207,13 +207,17 @@ void LoadStartUpOffices() {
   ReadOfficeIndexFile();
 }
 
-int ListedOfficeCount() {
-  int count = 0;
-  for (const TAddressData& office : Offices)
-    if (!office[0].isEmpty()) ++count;
-  return count;
+bool IsListedOffice(int index) {
+  return index >= 0 && index < kOfficeCount && !Offices[static_cast<size_t>(index)][0].isEmpty();
 }
 
 void KeepOfficeIndexInList() {
-  if (OfficeIndex < 0 || OfficeIndex >= ListedOfficeCount()) OfficeIndex = 0;
+  if (IsListedOffice(OfficeIndex)) return;
+  OfficeIndex = 0;
+  for (int index = 0; index < kOfficeCount; ++index) {
+    if (IsListedOffice(index)) {
+      OfficeIndex = index;
+      return;
+    }
+  }
 }

@@ -28,9 +28,11 @@ bool WriteOfficeIndexFile();
 // The office the program starts with: built-in table, office file, index file.
 void LoadStartUpOffices();
 
-// How many offices have a region label, i.e. appear in the introduction screen's list.
-int ListedOfficeCount();
+// Whether the entry at `index` lies in the table and has a region label, i.e. is
+// an office of the introduction screen's list.
+bool IsListedOffice(int index);
 
-// An OfficeIndex outside the listed offices becomes 0, the office the introduction
-// screen would choose, so printouts never fall on a missing office.
+// An OfficeIndex that is not a listed office becomes the first listed office (0 when
+// none is), the office the introduction screen would choose, so printouts never
+// fall on a missing office.
 void KeepOfficeIndexInList();
