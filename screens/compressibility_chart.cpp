@@ -19,8 +19,8 @@ CompressibilityChartFrame CompressibilityChartLayout(int width, int height) {
 
 const std::array<QColor, kGasCount>& CompressibilityChartColours() {
   static const std::array<QColor, kGasCount> colours = {
-      QColor(0, 0, 0),      QColor(128, 0, 128), QColor(220, 0, 0),  QColor(230, 130, 0),
-      QColor(0, 140, 0),    QColor(128, 96, 0),  QColor(0, 0, 255)};
+      QColor(0, 0, 0),   QColor(128, 0, 160), QColor(220, 0, 0), QColor(240, 140, 0),
+      QColor(0, 150, 0), QColor(0, 150, 160), QColor(0, 0, 255)};
   return colours;
 }
 
@@ -76,7 +76,7 @@ void DrawCompressibilityChart(platform::Picture& picture, int selectedGas) {
   const int selected = (selectedGas >= 0 && selectedGas < kGasCount) ? selectedGas : 0;
   auto curve = [&](int gas) {
     const auto& table = tables[static_cast<size_t>(gas)];
-    canvas.CanvasPen() = {CompressibilityChartColours()[static_cast<size_t>(gas)], gas == selected ? 3 : 1,
+    canvas.CanvasPen() = {CompressibilityChartColours()[static_cast<size_t>(gas)], gas == selected ? 3 : 2,
                           PenStyle::Solid};
     canvas.MoveTo(frame.At(0, table[0]).x(), frame.At(0, table[0]).y());
     for (int k = 1; k < kCompressibilityEntries; ++k) {
@@ -98,7 +98,7 @@ void DrawCompressibilityChart(platform::Picture& picture, int selectedGas) {
   for (int gas = 0; gas < kGasCount; ++gas) {
     const int y = box.top() + 4 + gas * rowHeight;
     const QColor colour = CompressibilityChartColours()[static_cast<size_t>(gas)];
-    canvas.CanvasPen() = {colour, gas == selected ? 3 : 1, PenStyle::Solid};
+    canvas.CanvasPen() = {colour, gas == selected ? 3 : 2, PenStyle::Solid};
     canvas.MoveTo(box.left() + 6, y + rowHeight / 2);
     canvas.LineTo(box.left() + 26, y + rowHeight / 2);
     canvas.CanvasFont() = {QStringLiteral("Arial"), 8, Qt::black, gas == selected, false};

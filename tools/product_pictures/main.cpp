@@ -369,10 +369,11 @@ void DrawCover(QPainter& p) {
   top.setColorAt(0, QColor(16, 38, 74));
   top.setColorAt(1, QColor(22, 50, 92));
   p.fillRect(QRect(0, 0, w, 104), top);
-  QLinearGradient middle(0, 104, 0, 428);
+  // The menu buttons reach down to y 431 of the cover; the version lines start at 434.
+  QLinearGradient middle(0, 104, 0, 431);
   middle.setColorAt(0, QColor(30, 74, 134));
   middle.setColorAt(1, QColor(44, 104, 172));
-  p.fillRect(QRect(0, 104, w, 324), middle);
+  p.fillRect(QRect(0, 104, w, 327), middle);
   // faint pressure rings behind the menu
   p.setBrush(Qt::NoBrush);
   for (int i = 0; i < 6; ++i) {
@@ -380,8 +381,8 @@ void DrawCover(QPainter& p) {
     p.drawEllipse(QPointF(300, 300), 40.0 + i * 34, 40.0 + i * 34);
   }
   p.fillRect(QRect(0, 104, w, 3), QColor(200, 40, 48));
-  p.fillRect(QRect(0, 428, w, 3), QColor(200, 40, 48));
-  p.fillRect(QRect(0, 431, w, h - 431), QColor(238, 242, 247));
+  p.fillRect(QRect(0, 431, w, 2), QColor(200, 40, 48));
+  p.fillRect(QRect(0, 433, w, h - 433), QColor(238, 242, 247));
   // word mark
   QFont f(QStringLiteral("Liberation Sans"));
   f.setPixelSize(46);
