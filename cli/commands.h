@@ -6,3 +6,4 @@
 int RunModelsCommand(const QStringList& args);
 int RunGraphCommand(const QStringList& args);
 int RunDrawingCommand(const QStringList& args);
+int RunDatasheetCommand(const QStringList& args);

@@ -1,0 +1,109 @@
+// quorin-booster datasheet: the one-page data sheet of a model's graph or drawing, as a PDF.
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/shared_state.h"
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "drawings/model_drawing.h"
+#include "graphs/data_sheet.h"
+#include "offices/offices.h"
+#include "performance/graph_settings.h"
+#include "platform/app_paths.h"
+#include "platform/canvas.h"
+#include "platform/printer.h"
+
+namespace {
+
+constexpr const char* kDatasheetHelp =
+    "usage: quorin-booster datasheet --model N (--graph [--metric] [--air P] | --drawing [--inches])\n"
+    "                                [--gas G] [--office K] --out FILE.pdf\n"
+    "Prints the data sheet of the Dimensions & Graphs screen's picture to a PDF file: the office's\n"
+    "name, the title with today's date, the picture and the office's contact lines.\n"
+    "  --model N      model number 1..44 or a designation such as KV-15 or 8KVT-30/150\n"
+    "  --graph        the performance graph (psig and scfm; --metric: bar and l/min)\n"
+    "  --air P        air drive pressure setting of the graph in psig, 40 or more (default 90)\n"
+    "  --drawing      the dimension drawing (millimetres; --inches: inches)\n"
+    "  --gas G        gas index 0..6 or name (default 0, perfect gas)\n"
+    "  --office K     office index from 0 (default: the office the program starts with)\n"
+    "  --out FILE.pdf where to write the sheet\n"
+    "Warnings the screen would show while drawing go to standard error; the sheet is still printed.";
+
+constexpr double kMinimumAirSetting = 40;
+
+int Refuse(const QString& message) { return Fail(2, QStringLiteral("datasheet: ") + message); }
+
+}  // namespace
+
+int RunDatasheetCommand(const QStringList& args) {
+  Arguments options({"model", "air", "gas", "office", "out"}, {"graph", "drawing", "metric", "inches"});
+  if (!options.Parse(args)) return Fail(2, options.Error() + "\n" + kDatasheetHelp);
+  if (options.Flag("help")) {
+    PrintOut(kDatasheetHelp);
+    return 0;
+  }
+
+  const std::optional<QString> modelText = options.Value("model");
+  if (!modelText) return Refuse(QStringLiteral("--model is required\n") + kDatasheetHelp);
+  const std::optional<int> model = ParseModelOption(*modelText);
+  if (!model) return Refuse(QStringLiteral("\"%1\" is not a model number 1..44 or designation").arg(*modelText));
+
+  const bool graph = options.Flag("graph");
+  const bool drawing = options.Flag("drawing");
+  if (graph == drawing) return Refuse(QStringLiteral("give either --graph or --drawing\n") + kDatasheetHelp);
+  if (graph && options.Flag("inches")) return Refuse(QStringLiteral("--inches goes with --drawing"));
+  if (drawing && options.Flag("metric")) return Refuse(QStringLiteral("--metric goes with --graph"));
+  if (drawing && options.Has("air")) return Refuse(QStringLiteral("--air goes with --graph"));
+
+  double air = 90;
+  if (const std::optional<QString> text = options.Value("air")) {
+    const std::optional<double> value = ParseNumberOption(*text);
+    if (!value) return Refuse(QStringLiteral("--air \"%1\" is not a number").arg(*text));
+    if (*value < kMinimumAirSetting)
+      return Fail(2, QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig."));
+    air = *value;
+  }
+
+  int gas = 0;
+  if (const std::optional<QString> text = options.Value("gas")) {
+    const std::optional<int> value = ParseGasOption(*text);
+    if (!value) return Refuse(QStringLiteral("unknown gas \"%1\"").arg(*text));
+    gas = *value;
+  }
+
+  // The offices the program starts with: built-in table, office file, index file.
+  LoadStartUpOffices();
+  if (const std::optional<QString> text = options.Value("office")) {
+    bool ok = false;
+    const int office = text->trimmed().toInt(&ok);
+    if (!ok || office < 0 || office >= kOfficeCount)
+      return Refuse(QStringLiteral("--office \"%1\" is not an office index 0..%2").arg(*text).arg(kOfficeCount - 1));
+    OfficeIndex = office;
+  }
+  if (SelectedOffice()[1].trimmed().isEmpty())
+    return Refuse(QStringLiteral("office %1 has no entry in the office table").arg(OfficeIndex));
+
+  const std::optional<QString> out = options.Value("out");
+  if (!out || out->isEmpty()) return Refuse(QStringLiteral("--out FILE.pdf is required\n") + kDatasheetHelp);
+
+  // The screen's state when it shows this model's picture.
+  SelectGasType(gas);
+  ModelIndex = *model;
+  LoadModel(*model);
+  ShowDuty = false;
+  platform::Picture picture(kGraphImageWidth, kGraphImageHeight);
+  if (graph) {
+    GraphAirSetting = air;
+    GraphInletScale = 1.0;
+    DisplayState = options.Flag("metric") ? kDisplayGraphMetric : kDisplayGraphImperial;
+    DrawGraphAtSettings(picture);
+  } else {
+    DisplayState = options.Flag("inches") ? kDisplayDrawingInches : kDisplayDrawingMm;
+    DrawModelDrawing(picture);
+  }
+
+  SetDataSheetMargins();
+  platform::Printer printer;
+  printer.SetPdfOutput(*out);
+  if (!PrintDataSheet(printer, picture.Image, SelectedOffice(), platform::ShortDateToday()))
+    return Fail(1, QStringLiteral("datasheet: cannot write \"%1\"").arg(*out));
+  return 0;
+}

@@ -1,0 +1,323 @@
+#include "graphs/adjust_air_drive_form.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <cmath>
+
+#include "catalogue/numeric_entry.h"
+#include "catalogue/shared_state.h"
+#include "graphs/form_style.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+
+using form_style::MakeLabel;
+
+namespace {
+
+constexpr double kDialogInletAirFactor = 0.75;
+
+QString BarText(double psig) { return FormatFixed(psig / kPsiPerBar, 5, 1) + QStringLiteral(" barg"); }
+QString PsigText(double psig) { return QStringLiteral("( ") + FormatFixed(psig, 5, 0) + QStringLiteral(" psig )"); }
+
+void Warn(const QString& text) {
+  platform::AppDialogs().BeepAndMessage(platform::MessageKind::Warning, text, platform::MessageButtons::Ok);
+}
+
+// Whole psig toward zero, as the spin buttons step from.
+double WholePsig(double value) { return std::trunc(value); }
+
+}  // namespace
+
+TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
+  up_ = new QToolButton(this);
+  down_ = new QToolButton(this);
+  up_->setArrowType(Qt::UpArrow);
+  down_->setArrowType(Qt::DownArrow);
+  for (QToolButton* b : {up_, down_}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRepeat(true);
+    b->setAutoRaise(false);
+  }
+  connect(up_, &QToolButton::clicked, this, &TSpinButton::UpClick);
+  connect(down_, &QToolButton::clicked, this, &TSpinButton::DownClick);
+}
+
+void TSpinButton::resizeEvent(QResizeEvent*) {
+  const int half = height() / 2;
+  up_->setGeometry(0, 0, width(), half);
+  down_->setGeometry(0, half, width(), height() - half);
+}
+
+TGBAdjustAirDriveForm::~TGBAdjustAirDriveForm() {
+  if (GBAdjustAirDriveForm == this) GBAdjustAirDriveForm = nullptr;
+}
+
+TGBAdjustAirDriveForm::TGBAdjustAirDriveForm(QWidget* parent) : QDialog(parent) {
+  GBAdjustAirDriveForm = this;
+  form_style::SetUpForm(*this, QStringLiteral("Adjust operating conditions"), 388, 258);
+
+  // Headings on the left, bar values right-aligned in the middle, psig values on the right.
+  ModelNumberLabel = MakeLabel(this, {12, 8, 176, 20}, QStringLiteral("Model number"));
+  pumpModelLabel = MakeLabel(this, {190, 8, 190, 20}, QString());
+  maxAirHdLabel = MakeLabel(this, {12, 32, 176, 20}, QStringLiteral("Max air drive pressure"));
+  maxAirBarLabel = MakeLabel(this, {190, 32, 80, 20}, QString(), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+  maxAirPsiLabel = MakeLabel(this, {278, 32, 104, 20}, QString());
+  minInletHdLabel = MakeLabel(this, {12, 54, 176, 20}, QStringLiteral("Min gas inlet pressure"));
+  minInletBarLabel = MakeLabel(this, {190, 54, 80, 20}, QString(), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+  minInletPsiLabel = MakeLabel(this, {278, 54, 104, 20}, QString());
+  maxInletHdLabel = MakeLabel(this, {12, 76, 176, 20}, QStringLiteral("Max gas inlet pressure"));
+  maxInletBarLabel = MakeLabel(this, {190, 76, 80, 20}, QString(), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+  maxInletPsiLabel = MakeLabel(this, {278, 76, 104, 20}, QString());
+
+  AirDrivePressureLabel = MakeLabel(this, {12, 106, 176, 20}, QStringLiteral("Air drive pressure"));
+  AdjustAirDrivePsiEdit = new QLineEdit(this);
+  AdjustAirDrivePsiEdit->setGeometry(190, 104, 62, 24);
+  AdjustAirDrivePsiEdit->setMaxLength(4);
+  airDrivePsiSpinButton = new TSpinButton(this);
+  airDrivePsiSpinButton->setGeometry(253, 104, 18, 24);
+  psiBarLabel1 = MakeLabel(this, {278, 106, 60, 20}, QStringLiteral("psig"));
+
+  GasInletPressureLabel = MakeLabel(this, {12, 134, 176, 20}, QStringLiteral("Gas inlet pressure"));
+  AdjustInletPsiEdit = new QLineEdit(this);
+  AdjustInletPsiEdit->setGeometry(190, 132, 62, 24);
+  AdjustInletPsiEdit->setMaxLength(5);
+  inletPsiSpinButton = new TSpinButton(this);
+  inletPsiSpinButton->setGeometry(253, 132, 18, 24);
+  psiBarLabel2 = MakeLabel(this, {278, 134, 60, 20}, QStringLiteral("psig"));
+
+  NotesLabel1 = MakeLabel(this, {12, 164, 180, 58},
+                          QStringLiteral("New air drive pressure will be applied to all graphs displayed"),
+                          form_style::kNavy, Qt::AlignLeft | Qt::AlignTop);
+  NotesLabel1->setWordWrap(true);
+  notesLabel2 = MakeLabel(this, {200, 164, 180, 58},
+                          QStringLiteral("Gas inlet pressure will only apply to this model number."),
+                          form_style::kNavy, Qt::AlignLeft | Qt::AlignTop);
+  notesLabel2->setWordWrap(true);
+
+  newGraphBitBtn = new QPushButton(QStringLiteral("&New Graph"), this);
+  newGraphBitBtn->setGeometry(196, 224, 88, 29);
+  cancelBitBtn = new QPushButton(QStringLiteral("&Cancel"), this);
+  cancelBitBtn->setGeometry(292, 224, 88, 29);
+  // Return in an edit presses nothing; Escape cancels.
+  for (QPushButton* b : {newGraphBitBtn, cancelBitBtn}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+
+  // Clicking Cancel leaves the field without checking it: nothing typed is kept anyway.
+  cancelBitBtn->setFocusPolicy(Qt::TabFocus);
+
+  setTabOrder(AdjustAirDrivePsiEdit, AdjustInletPsiEdit);
+  setTabOrder(AdjustInletPsiEdit, newGraphBitBtn);
+  setTabOrder(newGraphBitBtn, cancelBitBtn);
+
+  connect(airDrivePsiSpinButton, &TSpinButton::UpClick, this, &TGBAdjustAirDriveForm::airDrivePsiSpinButtonUpClick);
+  connect(airDrivePsiSpinButton, &TSpinButton::DownClick, this,
+          &TGBAdjustAirDriveForm::airDrivePsiSpinButtonDownClick);
+  connect(inletPsiSpinButton, &TSpinButton::UpClick, this, &TGBAdjustAirDriveForm::inletPsiSpinButtonUpClick);
+  connect(inletPsiSpinButton, &TSpinButton::DownClick, this, &TGBAdjustAirDriveForm::inletPsiSpinButtonDownClick);
+  // Only the user's typing is checked as it happens; values the dialog writes are not read back.
+  connect(AdjustAirDrivePsiEdit, &QLineEdit::textEdited, this, &TGBAdjustAirDriveForm::AdjustAirDrivePsiEditChange);
+  connect(AdjustInletPsiEdit, &QLineEdit::textEdited, this, &TGBAdjustAirDriveForm::AdjustInletPsiEditChange);
+  connect(newGraphBitBtn, &QPushButton::clicked, this, &TGBAdjustAirDriveForm::newGraphBitBtnClick);
+  connect(cancelBitBtn, &QPushButton::clicked, this, &TGBAdjustAirDriveForm::cancelBitBtnClick);
+  AdjustAirDrivePsiEdit->installEventFilter(this);
+  AdjustInletPsiEdit->installEventFilter(this);
+}
+
+void TGBAdjustAirDriveForm::showEvent(QShowEvent* event) {
+  FormShow();
+  QDialog::showEvent(event);
+  AdjustAirDrivePsiEdit->setFocus();
+}
+
+bool TGBAdjustAirDriveForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && !checking_ && isVisible()) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    // Leaving the field inside the dialog, not a message box or menu taking the focus.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      if (watched == AdjustAirDrivePsiEdit) AdjustAirDrivePsiEditExit();
+      if (watched == AdjustInletPsiEdit) AdjustInletPsiEditExit();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TGBAdjustAirDriveForm::ShowPressure(QLineEdit* edit, double value) {
+  edit->setText(metric_ ? FormatFixed(value / kPsiPerBar, 6, 1) : FormatFixed(value, 5, 0));
+  // The text is the dialog's own again: the value behind it stays exact.
+  if (edit == AdjustAirDrivePsiEdit) airTyped_ = false;
+  if (edit == AdjustInletPsiEdit) inletTyped_ = false;
+}
+
+void TGBAdjustAirDriveForm::ShowMaxInlet() {
+  const double limit = CurrentModel.MaxInlet >= 0
+                           ? CurrentModel.MaxInlet
+                           : std::fabs(CurrentModel.MaxInlet) * DialogAirPressure * kDialogInletAirFactor;
+  maxInletBarLabel->setText(BarText(limit));
+  maxInletPsiLabel->setText(PsigText(limit));
+}
+
+double TGBAdjustAirDriveForm::InletLimit() {
+  return CurrentModel.MaxInlet >= 0 ? CurrentModel.MaxInlet
+                                    : std::fabs(CurrentModel.MaxInlet) * AirDrivePressure * kDialogInletAirFactor;
+}
+
+void TGBAdjustAirDriveForm::FormShow() {
+  pumpModelLabel->setText(CurrentModel.Series + CurrentModel.Suffix);
+  maxAirBarLabel->setText(BarText(CurrentModel.MaxAirPressure));
+  maxAirPsiLabel->setText(PsigText(CurrentModel.MaxAirPressure));
+  minInletBarLabel->setText(BarText(CurrentModel.MinInlet));
+  minInletPsiLabel->setText(PsigText(CurrentModel.MinInlet));
+  const QString unit = DisplayState == kDisplayGraphMetric ? QStringLiteral("barg") : QStringLiteral("psig");
+  psiBarLabel1->setText(unit);
+  psiBarLabel2->setText(unit);
+  DialogAirPressure = AirDrivePressure;
+  lastGoodAir_ = DialogAirPressure;
+  ShowMaxInlet();
+  ShowPressure(AdjustAirDrivePsiEdit, DialogAirPressure);
+  DialogInletPressure = InletPressure;
+  lastGoodInlet_ = DialogInletPressure;
+  ShowPressure(AdjustInletPsiEdit, DialogInletPressure);
+}
+
+void TGBAdjustAirDriveForm::airDrivePsiSpinButtonUpClick() {
+  DialogAirPressure = WholePsig(DialogAirPressure);
+  if (DialogAirPressure < CurrentModel.MaxAirPressure) DialogAirPressure += 1;
+  lastGoodAir_ = DialogAirPressure;
+  ShowPressure(AdjustAirDrivePsiEdit, DialogAirPressure);
+  ShowMaxInlet();
+}
+
+void TGBAdjustAirDriveForm::airDrivePsiSpinButtonDownClick() {
+  DialogAirPressure = WholePsig(DialogAirPressure);
+  if (DialogAirPressure > kMinimumAirPressure) DialogAirPressure -= 1;
+  lastGoodAir_ = DialogAirPressure;
+  ShowPressure(AdjustAirDrivePsiEdit, DialogAirPressure);
+  ShowMaxInlet();
+}
+
+void TGBAdjustAirDriveForm::AdjustAirDrivePsiEditChange() {
+  airTyped_ = true;
+  QString text = AdjustAirDrivePsiEdit->text();
+  bool valid = false;
+  double value = 0;
+  ValidateNumber(text, valid, true, value);
+  DialogAirPressure = metric_ ? value * kPsiPerBar : value;
+  ShowMaxInlet();
+}
+
+std::optional<double> TGBAdjustAirDriveForm::ReadEdit(QLineEdit* edit) {
+  const QString text = edit->text();
+  const std::optional<double> value = platform::ParseDecimal(text.trimmed().toStdString());
+  if (!value) {
+    Warn(QStringLiteral("'") + text + QStringLiteral("' is not a valid floating point value"));
+    return std::nullopt;
+  }
+  return metric_ ? *value * kPsiPerBar : *value;
+}
+
+bool TGBAdjustAirDriveForm::CheckAirEntry() {
+  checking_ = true;
+  ShowMaxInlet();
+  bool ok = true;
+  // A shown value is taken exactly; a typed one is read from the text.
+  if (const std::optional<double> value = airTyped_ ? ReadEdit(AdjustAirDrivePsiEdit) : DialogAirPressure) {
+    DialogAirPressure = *value;
+    if (DialogAirPressure < kMinimumAirPressure) {
+      Warn(QStringLiteral("Air drive pressure is too low!"));
+      DialogAirPressure = kMinimumAirPressure;
+      ok = false;
+    } else if (DialogAirPressure > CurrentModel.MaxAirPressure) {
+      Warn(QStringLiteral("Air drive pressure is too high!"));
+      DialogAirPressure = CurrentModel.MaxAirPressure;
+      ok = false;
+    }
+  } else {
+    // Not a number: the value before it stays.
+    DialogAirPressure = lastGoodAir_;
+    ok = false;
+  }
+  if (!ok) {
+    ShowPressure(AdjustAirDrivePsiEdit, DialogAirPressure);
+    ShowMaxInlet();
+    AdjustAirDrivePsiEdit->setFocus();
+  }
+  lastGoodAir_ = DialogAirPressure;
+  airTyped_ = false;
+  checking_ = false;
+  return ok;
+}
+
+void TGBAdjustAirDriveForm::AdjustAirDrivePsiEditExit() { CheckAirEntry(); }
+
+void TGBAdjustAirDriveForm::inletPsiSpinButtonUpClick() {
+  DialogInletPressure = WholePsig(DialogInletPressure);
+  if (DialogInletPressure < InletLimit()) DialogInletPressure += 1;
+  lastGoodInlet_ = DialogInletPressure;
+  ShowPressure(AdjustInletPsiEdit, DialogInletPressure);
+}
+
+void TGBAdjustAirDriveForm::inletPsiSpinButtonDownClick() {
+  DialogInletPressure = WholePsig(DialogInletPressure);
+  if (DialogInletPressure > CurrentModel.MinInlet) DialogInletPressure -= 1;
+  lastGoodInlet_ = DialogInletPressure;
+  ShowPressure(AdjustInletPsiEdit, DialogInletPressure);
+}
+
+void TGBAdjustAirDriveForm::AdjustInletPsiEditChange() {
+  inletTyped_ = true;
+  QString text = AdjustInletPsiEdit->text();
+  bool valid = false;
+  double value = 0;
+  ValidateNumber(text, valid, true, value);
+  DialogInletPressure = metric_ ? value * kPsiPerBar : value;
+}
+
+bool TGBAdjustAirDriveForm::CheckInletEntry() {
+  checking_ = true;
+  bool ok = true;
+  if (const std::optional<double> value = inletTyped_ ? ReadEdit(AdjustInletPsiEdit) : DialogInletPressure) {
+    DialogInletPressure = *value;
+    const double limit = InletLimit();
+    if (DialogInletPressure >= CurrentModel.MinInlet && DialogInletPressure > limit) {
+      Warn(QStringLiteral("Gas inlet pressure is too high!"));
+      DialogInletPressure = limit;
+      ok = false;
+    }
+    if (DialogInletPressure < CurrentModel.MinInlet) {
+      Warn(QStringLiteral("Gas inlet pressure is too low!"));
+      DialogInletPressure = CurrentModel.MinInlet;
+      ok = false;
+    }
+  } else {
+    DialogInletPressure = lastGoodInlet_;
+    ok = false;
+  }
+  if (!ok) {
+    ShowPressure(AdjustInletPsiEdit, DialogInletPressure);
+    AdjustInletPsiEdit->setFocus();
+  }
+  lastGoodInlet_ = DialogInletPressure;
+  inletTyped_ = false;
+  checking_ = false;
+  return ok;
+}
+
+void TGBAdjustAirDriveForm::AdjustInletPsiEditExit() { CheckInletEntry(); }
+
+void TGBAdjustAirDriveForm::newGraphBitBtnClick() {
+  // A button pressed by its accelerator leaves no field: check what was typed
+  // and not yet checked, so no unchecked value reaches the graph.
+  if (airTyped_ && !CheckAirEntry()) return;
+  if (inletTyped_ && !CheckInletEntry()) return;
+  GraphAirSetting = DialogAirPressure;
+  if (CurrentModel.GraphInletPressure > 0) GraphInletScale = DialogInletPressure / CurrentModel.GraphInletPressure;
+  done(form_style::kModalResultYes);
+}
+
+void TGBAdjustAirDriveForm::cancelBitBtnClick() { done(form_style::kModalResultCancel); }

@@ -1,0 +1,67 @@
+#include "graphs/form_style.h"
+
+#include <QDialog>
+#include <QPalette>
+
+namespace form_style {
+
+QFont ArialPixels(int pixels, bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void SetUpForm(QDialog& form, const QString& caption, int width, int height, int fontPixels) {
+  form.setWindowTitle(caption);
+  form.setFont(ArialPixels(fontPixels));
+  QPalette palette = form.palette();
+  palette.setColor(QPalette::Window, kSilver);
+  palette.setColor(QPalette::Button, kSilver);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  form.setPalette(palette);
+  form.setAutoFillBackground(true);
+  form.setFixedSize(width, height);
+  form.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  form.setSizeGripEnabled(false);
+}
+
+QLabel* MakePanel(QWidget* parent, const QRect& place, const QString& caption, const QColor& face,
+                  const QColor& text, bool bold, bool flat) {
+  auto* panel = new QLabel(caption, parent);
+  panel->setGeometry(place);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setTextFormat(Qt::PlainText);
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, face);
+  palette.setColor(QPalette::WindowText, text);
+  panel->setPalette(palette);
+  QFont font = parent ? parent->font() : ArialPixels(16);
+  font.setBold(bold);
+  panel->setFont(font);
+  if (flat) {
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+  } else {
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+  }
+  return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QRect& place, const QString& caption, const QColor& color,
+                  Qt::Alignment alignment) {
+  auto* label = new QLabel(caption, parent);
+  label->setGeometry(place);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
+  return label;
+}
+
+}  // namespace form_style

@@ -1,0 +1,321 @@
+#include "graphs/gb_graph1_form.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/shared_state.h"
+#include "controls/tab_list_box.h"
+#include "drawings/model_drawing.h"
+#include "graphs/adjust_air_drive_form.h"
+#include "graphs/data_sheet.h"
+#include "graphs/form_style.h"
+#include "graphs/model_data_form.h"
+#include "performance/graph_settings.h"
+#include "platform/app_paths.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+
+using form_style::kBlue;
+using form_style::kWhite;
+
+namespace {
+
+// Model list tab stops: Series at the first, Suffix at the second.
+const std::vector<std::int32_t> kModelListTabStops{5, 69};
+constexpr double kTabStopFactor = 3.55;
+
+bool ShowsGraph(int displayState) {
+  return displayState == kDisplayGraphImperial || displayState == kDisplayGraphMetric;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QRect& place, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+QStringList ModelTypeLines(const TPumpRecord& model) {
+  QStringList lines;
+  if (model.Construction == QLatin1String("SA")) {
+    lines << QStringLiteral("  Single acting") << QStringLiteral("  Single stage");
+  } else if (model.Construction == QLatin1String("DA")) {
+    lines << QStringLiteral("  Double acting") << QStringLiteral("  Single stage");
+  } else if (model.Construction == QLatin1String("TS")) {
+    lines << QStringLiteral("  Double acting") << QStringLiteral("  Two stage");
+  }
+  switch (model.AirHeads) {
+    case 1: lines << QStringLiteral("  Single air head"); break;
+    case 2: lines << QStringLiteral("  Double air head"); break;
+    case 3: lines << QStringLiteral("  Triple air head"); break;
+    default: break;
+  }
+  return lines;
+}
+
+DisplayButtonCaptions CaptionsForDisplayState(int displayState) {
+  switch (displayState) {
+    case kDisplayGraphImperial: return {QStringLiteral("Show &Bar && l/min"), QStringLiteral("Show &Drawing")};
+    case kDisplayGraphMetric: return {QStringLiteral("Sho&w Psi && Scfm"), QStringLiteral("Show &Drawing")};
+    case kDisplayDrawingInches: return {QStringLiteral("Show &Graph"), QStringLiteral("S&how mm")};
+    default: return {QStringLiteral("Show &Graph"), QStringLiteral("Show &inches")};
+  }
+}
+
+TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataForm* modelDataDialog,
+                             QWidget* parent)
+    : QDialog(parent),
+      PerformanceGraphImage(kGraphImageWidth, kGraphImageHeight),
+      adjustDialog_(adjustDialog),
+      modelDataDialog_(modelDataDialog) {
+  gbGraph1Form = this;
+  form_style::SetUpForm(*this, kGraphFormCaption, kGraphFormWidth, kGraphFormHeight);
+
+  PerformanceGraphView = new QLabel(this);
+  PerformanceGraphView->setGeometry(4, 8, kGraphImageWidth, kGraphImageHeight);
+  PerformanceGraphView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  modelNumPanel = form_style::MakePanel(this, {628, 8, 161, 25}, QStringLiteral("Model Number"), kBlue, kWhite,
+                                        true, false);
+  TabListBox1 = new TTabListBox(this);
+  TabListBox1->setGeometry(628, 33, 161, 380);
+  CompressibilityHdPanel = form_style::MakePanel(this, {628, 418, 161, 25}, QStringLiteral("Compressibility"),
+                                                 kBlue, kWhite, true, false);
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setGeometry(628, 442, 161, 26);
+  for (const QString& gas : GasNames()) ComboBox1->addItem(QStringLiteral(" ") + gas);
+  {
+    QPalette palette = ComboBox1->palette();
+    palette.setColor(QPalette::Text, kBlue);
+    palette.setColor(QPalette::ButtonText, kBlue);
+    ComboBox1->setPalette(palette);
+  }
+  CopyToClipboardBitBtn = MakeButton(this, {628, 476, 161, 29}, QStringLiteral("&Copy"));
+  CopyToClipboardBitBtn->setToolTip(QStringLiteral("Copy Image to Clipboard"));
+  PrintBitBtn = MakeButton(this, {628, 512, 161, 29}, QStringLiteral("&Print"));
+  CloseBitBtn = MakeButton(this, {628, 544, 161, 29}, QStringLiteral("Main &Menu"));
+
+  ModelTypePanel = form_style::MakePanel(this, {4, 472, 205, 25}, QStringLiteral("    Model Type"), kBlue, kWhite,
+                                         true, false);
+  ModelDetailsMemo = new QPlainTextEdit(this);
+  ModelDetailsMemo->setGeometry(4, 496, 205, 76);
+  ModelDetailsMemo->setReadOnly(true);
+  ModelDetailsMemo->setTextInteractionFlags(Qt::NoTextInteraction);
+  ModelDetailsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ModelDetailsMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  {
+    QPalette palette = ModelDetailsMemo->palette();
+    palette.setColor(QPalette::Base, kWhite);
+    palette.setColor(QPalette::Text, kBlue);
+    ModelDetailsMemo->setPalette(palette);
+  }
+  ModelDetailsMemo->installEventFilter(this);
+
+  DrivePressurePanel = form_style::MakePanel(this, {228, 472, 193, 23}, QString(), form_style::kSilver, Qt::black,
+                                             false, false);
+  DrivePressurePanel->hide();
+  GasInletPressurePanel = form_style::MakePanel(this, {228, 492, 193, 23}, QString(), form_style::kSilver,
+                                                Qt::black, false, false);
+  GasInletPressurePanel->hide();
+  AdjustAirDriveBitBtn = MakeButton(this, {228, 512, 193, 29}, QStringLiteral("&Adjust pressure"));
+  AdjustAirDriveBitBtn->setEnabled(false);
+  ShowDataBitBtn = MakeButton(this, {228, 544, 193, 29}, QStringLiteral("Model Selection Data"));
+  DrawGraphBitBtn = MakeButton(this, {428, 512, 173, 29}, QStringLiteral("Show &Graph"));
+  ShowDrawingBitBtn = MakeButton(this, {427, 544, 174, 29}, QStringLiteral("Show &inches"));
+
+  connect(TabListBox1, &TTabListBox::Clicked, this, &TgbGraph1Form::TabListBox1Click);
+  connect(ComboBox1, &QComboBox::activated, this, &TgbGraph1Form::ComboBox1Click);
+  connect(DrawGraphBitBtn, &QPushButton::clicked, this, &TgbGraph1Form::DrawGraphBitBtnClick);
+  connect(ShowDrawingBitBtn, &QPushButton::clicked, this, &TgbGraph1Form::ShowDrawingBitBtnClick);
+  connect(AdjustAirDriveBitBtn, &QPushButton::clicked, this, &TgbGraph1Form::AdjustAirDriveBitBtnClick);
+  connect(ShowDataBitBtn, &QPushButton::clicked, this, &TgbGraph1Form::ShowDataBitBtnClick);
+  connect(CopyToClipboardBitBtn, &QPushButton::clicked, this, &TgbGraph1Form::CopyToClipboardBitBtnClick);
+  connect(PrintBitBtn, &QPushButton::clicked, this, &TgbGraph1Form::PrintBitBtnClick);
+  connect(CloseBitBtn, &QPushButton::clicked, this, &TgbGraph1Form::CloseBitBtnClick);
+
+  FormCreate();
+  RefreshPicture();
+}
+
+TgbGraph1Form::~TgbGraph1Form() {
+  if (gbGraph1Form == this) gbGraph1Form = nullptr;
+}
+
+TGBAdjustAirDriveForm& TgbGraph1Form::AdjustDialog() {
+  if (adjustDialog_) return *adjustDialog_;
+  if (GBAdjustAirDriveForm) return *GBAdjustAirDriveForm;
+  if (!ownAdjustDialog_) ownAdjustDialog_ = std::make_unique<TGBAdjustAirDriveForm>(this);
+  return *ownAdjustDialog_;
+}
+
+TGbModelDataForm& TgbGraph1Form::ModelDataDialog() {
+  if (modelDataDialog_) return *modelDataDialog_;
+  if (GbModelDataForm) return *GbModelDataForm;
+  if (!ownModelDataDialog_) ownModelDataDialog_ = std::make_unique<TGbModelDataForm>(this);
+  return *ownModelDataDialog_;
+}
+
+platform::Printer& TgbGraph1Form::PrintDialog1() {
+  if (!printer_) printer_ = std::make_unique<platform::Printer>();
+  return *printer_;
+}
+
+void TgbGraph1Form::FormCreate() {
+  move(0, 0);
+  TabListBox1->SetTabStops(kModelListTabStops, kTabStopFactor);
+  for (int n = 1; n <= kModelCount; ++n) {
+    LoadModel(n);
+    TabListBox1->AddLine(QStringLiteral("\t") + CurrentModel.Series + QStringLiteral("\t") + CurrentModel.Suffix);
+  }
+  TabListBox1->SetItemIndex(0);
+  // The heading panels are flat.
+  for (QLabel* panel : {ModelTypePanel, modelNumPanel, CompressibilityHdPanel}) {
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+  }
+}
+
+void TgbGraph1Form::showEvent(QShowEvent* event) {
+  FormShow();
+  QDialog::showEvent(event);
+}
+
+bool TgbGraph1Form::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ModelDetailsMemo && event->type() == QEvent::FocusIn) ModelDetailsMemoEnter();
+  return QDialog::eventFilter(watched, event);
+}
+
+void TgbGraph1Form::FormShow() {
+  // The gas of the whole program, as another screen may have chosen it.
+  const int gas = GasType < kGasCount ? GasType : 0;
+  ComboBox1->setCurrentIndex(gas);
+  SelectGasType(gas);
+  // One redraw for the visit (selecting the gas would otherwise draw a first
+  // time, repeating any warning the drawing gives).
+  GraphInletScale = 1.0;
+  ShowDuty = false;
+  LoadListModel();
+  ShowDisplayStateControls();
+  RedrawPicture();
+}
+
+void TgbGraph1Form::LoadListModel() {
+  int row = TabListBox1->ItemIndex();
+  if (row < 0 || row >= kModelCount) {
+    row = 0;
+    TabListBox1->SetItemIndex(row);
+  }
+  ModelIndex = row + 1;
+  LoadModel(ModelIndex);
+  FillModelDetailsMemo();
+}
+
+void TgbGraph1Form::FillModelDetailsMemo() {
+  ModelDetailsMemo->setPlainText(ModelTypeLines(CurrentModel).join(QLatin1Char('\n')));
+  ModelDetailsMemo->moveCursor(QTextCursor::Start);
+}
+
+void TgbGraph1Form::TabListBox1Click() {
+  LoadListModel();
+  GraphInletScale = 1.0;
+  RedrawPicture();
+}
+
+void TgbGraph1Form::ComboBox1Click() {
+  SelectGasType(ComboBox1->currentIndex());
+  TabListBox1Click();
+}
+
+void TgbGraph1Form::RedrawPicture() {
+  if (ShowsGraph(DisplayState))
+    DrawGraphSettings();
+  else
+    DrawDrawing();
+}
+
+void TgbGraph1Form::DrawDrawing() {
+  DrawModelDrawing(PerformanceGraphImage);
+  RefreshPicture();
+}
+
+void TgbGraph1Form::DrawGraphSettings() {
+  GraphPanelCaptions captions = PanelCaptions();
+  DrawGraphAtSettings(PerformanceGraphImage, &captions);
+  ShowPanelCaptions(captions);
+  RefreshPicture();
+}
+
+GraphPanelCaptions TgbGraph1Form::PanelCaptions() const {
+  return {DrivePressurePanel->text(), GasInletPressurePanel->text()};
+}
+
+void TgbGraph1Form::ShowPanelCaptions(const GraphPanelCaptions& captions) {
+  DrivePressurePanel->setText(captions.DrivePressure);
+  GasInletPressurePanel->setText(captions.GasInletPressure);
+}
+
+void TgbGraph1Form::RefreshPicture() { PerformanceGraphView->setPixmap(QPixmap::fromImage(PerformanceGraphImage.Image)); }
+
+void TgbGraph1Form::ShowDisplayStateControls() {
+  const DisplayButtonCaptions captions = CaptionsForDisplayState(DisplayState);
+  DrawGraphBitBtn->setText(captions.DrawGraph);
+  ShowDrawingBitBtn->setText(captions.ShowDrawing);
+  const bool graph = ShowsGraph(DisplayState);
+  AdjustAirDriveBitBtn->setEnabled(graph);
+  DrivePressurePanel->setVisible(graph);
+  GasInletPressurePanel->setVisible(graph);
+}
+
+void TgbGraph1Form::DrawGraphBitBtnClick() {
+  switch (DisplayState) {
+    case kDisplayGraphImperial: DisplayState = kDisplayGraphMetric; break;
+    case kDisplayGraphMetric: DisplayState = kDisplayGraphImperial; break;
+    default: DisplayState = kDisplayGraphImperial; break;  // from a drawing (or nothing yet)
+  }
+  ShowDisplayStateControls();
+  DrawGraphSettings();
+}
+
+void TgbGraph1Form::ShowDrawingBitBtnClick() {
+  switch (DisplayState) {
+    case kDisplayDrawingInches: DisplayState = kDisplayDrawingMm; break;
+    case kDisplayDrawingMm: DisplayState = kDisplayDrawingInches; break;
+    default: DisplayState = kDisplayDrawingInches; break;  // from a graph (or nothing yet)
+  }
+  ShowDisplayStateControls();
+  DrawDrawing();
+}
+
+void TgbGraph1Form::AdjustAirDriveBitBtnClick() {
+  // The operating point the dialog starts from exists only while a graph is shown.
+  if (!ShowsGraph(DisplayState)) return;
+  TGBAdjustAirDriveForm& dialog = AdjustDialog();
+  dialog.SetMetric(DisplayState == kDisplayGraphMetric);
+  if (dialog.exec() == form_style::kModalResultYes) DrawGraphSettings();
+}
+
+void TgbGraph1Form::ShowDataBitBtnClick() { ModelDataDialog().exec(); }
+
+void TgbGraph1Form::CopyToClipboardBitBtnClick() { platform::CopyPictureToClipboard(PerformanceGraphImage.Image); }
+
+void TgbGraph1Form::ModelDetailsMemoEnter() { focusNextChild(); }
+
+void TgbGraph1Form::CloseBitBtnClick() { close(); }
+
+void TgbGraph1Form::PrintBitBtnClick() {
+  SetDataSheetMargins();
+  platform::Printer& printer = PrintDialog1();
+  if (!platform::AppDialogs().ChoosePrinter(printer)) return;
+  if (!PrintDataSheet(printer, PerformanceGraphImage.Image, SelectedOffice(), platform::ShortDateToday()))
+    platform::AppDialogs().BeepAndMessage(platform::MessageKind::Error, kDataSheetPrintFailed,
+                                          platform::MessageButtons::Ok);
+}

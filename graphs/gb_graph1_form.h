@@ -1,0 +1,122 @@
+#pragma once
+// The Dimensions & Graphs screen: any model's dimension drawing (mm or inches)
+// or performance graph (psig and scfm, or bar and l/min) for the chosen gas,
+// with the Adjust operating conditions and Model Selection Data dialogs,
+// copying to the clipboard and the printed data sheet.
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+
+#include "catalogue/pump_record.h"
+#include "performance/graph_drawing.h"
+#include "platform/canvas.h"
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TTabListBox;
+class TGBAdjustAirDriveForm;
+class TGbModelDataForm;
+
+namespace platform {
+class Printer;
+}
+
+// Client size and caption of the screen.
+inline constexpr int kGraphFormWidth = 792;
+inline constexpr int kGraphFormHeight = 573;
+inline const QString kGraphFormCaption = QStringLiteral("Quorin Air Driven Gas Boosters  -  Dimensions & Graphs");
+
+// The model type lines of the memo: construction, stages, air heads.
+QStringList ModelTypeLines(const TPumpRecord& model);
+
+// The two button captions that go with a DisplayState.
+struct DisplayButtonCaptions {
+  QString DrawGraph;    // DrawGraphBitBtn
+  QString ShowDrawing;  // ShowDrawingBitBtn
+};
+DisplayButtonCaptions CaptionsForDisplayState(int displayState);
+
+class TgbGraph1Form;
+// The program's Dimensions & Graphs screen: the last one created, while it lives.
+inline TgbGraph1Form* gbGraph1Form = nullptr;
+
+class TgbGraph1Form : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The two dialogs the screen opens; when not given, the program's own
+  // (GBAdjustAirDriveForm, GbModelDataForm), or failing those the screen's own.
+  explicit TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog = nullptr, TGbModelDataForm* modelDataDialog = nullptr,
+                         QWidget* parent = nullptr);
+  ~TgbGraph1Form() override;
+
+  // The picture every drawing and graph is painted on, 619 x 461.
+  platform::Picture PerformanceGraphImage;
+
+  // Handlers.
+  void FormCreate();
+  void FormShow();
+  void TabListBox1Click();
+  void ComboBox1Click();
+  void DrawGraphBitBtnClick();
+  void ShowDrawingBitBtnClick();
+  void AdjustAirDriveBitBtnClick();
+  void ShowDataBitBtnClick();
+  void CopyToClipboardBitBtnClick();
+  void ModelDetailsMemoEnter();
+  void CloseBitBtnClick();
+  void PrintBitBtnClick();
+  // The graph at the current settings, on the picture.
+  void DrawGraphSettings();
+
+  // Shows the picture as it now stands.
+  void RefreshPicture();
+  // The texts of the two pressure panels, and a way for the Selected Model
+  // display's graph to put its texts there.
+  GraphPanelCaptions PanelCaptions() const;
+  void ShowPanelCaptions(const GraphPanelCaptions& captions);
+
+  TGBAdjustAirDriveForm& AdjustDialog();
+  TGbModelDataForm& ModelDataDialog();
+  // The printer the print dialog sets up; kept, so the choice stays for the run.
+  platform::Printer& PrintDialog1();
+
+  QLabel* PerformanceGraphView;  // shows PerformanceGraphImage
+  QLabel* modelNumPanel;
+  TTabListBox* TabListBox1;
+  QLabel* CompressibilityHdPanel;
+  QComboBox* ComboBox1;
+  QPushButton* CopyToClipboardBitBtn;
+  QPushButton* PrintBitBtn;
+  QPushButton* CloseBitBtn;
+  QLabel* ModelTypePanel;
+  QPlainTextEdit* ModelDetailsMemo;
+  QLabel* DrivePressurePanel;
+  QLabel* GasInletPressurePanel;
+  QPushButton* AdjustAirDriveBitBtn;
+  QPushButton* ShowDataBitBtn;
+  QPushButton* DrawGraphBitBtn;
+  QPushButton* ShowDrawingBitBtn;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // ModelIndex from the list row, that model loaded, the memo refilled.
+  void LoadListModel();
+  void FillModelDetailsMemo();
+  // Drawing or graph, as DisplayState says.
+  void RedrawPicture();
+  void DrawDrawing();
+  // Button captions, the Adjust button and the pressure panels as DisplayState says.
+  void ShowDisplayStateControls();
+
+  TGBAdjustAirDriveForm* adjustDialog_;
+  TGbModelDataForm* modelDataDialog_;
+  std::unique_ptr<TGBAdjustAirDriveForm> ownAdjustDialog_;
+  std::unique_ptr<TGbModelDataForm> ownModelDataDialog_;
+  std::unique_ptr<platform::Printer> printer_;
+};

@@ -1,0 +1,96 @@
+#include "graphs/image_display_form.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "catalogue/shared_state.h"
+#include "drawings/model_drawing.h"
+#include "graphs/form_style.h"
+#include "graphs/gb_graph1_form.h"
+#include "performance/graph_settings.h"
+#include "platform/clipboard.h"
+
+TimageDisplayForm::TimageDisplayForm(TgbGraph1Form* graphForm, QWidget* parent)
+    : QDialog(parent), graphForm_(graphForm) {
+  imageDisplayForm = this;
+  form_style::SetUpForm(*this, kImageDisplayCaption, kGraphFormWidth, kGraphFormHeight);
+  PerformanceGraphView = new QLabel(this);
+  PerformanceGraphView->setGeometry(88, 32, kImageDisplayWidth, kImageDisplayHeight);
+  PerformanceGraphView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto button = [this](int x, int width, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setGeometry(x, 544, width, 25);
+    b->setAutoDefault(false);
+    return b;
+  };
+  // Each button ends before the next begins.
+  printBitBtn = button(412, 89, QStringLiteral("&Print"));
+  CopyToClipboardBitBtn = button(508, 78, QStringLiteral("&Copy"));
+  CopyToClipboardBitBtn->setToolTip(QStringLiteral("Copy Image to Clipboard"));
+  flipUnitsBitBtn = button(592, 96, QStringLiteral("&Flip Units"));
+  OkBitBtn = button(696, 89, QStringLiteral("&OK"));
+  connect(printBitBtn, &QPushButton::clicked, this, &TimageDisplayForm::printBitBtnClick);
+  connect(CopyToClipboardBitBtn, &QPushButton::clicked, this, &TimageDisplayForm::CopyToClipboardBitBtnClick);
+  connect(flipUnitsBitBtn, &QPushButton::clicked, this, &TimageDisplayForm::flipUnitsBitBtnClick);
+  connect(OkBitBtn, &QPushButton::clicked, this, &TimageDisplayForm::OkBitBtnClick);
+}
+
+TimageDisplayForm::~TimageDisplayForm() {
+  if (imageDisplayForm == this) imageDisplayForm = nullptr;
+}
+
+TgbGraph1Form& TimageDisplayForm::GraphForm() {
+  if (graphForm_) return *graphForm_;
+  if (gbGraph1Form) return *gbGraph1Form;
+  if (!ownGraphForm_) ownGraphForm_ = std::make_unique<TgbGraph1Form>();
+  return *ownGraphForm_;
+}
+
+void TimageDisplayForm::showEvent(QShowEvent* event) {
+  FormShow();
+  QDialog::showEvent(event);
+}
+
+void TimageDisplayForm::FormShow() {
+  TgbGraph1Form& graphForm = GraphForm();
+  platform::Picture& picture = graphForm.PerformanceGraphImage;
+  switch (DisplayState) {
+    case kDisplayDrawingInches:
+    case kDisplayDrawingMm:
+      DrawModelDrawing(picture);
+      break;
+    case kDisplayGraphImperial:
+    case kDisplayGraphMetric: {
+      GraphPanelCaptions captions = GraphForm().PanelCaptions();
+      DrawSelectedModelGraph(picture, &captions);
+      GraphForm().ShowPanelCaptions(captions);
+      break;
+    }
+    default:
+      return;  // nothing to show, nothing copied
+  }
+  GraphForm().RefreshPicture();
+  PerformanceGraphImage = picture;
+  PerformanceGraphImage.TextLog = nullptr;
+  PerformanceGraphView->setPixmap(QPixmap::fromImage(PerformanceGraphImage.Image));
+}
+
+void TimageDisplayForm::flipUnitsBitBtnClick() {
+  switch (DisplayState) {
+    case kDisplayDrawingInches: DisplayState = kDisplayDrawingMm; break;
+    case kDisplayDrawingMm: DisplayState = kDisplayDrawingInches; break;
+    case kDisplayGraphImperial: DisplayState = kDisplayGraphMetric; break;
+    case kDisplayGraphMetric: DisplayState = kDisplayGraphImperial; break;
+    default: break;
+  }
+  FormShow();
+}
+
+void TimageDisplayForm::printBitBtnClick() { GraphForm().PrintBitBtnClick(); }
+
+void TimageDisplayForm::CopyToClipboardBitBtnClick() {
+  if (!PerformanceGraphImage.Image.isNull()) platform::CopyPictureToClipboard(PerformanceGraphImage.Image);
+}
+
+void TimageDisplayForm::OkBitBtnClick() { done(form_style::kModalResultOk); }

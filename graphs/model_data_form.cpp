@@ -1,0 +1,133 @@
+#include "graphs/model_data_form.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "catalogue/numeric_entry.h"
+#include "catalogue/shared_state.h"
+#include "graphs/form_style.h"
+
+using form_style::MakeLabel;
+
+namespace {
+
+constexpr double kMinimumAirPressure = 40;
+
+QString BarText(double psig) { return FormatFixed(psig / kPsiPerBar, 5, 1) + QStringLiteral(" barg"); }
+QString PsigText(double psig) { return QStringLiteral("( ") + FormatFixed(psig, 5, 0) + QStringLiteral(" psig )"); }
+
+// Rows 20 pixels apart; headings on the left, barg and psig values to their right.
+constexpr int kHeadingX = 12;
+constexpr int kHeadingWidth = 236;
+constexpr int kBarX = 250;
+constexpr int kBarWidth = 96;
+constexpr int kPsiX = 356;
+constexpr int kPsiWidth = 130;
+int Row(int i) { return 6 + 20 * i; }
+
+}  // namespace
+
+TGbModelDataForm::~TGbModelDataForm() {
+  if (GbModelDataForm == this) GbModelDataForm = nullptr;
+}
+
+TGbModelDataForm::TGbModelDataForm(QWidget* parent) : QDialog(parent) {
+  GbModelDataForm = this;
+  form_style::SetUpForm(*this, QStringLiteral("Model Selection Data"), 491, 258);
+  const QColor value = form_style::kBlue;
+  auto heading = [this](int row, const QString& text, int width = kHeadingWidth) {
+    return MakeLabel(this, {kHeadingX, Row(row), width, 20}, text);
+  };
+  auto bar = [&](int row) {
+    return MakeLabel(this, {kBarX, Row(row), kBarWidth, 20}, QString(), value, Qt::AlignRight | Qt::AlignVCenter);
+  };
+  auto psi = [&](int row) { return MakeLabel(this, {kPsiX, Row(row), kPsiWidth, 20}, QString(), value); };
+
+  ModelNumberHdLabel = heading(0, QStringLiteral("Model number"));
+  pumpModelLabel = MakeLabel(this, {kBarX, Row(0), 236, 20}, QString(), value);
+  minAirHdLabel = heading(1, QStringLiteral("Min air drive pressure"));
+  minAirBarLabel = bar(1);
+  minAirPsiLabel = psi(1);
+  maxAirHdLabel = heading(2, QStringLiteral("Max air drive pressure"));
+  maxAirBarLabel = bar(2);
+  maxAirPsiLabel = psi(2);
+  minInletHdLabel = heading(3, QStringLiteral("Min inlet gas pressure"));
+  minInletBarLabel = bar(3);
+  minInletPsiLabel = psi(3);
+  maxInletHdLabel = heading(4, QStringLiteral("Max inlet gas pressure"));
+  maxInletBarLabel = bar(4);
+  maxInletPsiLabel = psi(4);
+  // The air-dependent inlet limit of two-stage models takes the same rows.
+  interstageHdLabel = heading(4, QStringLiteral("Max inlet gas pressure to avoid Interstage stall"), 470);
+  dependentHdLabel = heading(5, QStringLiteral("Dependent on air drive pressure"));
+  interstageFormulaLabel = MakeLabel(this, {kBarX, Row(5), 236, 20}, QString(), value);
+  maxOutletHdLabel = heading(6, QStringLiteral("Max outlet gas pressure"));
+  maxOutletBarLabel = bar(6);
+  maxOutletPsiLabel = psi(6);
+  compressionHdLabel = heading(7, QStringLiteral("Max compression ratio"));
+  compressionRatioLabel = MakeLabel(this, {kBarX, Row(7), kBarWidth, 20}, QString(), value,
+                                    Qt::AlignRight | Qt::AlignVCenter);
+  displacementHdLabel = heading(8, QStringLiteral("Piston displacement / cycle"));
+  displacementLitreLabel = bar(8);
+  displacementCuInLabel = psi(8);
+  stallFormulaHdLabel = heading(9, QStringLiteral("Stall pressure formula"));
+  stallFormulaLabel1 = MakeLabel(this, {kBarX, Row(9), 236, 20}, QString(), value);
+  stallFormulaLabel2 = MakeLabel(this, {kBarX, Row(10), 236, 20}, QString(), value);
+
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1->setGeometry(kHeadingX, Row(10) + 2, 89, 29);
+  BitBtn1->setDefault(true);
+  connect(BitBtn1, &QPushButton::clicked, this, &TGbModelDataForm::BitBtn1Click);
+}
+
+void TGbModelDataForm::showEvent(QShowEvent* event) {
+  FormShow();
+  QDialog::showEvent(event);
+}
+
+void TGbModelDataForm::FormShow() {
+  const TPumpRecord& m = CurrentModel;
+  pumpModelLabel->setText(m.Series + m.Suffix);
+  minAirBarLabel->setText(BarText(kMinimumAirPressure));
+  minAirPsiLabel->setText(PsigText(kMinimumAirPressure));
+  maxAirBarLabel->setText(BarText(m.MaxAirPressure));
+  maxAirPsiLabel->setText(PsigText(m.MaxAirPressure));
+  minInletBarLabel->setText(BarText(m.MinInlet));
+  minInletPsiLabel->setText(PsigText(m.MinInlet));
+
+  const bool fixedInletLimit = m.MaxInlet > 0;
+  maxInletHdLabel->setVisible(fixedInletLimit);
+  maxInletBarLabel->setVisible(fixedInletLimit);
+  maxInletPsiLabel->setVisible(fixedInletLimit);
+  interstageHdLabel->setVisible(!fixedInletLimit);
+  dependentHdLabel->setVisible(!fixedInletLimit);
+  interstageFormulaLabel->setVisible(!fixedInletLimit);
+  if (fixedInletLimit) {
+    maxInletBarLabel->setText(BarText(m.MaxInlet));
+    maxInletPsiLabel->setText(PsigText(m.MaxInlet));
+  } else {
+    interstageFormulaLabel->setText(QStringLiteral("less than ") + FormatFixed(m.InterstageRatio, 5, 1) +
+                                    QStringLiteral(" x pAir"));
+  }
+
+  maxOutletBarLabel->setText(BarText(m.MaxOutlet));
+  maxOutletPsiLabel->setText(PsigText(m.MaxOutlet));
+  compressionRatioLabel->setText(FormatFixed(m.MaxCompressionRatio, 5, 0) + QStringLiteral(" : 1"));
+  displacementLitreLabel->setText(FormatFixed(m.Displacement / kCubicInchesPerLitre, 5, 3) +
+                                  QStringLiteral(" litre"));
+  displacementCuInLabel->setText(QStringLiteral("( ") + FormatFixed(m.Displacement, 5, 2) +
+                                 QStringLiteral(" cu. inch )"));
+
+  QString airTerm = FormatFixed(m.AreaRatio, 5, 1) + QStringLiteral(" x pAir");
+  if (m.SupplyFactor > 0) {
+    stallFormulaLabel1->setText(QStringLiteral("( ") + airTerm + QStringLiteral(" )"));
+    stallFormulaLabel2->setText(QStringLiteral("+  ( ") + FormatFixed(m.SupplyFactor, 5, 1) +
+                                QStringLiteral(" x pSupply )"));
+    stallFormulaLabel2->setVisible(true);
+  } else {
+    stallFormulaLabel1->setText(airTerm);
+    stallFormulaLabel2->setVisible(false);
+  }
+}
+
+void TGbModelDataForm::BitBtn1Click() { done(form_style::kModalResultOk); }

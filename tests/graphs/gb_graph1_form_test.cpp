@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/tab_list_box.h"
+#include "graphs/adjust_air_drive_form.h"
+#include "graphs/gb_graph1_form.h"
+#include "graphs/model_data_form.h"
+#include "platform/app_paths.h"
+#include "tests/graphs/graphs_test_support.h"
+#include "tests/support/recording_dialogs.h"
+
+namespace {
+
+class GraphScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartUpState();
+    form = std::make_unique<TgbGraph1Form>();
+    form->PerformanceGraphImage.TextLog = &log;
+  }
+  // Opens the screen in `state` (the state the last visit or the selection list left).
+  void ShowIn(int state) {
+    DisplayState = static_cast<std::uint8_t>(state);
+    log.clear();
+    form->FormShow();
+  }
+  QStringList Drawn() const { return TextsOf(log); }
+  bool DrawnGraph() const { return Drawn().contains("Gas Flow"); }
+  void SelectRow(int row) {
+    form->TabListBox1->SetItemIndex(row);
+    log.clear();
+    form->TabListBox1Click();
+  }
+
+  ScopedRecordingDialogs dialogs;
+  std::vector<platform::TextRecord> log;
+  std::unique_ptr<TgbGraph1Form> form;
+};
+
+TEST_F(GraphScreenTest, StartsOnTheFirstModelsDrawingInMillimetres) {
+  EXPECT_EQ(form->windowTitle(), "Quorin Air Driven Gas Boosters  -  Dimensions & Graphs");
+  EXPECT_EQ(form->size(), QSize(792, 573));
+  EXPECT_EQ(form->pos(), QPoint(0, 0));
+  const QStringList lines = form->TabListBox1->Lines();
+  ASSERT_EQ(lines.size(), kModelCount);
+  EXPECT_EQ(lines[0], "\tKV\t-15 ");
+  EXPECT_EQ(lines[8], "\tKVD\t-4  ");
+  EXPECT_EQ(lines[43], "\t14KVT\t-125/315");
+  EXPECT_EQ(form->TabListBox1->TabStopPixels(), (std::vector<int>{4, 60}));
+  EXPECT_EQ(form->ComboBox1->count(), 7);
+  EXPECT_EQ(form->ComboBox1->itemText(0), " Perfect gas");
+  EXPECT_EQ(form->ComboBox1->itemText(6), " Nitrogen");
+  EXPECT_EQ(form->CopyToClipboardBitBtn->toolTip(), "Copy Image to Clipboard");
+  EXPECT_EQ(form->PerformanceGraphImage.Width(), 619);
+  EXPECT_EQ(form->PerformanceGraphImage.Height(), 461);
+  EXPECT_EQ(form->PerformanceGraphView->geometry(), QRect(4, 8, 619, 461));
+
+  ShowIn(0);
+  EXPECT_EQ(ModelIndex, 1);
+  EXPECT_EQ(CurrentModel.ModelNumber, 1);
+  EXPECT_FALSE(DrawnGraph());
+  EXPECT_TRUE(Drawn().contains("KV-15 "));  // the drawing's title
+  EXPECT_EQ(form->DrawGraphBitBtn->text(), "Show &Graph");
+  EXPECT_EQ(form->ShowDrawingBitBtn->text(), "Show &inches");
+  EXPECT_FALSE(form->AdjustAirDriveBitBtn->isEnabled());
+  EXPECT_FALSE(form->DrivePressurePanel->isVisibleTo(form.get()));
+  EXPECT_EQ(form->ModelDetailsMemo->toPlainText(), "  Single acting\n  Single stage\n  Single air head");
+}
+
+struct Transition {
+  int From;
+  bool GraphButton;  // else the drawing button
+  int To;
+  QString GraphCaption, DrawingCaption;
+};
+
+TEST_F(GraphScreenTest, ButtonsMoveBetweenTheDisplayStates) {
+  const Transition table[] = {
+      {0, true, 4, "Show &Bar && l/min", "Show &Drawing"},
+      {1, true, 4, "Show &Bar && l/min", "Show &Drawing"},
+      {2, true, 4, "Show &Bar && l/min", "Show &Drawing"},
+      {4, true, 5, "Sho&w Psi && Scfm", "Show &Drawing"},
+      {5, true, 4, "Show &Bar && l/min", "Show &Drawing"},
+      {0, false, 1, "Show &Graph", "S&how mm"},
+      {1, false, 2, "Show &Graph", "Show &inches"},
+      {2, false, 1, "Show &Graph", "S&how mm"},
+      {4, false, 1, "Show &Graph", "S&how mm"},
+      {5, false, 1, "Show &Graph", "S&how mm"},
+  };
+  for (const Transition& t : table) {
+    SCOPED_TRACE(QString("%1 %2").arg(t.From).arg(t.GraphButton ? "graph" : "drawing").toStdString());
+    ShowIn(t.From);
+    log.clear();
+    (t.GraphButton ? form->DrawGraphBitBtn : form->ShowDrawingBitBtn)->click();
+    EXPECT_EQ(DisplayState, t.To);
+    EXPECT_EQ(form->DrawGraphBitBtn->text(), t.GraphCaption);
+    EXPECT_EQ(form->ShowDrawingBitBtn->text(), t.DrawingCaption);
+    const bool graph = t.To >= 4;
+    EXPECT_EQ(form->AdjustAirDriveBitBtn->isEnabled(), graph);
+    EXPECT_EQ(form->DrivePressurePanel->isVisibleTo(form.get()), graph);
+    EXPECT_EQ(form->GasInletPressurePanel->isVisibleTo(form.get()), graph);
+    EXPECT_EQ(DrawnGraph(), graph);
+    if (t.To == 4) {
+      EXPECT_TRUE(Drawn().contains("Outlet pressure   psi"));
+    }
+    if (t.To == 5) {
+      EXPECT_TRUE(Drawn().contains("Outlet pressure   bar"));
+    }
+  }
+  EXPECT_TRUE(dialogs->Messages.empty());
+}
+
+TEST_F(GraphScreenTest, ReopensInTheStateAnotherScreenLeft) {
+  ShowIn(5);
+  EXPECT_EQ(form->DrawGraphBitBtn->text(), "Sho&w Psi && Scfm");
+  EXPECT_TRUE(form->AdjustAirDriveBitBtn->isEnabled());
+  EXPECT_EQ(form->DrivePressurePanel->text(), "Air drive pressure  6.2 barg");
+  EXPECT_EQ(form->GasInletPressurePanel->text(), "Gas inlet pressure  48.3 barg");
+  // The selection list showed a drawing in the meantime: no graph controls stay behind.
+  ShowIn(1);
+  EXPECT_FALSE(DrawnGraph());
+  EXPECT_EQ(form->DrawGraphBitBtn->text(), "Show &Graph");
+  EXPECT_EQ(form->ShowDrawingBitBtn->text(), "S&how mm");
+  EXPECT_FALSE(form->AdjustAirDriveBitBtn->isEnabled());
+  EXPECT_FALSE(form->DrivePressurePanel->isVisibleTo(form.get()));
+}
+
+TEST_F(GraphScreenTest, PickingAModelLoadsItAndResetsTheInletScale) {
+  ShowIn(4);
+  GraphInletScale = 1.5;
+  SelectRow(17);  // KVT-7/15
+  EXPECT_EQ(ModelIndex, 18);
+  EXPECT_EQ(CurrentModel.ModelNumber, 18);
+  EXPECT_DOUBLE_EQ(GraphInletScale, 1.0);
+  EXPECT_TRUE(Drawn().contains("KVT-7/15 "));
+  EXPECT_EQ(form->GasInletPressurePanel->text(), "Gas inlet pressure  200 Psig");
+  EXPECT_EQ(form->ModelDetailsMemo->toPlainText(), "  Double acting\n  Two stage\n  Single air head");
+
+  // Through the list itself, with the mouse.
+  form->show();
+  QApplication::processEvents();
+  form->TabListBox1->scrollToItem(form->TabListBox1->item(2));
+  const QPoint row = form->TabListBox1->visualItemRect(form->TabListBox1->item(2)).center();
+  QTest::mouseClick(form->TabListBox1->viewport(), Qt::LeftButton, {}, row);
+  EXPECT_EQ(ModelIndex, 3);
+  EXPECT_EQ(form->ModelDetailsMemo->toPlainText(), "  Single acting\n  Single stage\n  Double air head");
+  form->hide();
+}
+
+TEST_F(GraphScreenTest, ModelTypeLinesFollowConstructionAndAirHeads) {
+  const std::pair<int, QStringList> cases[] = {
+      {1, {"  Single acting", "  Single stage", "  Single air head"}},
+      {6, {"  Single acting", "  Single stage", "  Triple air head"}},
+      {14, {"  Double acting", "  Single stage", "  Double air head"}},
+      {20, {"  Double acting", "  Two stage", "  Double air head"}},
+  };
+  for (const auto& [model, lines] : cases) EXPECT_EQ(ModelTypeLines(*CatalogueRow(model)), lines) << model;
+}
+
+TEST_F(GraphScreenTest, ChangingTheGasRedrawsAndResetsTheInletScale) {
+  ShowIn(4);
+  SelectRow(0);
+  GraphInletScale = 0.5;
+  log.clear();
+  form->ComboBox1->setCurrentIndex(3);
+  form->ComboBox1Click();
+  EXPECT_EQ(GasType, 3);
+  EXPECT_NE(CompressibilityTable[10], 1.0);
+  EXPECT_DOUBLE_EQ(GraphInletScale, 1.0);
+  EXPECT_TRUE(Drawn().contains("Helium - Compressibility correction included"));
+  EXPECT_EQ(form->GasInletPressurePanel->text(), "Gas inlet pressure  700 Psig");
+  // The gas is the program's: the next visit shows it in the list.
+  GasType = 5;
+  ShowIn(4);
+  EXPECT_EQ(form->ComboBox1->currentIndex(), 5);
+  EXPECT_TRUE(Drawn().contains("Natural gas - Compressibility correction included"));
+}
+
+TEST_F(GraphScreenTest, AdjustedPressuresRedrawTheGraph) {
+  ShowIn(4);
+  SelectRow(17);  // KVT-7/15, inlet limit 6 x air
+  TGBAdjustAirDriveForm& adjust = form->AdjustDialog();
+  QTimer::singleShot(0, &adjust, [&] {
+    EXPECT_FALSE(adjust.Metric());
+    EXPECT_EQ(adjust.AdjustAirDrivePsiEdit->text(), "90");
+    adjust.AdjustInletPsiEdit->setText("405");
+    adjust.AdjustInletPsiEditChange();
+    adjust.newGraphBitBtn->click();
+  });
+  log.clear();
+  form->AdjustAirDriveBitBtnClick();
+  EXPECT_TRUE(DrawnGraph());
+  EXPECT_EQ(form->GasInletPressurePanel->text(), "Gas inlet pressure  405 Psig");
+  // The graph itself allows up to 0.8 x air: a scaled inlet of 500 becomes 432.
+  GraphInletScale = 500.0 / CurrentModel.GraphInletPressure;
+  form->DrawGraphSettings();
+  EXPECT_EQ(form->GasInletPressurePanel->text(), "Gas inlet pressure  432 Psig");
+
+  // From the metric graph the dialog works in bar.
+  form->DrawGraphBitBtnClick();
+  QTimer::singleShot(0, &adjust, [&] {
+    EXPECT_TRUE(adjust.Metric());
+    EXPECT_EQ(adjust.AdjustAirDrivePsiEdit->text(), "6.2");
+    adjust.airDrivePsiSpinButtonUpClick();
+    adjust.newGraphBitBtn->click();
+  });
+  form->AdjustAirDriveBitBtnClick();
+  EXPECT_DOUBLE_EQ(GraphAirSetting, 91);
+  EXPECT_EQ(form->DrivePressurePanel->text(), "Air drive pressure  6.3 barg");
+}
+
+TEST_F(GraphScreenTest, CancelledAdjustmentNeitherChangesNorRedraws) {
+  ShowIn(4);
+  const QImage before = form->PerformanceGraphImage.Image.copy();
+  const QString panel = form->DrivePressurePanel->text();
+  TGBAdjustAirDriveForm& adjust = form->AdjustDialog();
+  QTimer::singleShot(0, &adjust, [&] {
+    adjust.airDrivePsiSpinButtonUpClick();
+    adjust.cancelBitBtn->click();
+  });
+  log.clear();
+  form->AdjustAirDriveBitBtnClick();
+  EXPECT_TRUE(log.empty());  // nothing drawn
+  EXPECT_EQ(form->PerformanceGraphImage.Image, before);
+  EXPECT_EQ(form->DrivePressurePanel->text(), panel);
+  EXPECT_DOUBLE_EQ(GraphAirSetting, 90);
+}
+
+TEST_F(GraphScreenTest, AnAirSettingAboveTheModelsMaximumIsReportedOncePerDrawing) {
+  GraphAirSetting = 150;
+  form->TabListBox1->SetItemIndex(5);  // KV-233, 130 psig maximum
+  ShowIn(4);
+  EXPECT_EQ(dialogs->Texts(), QStringList{"Air drive pressure is too high!\rReset to maximum air drive pressure"});
+  EXPECT_EQ(form->DrivePressurePanel->text(), "Air drive pressure  130 Psig");
+  EXPECT_DOUBLE_EQ(GraphAirSetting, 150);
+}
+
+TEST_F(GraphScreenTest, ModelSelectionDataShowsTheListedModel) {
+  ShowIn(2);
+  SelectRow(10);  // KVD-15
+  TGbModelDataForm& data = form->ModelDataDialog();
+  QString shown;
+  QTimer::singleShot(0, &data, [&] {
+    shown = data.pumpModelLabel->text();
+    data.BitBtn1->click();
+  });
+  form->ShowDataBitBtn->click();
+  EXPECT_EQ(shown, "KVD-15 ");
+}
+
+TEST_F(GraphScreenTest, CopyPutsThePictureOnTheClipboard) {
+  ShowIn(4);
+  form->CopyToClipboardBitBtn->click();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), form->PerformanceGraphImage.Image);
+}
+
+TEST_F(GraphScreenTest, TheMemoPassesTheFocusOn) {
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  form->ModelDetailsMemo->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(form->ModelDetailsMemo->hasFocus());
+  form->hide();
+}
+
+TEST_F(GraphScreenTest, PrintsTheDataSheetToTheChosenPdf) {
+  QTemporaryDir dir;
+  ShowIn(4);
+  OfficeIndex = 2;
+  const QString pdf = dir.filePath("sheet.pdf");
+  dialogs->PdfPath = pdf;
+  form->PrintBitBtn->click();
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.contains(Offices[2][1])) << text.toStdString();
+  EXPECT_TRUE(text.contains("Gas Booster Data sheet"));
+  EXPECT_TRUE(text.contains(platform::ShortDateToday()));
+  EXPECT_TRUE(text.contains("Please contact " + Offices[2][1] + " if you require assistance."));
+  // Telephone and fax on one line (the text reader shrinks the spaces between them).
+  EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(Offices[2][6]) + " +" +
+                                               QRegularExpression::escape(Offices[2][7]))));
+  // The graph is printed as a picture: its texts are not the page's text.
+  EXPECT_FALSE(text.contains("Gas Flow"));
+  EXPECT_TRUE(dialogs->Messages.empty());
+}
+
+TEST_F(GraphScreenTest, CancellingThePrintDialogPrintsNothing) {
+  QTemporaryDir dir;
+  ShowIn(2);
+  const QImage before = form->PerformanceGraphImage.Image.copy();
+  dialogs->PdfPath = dir.filePath("cancelled.pdf");
+  dialogs->PrinterChoices.push_back(false);
+  form->PrintBitBtnClick();
+  EXPECT_FALSE(QFile::exists(dir.filePath("cancelled.pdf")));
+  EXPECT_EQ(form->PerformanceGraphImage.Image, before);
+  EXPECT_TRUE(dialogs->Messages.empty());
+}
+
+TEST_F(GraphScreenTest, APrintThatCannotBeWrittenIsReported) {
+  QTemporaryDir dir;
+  ShowIn(2);
+  dialogs->PdfPath = dir.filePath("missing/folder/sheet.pdf");
+  form->PrintBitBtnClick();
+  EXPECT_EQ(dialogs->Texts(), QStringList{"The data sheet could not be printed."});
+}
+
+TEST_F(GraphScreenTest, MainMenuClosesTheScreen) {
+  QTimer::singleShot(0, form.get(), [&] { form->CloseBitBtn->click(); });
+  form->exec();
+  EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
