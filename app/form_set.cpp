@@ -24,6 +24,12 @@ QWidget* FormSet::Form(const QString& className) const {
   return nullptr;
 }
 
+const void* FormSet::Object(const QString& className) const {
+  for (const Entry& e : forms_)
+    if (e.ClassName == className) return e.Form.Owner.get();
+  return nullptr;
+}
+
 QDialog* FormSet::Screen(const QString& className) const { return qobject_cast<QDialog*>(Form(className)); }
 
 QStringList FormSet::ClassNames() const {

@@ -21,6 +21,7 @@ class FormSet {
   TGasBoostMainForm& MainForm() const { return *mainForm_; }
   QWidget* Form(const QString& className) const;  // nullptr when absent or not a window
   QDialog* Screen(const QString& className) const;
+  const void* Object(const QString& className) const;  // any form, a plain store class too
   QStringList ClassNames() const;                 // in creation order
 
   template <class T>

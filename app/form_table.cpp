@@ -2,6 +2,8 @@
 
 #include "app/main_form.h"
 #include "app/placeholder_form.h"
+#include "drawings/drawing_bitmaps.h"
+#include "offices/introduction_form.h"
 #include "screens/compressibility_form.h"
 #include "screens/images_form.h"
 
@@ -21,7 +23,7 @@ const std::vector<FormSlot>& FormTable() {
     {"TgbGraph1Form",               Placeholder("TgbGraph1Form", "Quorin Air Driven Gas Boosters  -  Dimensions & Graphs", screen)},
     {"TGBAdjustAirDriveForm",       Placeholder("TGBAdjustAirDriveForm", "Adjust operating conditions", {388, 258})},
     {"TGbModelDataForm",            Placeholder("TGbModelDataForm", "Model Selection Data", {491, 258})},
-    {"TGasBoostDrgImagesForm",      Placeholder("TGasBoostDrgImagesForm", "GasBoostDrgImagesForm", screen)},
+    {"TGasBoostDrgImagesForm",      ProgramStore<&GasBoostDrgImagesForm>()},
     {"TimageDisplayForm",           Placeholder("TimageDisplayForm", "Quorin Air Driven Gas Boosters - Selected Model", screen)},
     {"TgasBoostSelectionForm",      Placeholder("TgasBoostSelectionForm", "Quorin Air Driven Gas Boosters  -  Selection", screen)},
     {"TgbGeneralDescriptionForm",   Placeholder("TgbGeneralDescriptionForm", "Quorin Air Driven Gas Boosters - General Description", screen)},
@@ -31,7 +33,7 @@ const std::vector<FormSlot>& FormTable() {
     {"TMultiPumpForm",              Placeholder("TMultiPumpForm", "Quorin Air Driven Gas Boosters - Multi Pump Applications", {605, 378})},
     {"TgbCompressibilityForm",      Real<TgbCompressibilityForm>()},
     {"TgbImagesForm",               Real<TgbImagesForm>()},
-    {"TGasBoosterIntroductionForm", Placeholder("TGasBoosterIntroductionForm", "Quorin Introduction", screen)},
+    {"TGasBoosterIntroductionForm", Real<TGasBoosterIntroductionForm>()},
   };
   // clang-format on
   return table;

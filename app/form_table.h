@@ -41,4 +41,14 @@ FormFactory Real() {
   };
 }
 
+// A store the program keeps itself and hands out through an accessor: start-up
+// makes it exist at its place in the order; the program, not the set, owns it.
+template <auto Accessor>
+FormFactory ProgramStore() {
+  return [](const StartUpOptions&) {
+    const void* store = &Accessor();
+    return CreatedForm{std::shared_ptr<void>(const_cast<void*>(store), [](void*) {}), nullptr};
+  };
+}
+
 FormFactory Placeholder(const char* className, const char* caption, QSize clientSize);

@@ -337,23 +337,24 @@ TEST_F(MainFormTest, EveryMenuButtonOpensItsScreenModally) {
   main_->show();
   main_->ProductDisplayTimer->SetInterval(0);
   for (int i = 0; i < 7; ++i) {
-    QString opened;
+    QWidget* opened = nullptr;
     bool modal = false;
     bool slideshowWhileOpen = true;
     QTimer::singleShot(0, [&] {
       QWidget* front = QApplication::activeModalWidget();
       if (!front) return;
-      opened = front->objectName();
+      opened = front;
       modal = front->isModal() && front->isVisible();
       slideshowWhileOpen = main_->SlideshowEnabled;
       qobject_cast<QDialog*>(front)->reject();
     });
     QTest::mouseClick(buttons[i], Qt::LeftButton);
-    EXPECT_EQ(opened, TGasBoostMainForm::MenuScreens()[i]) << buttons[i]->objectName().toStdString();
+    ASSERT_NE(opened, nullptr) << buttons[i]->objectName().toStdString();
+    EXPECT_EQ(opened, forms_->Screen(TGasBoostMainForm::MenuScreens()[i])) << buttons[i]->objectName().toStdString();
     EXPECT_TRUE(modal);
     EXPECT_FALSE(slideshowWhileOpen);
     EXPECT_TRUE(main_->SlideshowEnabled);
-    EXPECT_FALSE(forms_->Screen(opened)->isVisible()) << "closed back to the menu";
+    EXPECT_FALSE(opened->isVisible()) << "closed back to the menu";
   }
   EXPECT_EQ(TGasBoostMainForm::MenuScreens(),
             QStringList({"TGasBoosterIntroductionForm", "TgbApplicationsForm", "TgbGeneralDescriptionForm",
