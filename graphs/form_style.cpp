@@ -18,8 +18,13 @@ void SetUpForm(QDialog& form, const QString& caption, int width, int height, int
   QPalette palette = form.palette();
   palette.setColor(QPalette::Window, kSilver);
   palette.setColor(QPalette::Button, kSilver);
-  palette.setColor(QPalette::WindowText, Qt::black);
-  palette.setColor(QPalette::ButtonText, Qt::black);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, Qt::black);
+    palette.setColor(group, QPalette::ButtonText, Qt::black);
+  }
+  // Disabled captions are grey, as on the system the screens were laid out on.
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
   form.setPalette(palette);
   form.setAutoFillBackground(true);
   form.setFixedSize(width, height);

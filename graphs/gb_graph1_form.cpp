@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -259,8 +260,16 @@ GraphPanelCaptions TgbGraph1Form::PanelCaptions() const {
 }
 
 void TgbGraph1Form::ShowPanelCaptions(const GraphPanelCaptions& captions) {
-  DrivePressurePanel->setText(captions.DrivePressure);
-  GasInletPressurePanel->setText(captions.GasInletPressure);
+  // The panels are narrow for the form's font: a long caption gets a smaller one, never a clipped text.
+  for (const auto& [panel, text] : {std::pair{DrivePressurePanel, captions.DrivePressure},
+                                    std::pair{GasInletPressurePanel, captions.GasInletPressure}}) {
+    panel->setText(text);
+    int pixels = font().pixelSize() > 0 ? font().pixelSize() : 16;
+    QFont fitted = form_style::ArialPixels(pixels);
+    while (pixels > 10 && QFontMetrics(fitted).horizontalAdvance(text) > panel->width() - 6)
+      fitted = form_style::ArialPixels(--pixels);
+    panel->setFont(fitted);
+  }
 }
 
 void TgbGraph1Form::RefreshPicture() { PerformanceGraphView->setPixmap(QPixmap::fromImage(PerformanceGraphImage.Image)); }
