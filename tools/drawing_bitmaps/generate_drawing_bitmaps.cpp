@@ -482,7 +482,7 @@ QImage EndView(bool twoStage, int width) {
   if (twoStage) {
     a.Box(126, 71, 139, 84, kMetal);  // first-stage inlet on the gas head face
     a.Circle(132, 77, 3, kPaper);
-    Fins(a, 180, 60, 198, 140, 4);    // intercooler beside the head
+    a.Box(139, 75, 150, 80, kMetal);  // interstage pipe from the cooler behind
   } else {
     a.Box(144, 84, 200, 92, kMetal);  // inlet pipe to the right, elbow up
     a.Box(196, 77, 209, 92, kMetal);
