@@ -183,7 +183,7 @@ void ReadOfficeIndexFile() {
       ReportError(QStringLiteral("The office index file\r%1\rcould not be read: it holds %2 of "
                                  "the 4 bytes of an office number.\rThe chosen office is kept.")
                       .arg(QDir::toNativeSeparators(path))
-                      .arg(bytes.size() < 0 ? 0 : bytes.size()));
+                      .arg(bytes.size()));
     }
   }
   KeepOfficeIndexInList();
