@@ -269,10 +269,13 @@ TEST_F(DrawingFixture, CalloutDrawsAtMostFourLinesSkipsEmptyOnesAndAboveEightGoe
   EXPECT_EQ(texts[2].Y, 340 - h + 3 * h);  // the empty third line still takes its row
 
   texts.clear();
-  DrawCallout(picture, 300, 300, 40, 40, "Relief valve", 9, kHighlightColour, 12);
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].X, 12);
-  EXPECT_EQ(texts[0].Y, 0);
+  for (const int place : {9, 40, -1}) {  // no column or row: the text goes to the corner
+    texts.clear();
+    DrawCallout(picture, 300, 300, 40, 40, "Relief valve", place, kHighlightColour, 12);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].X, 12);
+    EXPECT_EQ(texts[0].Y, 0);
+  }
 }
 
 TEST(SplitDrawingLines, TakesPiecesBeforeCarriageReturnsAndKeepsTheRest) {
