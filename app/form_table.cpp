@@ -3,6 +3,10 @@
 #include "app/main_form.h"
 #include "app/placeholder_form.h"
 #include "drawings/drawing_bitmaps.h"
+#include "graphs/adjust_air_drive_form.h"
+#include "graphs/gb_graph1_form.h"
+#include "graphs/image_display_form.h"
+#include "graphs/model_data_form.h"
 #include "offices/introduction_form.h"
 #include "screens/compressibility_form.h"
 #include "screens/images_form.h"
@@ -20,11 +24,11 @@ const std::vector<FormSlot>& FormTable() {
   // clang-format off
   static const std::vector<FormSlot> table = {
     {"TGasBoostMainForm",           Real<TGasBoostMainForm>()},
-    {"TgbGraph1Form",               Placeholder("TgbGraph1Form", "Quorin Air Driven Gas Boosters  -  Dimensions & Graphs", screen)},
-    {"TGBAdjustAirDriveForm",       Placeholder("TGBAdjustAirDriveForm", "Adjust operating conditions", {388, 258})},
-    {"TGbModelDataForm",            Placeholder("TGbModelDataForm", "Model Selection Data", {491, 258})},
+    {"TgbGraph1Form",               Real<TgbGraph1Form>()},
+    {"TGBAdjustAirDriveForm",       Real<TGBAdjustAirDriveForm>()},
+    {"TGbModelDataForm",            Real<TGbModelDataForm>()},
     {"TGasBoostDrgImagesForm",      ProgramStore<&GasBoostDrgImagesForm>()},
-    {"TimageDisplayForm",           Placeholder("TimageDisplayForm", "Quorin Air Driven Gas Boosters - Selected Model", screen)},
+    {"TimageDisplayForm",           Real<TimageDisplayForm>()},
     {"TgasBoostSelectionForm",      Placeholder("TgasBoostSelectionForm", "Quorin Air Driven Gas Boosters  -  Selection", screen)},
     {"TgbGeneralDescriptionForm",   Placeholder("TgbGeneralDescriptionForm", "Quorin Air Driven Gas Boosters - General Description", screen)},
     {"TgbApplicationsForm",         Placeholder("TgbApplicationsForm", "Quorin Air Driven Gas Boosters - Applications and Benefits", screen)},

@@ -173,9 +173,10 @@ platform::Printer& TgbGraph1Form::PrintDialog1() {
 void TgbGraph1Form::FormCreate() {
   move(0, 0);
   TabListBox1->SetTabStops(kModelListTabStops, kTabStopFactor);
+  // Read from the catalogue rows: creating the screen leaves the current model alone.
   for (int n = 1; n <= kModelCount; ++n) {
-    LoadModel(n);
-    TabListBox1->AddLine(QStringLiteral("\t") + CurrentModel.Series + QStringLiteral("\t") + CurrentModel.Suffix);
+    const TPumpRecord& row = *CatalogueRow(n);
+    TabListBox1->AddLine(QStringLiteral("\t") + row.Series + QStringLiteral("\t") + row.Suffix);
   }
   TabListBox1->SetItemIndex(0);
   // The heading panels are flat.

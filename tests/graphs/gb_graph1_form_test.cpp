@@ -66,6 +66,7 @@ TEST_F(GraphScreenTest, StartsOnTheFirstModelsDrawingInMillimetres) {
   EXPECT_EQ(form->PerformanceGraphImage.Width(), 619);
   EXPECT_EQ(form->PerformanceGraphImage.Height(), 461);
   EXPECT_EQ(form->PerformanceGraphView->geometry(), QRect(4, 8, 619, 461));
+  EXPECT_EQ(CurrentModel.ModelNumber, 1);  // creating the screen loads no model
 
   ShowIn(0);
   EXPECT_EQ(ModelIndex, 1);
