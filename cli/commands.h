@@ -4,6 +4,7 @@
 #include <QStringList>
 
 int RunModelsCommand(const QStringList& args);
+int RunPerfCommand(const QStringList& args);
 int RunGraphCommand(const QStringList& args);
 int RunDrawingCommand(const QStringList& args);
 int RunDatasheetCommand(const QStringList& args);

@@ -18,6 +18,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"models", RunModelsCommand, "the catalogue of 44 models"},
+    {"perf", RunPerfCommand, "one flow computation of a model"},
     {"graph", RunGraphCommand, "the performance graph of a model as a PNG"},
     {"drawing", RunDrawingCommand, "the dimension drawing of a model as a PNG"},
     {"datasheet", RunDatasheetCommand, "the data sheet of a model's graph or drawing as a PDF"},

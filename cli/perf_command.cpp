@@ -1,0 +1,90 @@
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/shared_state.h"
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "performance/performance_model.h"
+
+namespace {
+
+constexpr const char* kPerfHelp =
+    "usage: quorin-booster perf --model N --outlet P --inlet P --air P [--gas G]\n"
+    "One flow computation: the model (1..44 or a designation such as KV-15) at an\n"
+    "outlet, gas inlet and air drive pressure in psig (negative gauge pressures\n"
+    "allowed), for the gas G (0..6 or its name, default 0, the perfect gas).\n"
+    "Prints one JSON object: model, designation, stall_air_pressure, cycle_fraction,\n"
+    "cycles_per_minute, compression_ratio, volumetric_efficiency, gas_flow (scfm),\n"
+    "air_used (scfm), gas_factor.";
+
+// A pressure option: present and a number written with a point.
+std::optional<double> ReadPressure(const Arguments& options, const QString& name, QString& error) {
+  const std::optional<QString> text = options.Value(name);
+  if (!text) {
+    error = QStringLiteral("option --%1 is required").arg(name);
+    return std::nullopt;
+  }
+  const std::optional<double> value = ParseNumberOption(*text);
+  if (!value)
+    error = QStringLiteral("--%1 \"%2\" is not a pressure: write a number in psig with a point, such as 150 or -5.5")
+                .arg(name, *text);
+  return value;
+}
+
+}  // namespace
+
+int RunPerfCommand(const QStringList& args) {
+  Arguments options({"model", "outlet", "inlet", "air", "gas"}, {});
+  if (!options.Parse(args)) return Fail(2, options.Error() + "\n" + kPerfHelp);
+  if (options.Flag("help")) {
+    PrintOut(kPerfHelp);
+    return 0;
+  }
+
+  const std::optional<QString> modelText = options.Value("model");
+  if (!modelText) return Fail(2, QStringLiteral("option --model is required\n") + kPerfHelp);
+  const std::optional<int> model = ParseModelOption(*modelText);
+  if (!model)
+    return Fail(2, QStringLiteral("--model \"%1\" is not a model: give a number 1..%2 or a designation such as "
+                                  "KV-15 or 8KVT-30/150")
+                       .arg(*modelText)
+                       .arg(kModelCount));
+  int gas = 0;
+  if (const std::optional<QString> gasText = options.Value("gas")) {
+    const std::optional<int> found = ParseGasOption(*gasText);
+    if (!found)
+      return Fail(2, QStringLiteral("--gas \"%1\" is not a gas: give 0..6 or one of %2")
+                         .arg(*gasText, GasNames().join(QStringLiteral(", "))));
+    gas = *found;
+  }
+  QString error;
+  const std::optional<double> outlet = ReadPressure(options, "outlet", error);
+  if (!outlet) return Fail(2, error);
+  const std::optional<double> inlet = ReadPressure(options, "inlet", error);
+  if (!inlet) return Fail(2, error);
+  const std::optional<double> air = ReadPressure(options, "air", error);
+  if (!air) return Fail(2, error);
+
+  // The calling order of every flow computation.
+  LoadModel(*model);
+  ModelIndex = *model;
+  SelectGasType(gas);
+  GasFactor = CompressibilityFactor(*inlet);
+  GasFlow = GasFlowRate(*outlet, *inlet, *air);
+  AirUsed = AirConsumption(*air, CycleFraction);
+
+  JsonWriter json;
+  json.BeginObject()
+      .Field("model", CurrentModel.ModelNumber)
+      .Field("designation", TrimmedDesignation(CurrentModel))
+      .Field("stall_air_pressure", StallAirPressure)
+      .Field("cycle_fraction", CycleFraction)
+      .Field("cycles_per_minute", CycleFraction * CurrentModel.MaxCycleRate)
+      .Field("compression_ratio", CompressionRatio)
+      .Field("volumetric_efficiency", VolumetricEfficiency)
+      .Field("gas_flow", GasFlow)
+      .Field("air_used", AirUsed)
+      .Field("gas_factor", GasFactor)
+      .EndObject();
+  PrintOut(json.Text());
+  return 0;
+}
