@@ -104,9 +104,13 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void Canvas::Polygon(const std::vector<QPoint>& points) {
   if (points.empty()) return;
-  ApplyPen();
+  // Fill first, then the outline edge by edge: Qt's own polygon outline leaves
+  // out the lowest corner row, while the outline here covers every corner.
+  painter_->setPen(Qt::NoPen);
   ApplyBrush();
   painter_->drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
+  ApplyPen();
+  for (size_t i = 0; i < points.size(); ++i) painter_->drawLine(points[i], points[(i + 1) % points.size()]);
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {

@@ -154,3 +154,14 @@ TEST(Canvas, DrawPutsABitmapAtItsNaturalSize) {
   EXPECT_EQ(c.Pixels(14, 12), kWhite);
   EXPECT_EQ(c.Pixels(13, 13), kWhite);
 }
+
+TEST(Canvas, PolygonOutlinesEveryCornerAndFillsWithTheBrush) {
+  Picture picture(20, 20);
+  Canvas c(picture);
+  c.CanvasBrush().Color = QColor(255, 255, 0);
+  const std::vector<QPoint> arrowhead = {{3, 10}, {9, 7}, {9, 13}};
+  c.Polygon(arrowhead);
+  for (const QPoint& corner : arrowhead) EXPECT_EQ(c.Pixels(corner.x(), corner.y()), kBlack) << corner.x() << "," << corner.y();
+  EXPECT_EQ(c.Pixels(7, 10), QColor(255, 255, 0));
+  EXPECT_EQ(c.Pixels(10, 10), kWhite);
+}
