@@ -77,11 +77,10 @@ double GasFlowRate(double outlet, double inlet, double airDrive) {
   return q + 0.0;  // no negative zero
 }
 
-double AirConsumption(double airDrive, double fraction) {
-  const double f = fraction;
-  if (!(f >= 0.03)) return 0;
-  const double a = airDrive;
-  switch (FamilyOf(CurrentModel)) {
+namespace {
+
+double AirByFamily(PistonFamily family, double a, double f) {
+  switch (family) {
     case PistonFamily::KV: {
       const double b = a * 10 / 35 + 1;
       if (f < 0.3) return (b - 5) * f / 0.3 + 5;
@@ -107,6 +106,15 @@ double AirConsumption(double airDrive, double fraction) {
     }
   }
   return 0;
+}
+
+}  // namespace
+
+double AirConsumption(double airDrive, double fraction) {
+  if (!(fraction >= 0.03)) return 0;
+  const double air = AirByFamily(FamilyOf(CurrentModel), airDrive, fraction);
+  // Only an air drive below 0 psig can make the formulas negative: no air is used then.
+  return air > 0 ? air : 0;
 }
 
 void TabulateAirConsumption() {

@@ -279,7 +279,11 @@ TEST_F(PerformanceModel, AirConsumptionStartsAtThreePercent) {
     EXPECT_EQ(AirConsumption(90, 0.0299), 0);
     EXPECT_EQ(AirConsumption(90, -0.5), 0);
     EXPECT_GT(AirConsumption(90, 0.03), 0);
+    // An air drive below 0 psig never gives a negative amount.
+    for (double f : {0.03, 0.5, 1.1}) EXPECT_GE(AirConsumption(-400, f), 0) << f;
   }
+  Load(kKv15);
+  EXPECT_EQ(AirConsumption(-400, 0.5), 0);  // the formula gives -106
 }
 
 TEST_F(PerformanceModel, AirConsumptionIsContinuousAtEveryBreakpoint) {
