@@ -106,7 +106,7 @@ QString FormatFixed(double value, int precision, int decimals) {
   const int intCount = exponent + 1;
   for (int i = 0; i < intCount; ++i)
     integerPart += i < static_cast<int>(keptDigits.size()) ? keptDigits[static_cast<size_t>(i)] : '0';
-  if (integerPart.empty()) integerPart = "0";
+  if (integerPart.empty()) integerPart.push_back('0');
   for (int i = 0; i < decimals; ++i) {
     const int index = intCount + i;  // position in keptDigits
     fraction += (index >= 0 && index < static_cast<int>(keptDigits.size())) ? keptDigits[static_cast<size_t>(index)] : '0';
