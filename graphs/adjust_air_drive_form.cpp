@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -130,6 +131,7 @@ TGBAdjustAirDriveForm::TGBAdjustAirDriveForm(QWidget* parent) : QDialog(parent) 
 }
 
 void TGBAdjustAirDriveForm::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) form_style::CentreOnScreen(*this);
   FormShow();
   QDialog::showEvent(event);
   AdjustAirDrivePsiEdit->setFocus();

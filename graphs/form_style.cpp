@@ -1,6 +1,8 @@
 #include "graphs/form_style.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPalette>
 
 namespace form_style {
@@ -31,6 +33,14 @@ void SetUpForm(QDialog& form, const QString& caption, int width, int height, int
   form.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   form.setSizeGripEnabled(false);
+}
+
+void CentreOnScreen(QWidget& form) {
+  QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  const QSize frame = form.frameGeometry().size().expandedTo(form.size());
+  form.move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
 QLabel* MakePanel(QWidget* parent, const QRect& place, const QString& caption, const QColor& face,

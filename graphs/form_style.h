@@ -28,6 +28,9 @@ QFont ArialPixels(int pixels, bool bold = false);
 // A dialog-bordered, silver, fixed-size form with a client area of w x h.
 void SetUpForm(QDialog& form, const QString& caption, int width, int height, int fontPixels = 16);
 
+// Centres a form on the screen it is shown on (its designed position).
+void CentreOnScreen(QWidget& form);
+
 // A panel: a caption centred on a coloured face. `flat` drops the raised bevel.
 QLabel* MakePanel(QWidget* parent, const QRect& place, const QString& caption, const QColor& face,
                   const QColor& text, bool bold, bool flat);

@@ -1,6 +1,7 @@
 #include "graphs/image_display_form.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -48,6 +49,7 @@ TgbGraph1Form& TimageDisplayForm::GraphForm() {
 }
 
 void TimageDisplayForm::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) form_style::CentreOnScreen(*this);
   FormShow();
   QDialog::showEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "graphs/model_data_form.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QPushButton>
 
 #include "catalogue/numeric_entry.h"
@@ -81,6 +82,7 @@ TGbModelDataForm::TGbModelDataForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TGbModelDataForm::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) form_style::CentreOnScreen(*this);
   FormShow();
   QDialog::showEvent(event);
 }
