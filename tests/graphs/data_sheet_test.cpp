@@ -177,8 +177,7 @@ TEST_F(DataSheetTest, AnOutputThatCannotBeOpenedPrintsNothing) {
   EXPECT_FALSE(printer.Printing());
 }
 
-TEST_F(DataSheetTest, CommandLineWritesTheSheetOfTheStartUpOffice) {
-  // The start-up office comes from the index file beside the program.
+TEST_F(DataSheetTest, CommandLineWritesTheSheetOfTheChosenOffice) {
   const QString pdf = dir.filePath("cli.pdf");
   QProcess p;
   p.start(QUORIN_CLI, {"datasheet", "--model", "KV-15", "--graph", "--metric", "--office", "3", "--out", pdf});
