@@ -110,7 +110,6 @@ TGasBoostMainForm::TGasBoostMainForm(const StartUpOptions& options)
   ProductDisplayImage = new ImageControl(this, QStringLiteral("ProductDisplayImage"), {12, 52, 361, 485});
   FrontCoverImage = new ImageControl(this, QStringLiteral("FrontCoverImage"), {396, 10, 385, 545});
   FrontCoverImage->SetBitmap(QImage(QStringLiteral(":/app/front_cover.png")).convertToFormat(QImage::Format_RGB32));
-  FrontCoverImage->setCursor(Qt::PointingHandCursor);
   connect(FrontCoverImage, &ImageControl::Clicked, this, &TGasBoostMainForm::FrontCoverImageClick);
   Image2 = new ImageControl(this, QStringLiteral("Image2"), {404, 128, 194, 312});
   Image2->SetBitmap(QImage(QStringLiteral(":/app/cover_decoration.png")));

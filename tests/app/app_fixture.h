@@ -32,6 +32,7 @@ class AppFixture : public ::testing::Test {
   }
   QString Dir() const { return dir_.path(); }
 
-  QTemporaryDir dir_;
+  // Beside the test program rather than in /tmp, which may forbid running programs.
+  QTemporaryDir dir_{QCoreApplication::applicationDirPath() + QStringLiteral("/app_test_XXXXXX")};
   ScopedRecordingDialogs dialogs_;
 };
