@@ -24,9 +24,13 @@ run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/QuorinGasBoosters; \
 	else \
-	  echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): running a sample selection instead."; \
-	  $(BUILD)/quorin-booster select flow --air 90 --air-available 250 --inlet 100 --outlet 200 --flow 10 \
-	    || $(BUILD)/quorin-booster models; \
+	  echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): showing the command-line program instead."; \
+	  if $(BUILD)/quorin-booster select --help >/dev/null 2>&1; then \
+	    $(BUILD)/quorin-booster select flow --air 90 --air-available 250 --inlet 100 --outlet 200 --flow 10; \
+	  else \
+	    $(BUILD)/quorin-booster models; \
+	    $(BUILD)/quorin-booster perf --model KV-15 --outlet 200 --inlet 100 --air 90; \
+	  fi; \
 	fi
 
 test: build
