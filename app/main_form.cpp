@@ -12,11 +12,11 @@
 #include <array>
 
 #include "app/interval_timer.h"
+#include "controls/form_style.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
-#include "screens/form_style.h"
 #include "screens/image_control.h"
 #include "screens/images_form.h"
 
@@ -93,8 +93,9 @@ const std::array<MenuButton, 7> kMenu = {{
 }};
 
 QLabel* CoverLabel(QWidget* parent, const char* name, QPoint at, const char* text) {
-  QLabel* label = BandLabel(parent, QString::fromLatin1(name), QRect(at, QSize(1, 1)), QString::fromLatin1(text),
-                            QColor(), named_colour::White, ArialPixels(21), Qt::AlignLeft | Qt::AlignTop);
+  QLabel* label = form_style::BandLabel(parent, QString::fromLatin1(name), QRect(at, QSize(1, 1)),
+                                        QString::fromLatin1(text), QColor(), form_style::kWhite,
+                                        form_style::ArialPixels(21), Qt::AlignLeft | Qt::AlignTop);
   label->adjustSize();
   return label;
 }
@@ -104,8 +105,8 @@ QLabel* CoverLabel(QWidget* parent, const char* name, QPoint at, const char* tex
 TGasBoostMainForm::TGasBoostMainForm(const StartUpOptions& options)
     : opener_([](QDialog& screen) { screen.exec(); }) {
   // Outer size 800 x 600: a client area of 792 x 573 inside the window frame.
-  SetUpFixedForm(this, QStringLiteral("TGasBoostMainForm"), QStringLiteral("Quorin Air Driven Gas Boosters"),
-                 QSize(792, 573), named_colour::White, 15);
+  form_style::SetUpFixedForm(*this, QStringLiteral("TGasBoostMainForm"),
+                             QStringLiteral("Quorin Air Driven Gas Boosters"), QSize(792, 573), form_style::kWhite, 15);
 
   ProductDisplayImage = new ImageControl(this, QStringLiteral("ProductDisplayImage"), {12, 52, 361, 485});
   FrontCoverImage = new ImageControl(this, QStringLiteral("FrontCoverImage"), {396, 10, 385, 545});
@@ -218,7 +219,7 @@ void TGasBoostMainForm::DrawVersionBlock(int left, int top) {
 void TGasBoostMainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
-  CentreOnScreen(this);
+  form_style::CentreOnScreen(*this);
   FormShow();
 }
 
@@ -260,7 +261,7 @@ void TGasBoostMainForm::DrawSlidePage(int page) {
   canvas.CanvasBrush() = {QColor(32, 84, 141), platform::BrushStyle::Solid};
   if (!heading.isEmpty()) canvas.TextOut(0, 240, heading);
 
-  canvas.CanvasFont() = {QStringLiteral("Arial"), 12, named_colour::Navy, false, false};
+  canvas.CanvasFont() = {QStringLiteral("Arial"), 12, form_style::kNavy, false, false};
   canvas.CanvasBrush() = {Qt::white, platform::BrushStyle::Solid};
   const int h = platform::TruncToInt(canvas.TextHeight(QStringLiteral("W")) * 1.25);
   for (int i = 0; i < static_cast<int>(content.Lines.size()); ++i) {

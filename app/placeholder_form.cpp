@@ -2,13 +2,13 @@
 
 #include <QShowEvent>
 
-#include "screens/form_style.h"
+#include "controls/form_style.h"
 
 PlaceholderForm::PlaceholderForm(const QString& className, const QString& caption, QSize clientSize) {
-  SetUpFixedForm(this, className, caption, clientSize, named_colour::Silver, 16);
+  form_style::SetUpFixedForm(*this, className, caption, clientSize, form_style::kSilver, 16);
 }
 
 void PlaceholderForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) CentreOnScreen(this);
+  if (!event->spontaneous()) form_style::CentreOnScreen(*this);
 }

@@ -11,7 +11,7 @@
 
 #include "catalogue/numeric_entry.h"
 #include "catalogue/shared_state.h"
-#include "graphs/form_style.h"
+#include "controls/form_style.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 

@@ -1,21 +1,20 @@
 #include "graphs/gb_graph1_form.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
+#include "controls/form_style.h"
+#include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "drawings/model_drawing.h"
 #include "graphs/adjust_air_drive_form.h"
 #include "graphs/data_sheet.h"
-#include "graphs/form_style.h"
 #include "graphs/model_data_form.h"
 #include "performance/graph_settings.h"
 #include "platform/app_paths.h"
@@ -107,19 +106,14 @@ TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataFo
 
   ModelTypePanel = form_style::MakePanel(this, {4, 472, 205, 25}, QStringLiteral("    Model Type"), kBlue, kWhite,
                                          true, false);
-  ModelDetailsMemo = new QPlainTextEdit(this);
+  ModelDetailsMemo = new ReadOnlyMemo(this);
   ModelDetailsMemo->setGeometry(4, 496, 205, 76);
-  ModelDetailsMemo->setReadOnly(true);
-  ModelDetailsMemo->setTextInteractionFlags(Qt::NoTextInteraction);
-  ModelDetailsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ModelDetailsMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   {
     QPalette palette = ModelDetailsMemo->palette();
     palette.setColor(QPalette::Base, kWhite);
     palette.setColor(QPalette::Text, kBlue);
     ModelDetailsMemo->setPalette(palette);
   }
-  ModelDetailsMemo->installEventFilter(this);
 
   DrivePressurePanel = form_style::MakePanel(this, {228, 472, 193, 23}, QString(), form_style::kSilver, Qt::black,
                                              false, false);
@@ -189,11 +183,6 @@ void TgbGraph1Form::FormCreate() {
 void TgbGraph1Form::showEvent(QShowEvent* event) {
   FormShow();
   QDialog::showEvent(event);
-}
-
-bool TgbGraph1Form::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ModelDetailsMemo && event->type() == QEvent::FocusIn) ModelDetailsMemoEnter();
-  return QDialog::eventFilter(watched, event);
 }
 
 void TgbGraph1Form::FormShow() {
@@ -317,7 +306,8 @@ void TgbGraph1Form::ShowDataBitBtnClick() { ModelDataDialog().exec(); }
 
 void TgbGraph1Form::CopyToClipboardBitBtnClick() { platform::CopyPictureToClipboard(PerformanceGraphImage.Image); }
 
-void TgbGraph1Form::ModelDetailsMemoEnter() { focusNextChild(); }
+// The memo hands the focus on by itself whenever it receives it.
+void TgbGraph1Form::ModelDetailsMemoEnter() { ModelDetailsMemo->PassFocusOn(); }
 
 void TgbGraph1Form::CloseBitBtnClick() { close(); }
 

@@ -13,8 +13,8 @@
 
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
+class ReadOnlyMemo;
 class TTabListBox;
 class TGBAdjustAirDriveForm;
 class TGbModelDataForm;
@@ -92,7 +92,7 @@ class TgbGraph1Form : public QDialog {
   QPushButton* PrintBitBtn;
   QPushButton* CloseBitBtn;
   QLabel* ModelTypePanel;
-  QPlainTextEdit* ModelDetailsMemo;
+  ReadOnlyMemo* ModelDetailsMemo;
   QLabel* DrivePressurePanel;
   QLabel* GasInletPressurePanel;
   QPushButton* AdjustAirDriveBitBtn;
@@ -102,7 +102,6 @@ class TgbGraph1Form : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // ModelIndex from the list row, that model loaded, the memo refilled.

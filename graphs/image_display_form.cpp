@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "catalogue/shared_state.h"
+#include "controls/form_style.h"
 #include "drawings/model_drawing.h"
-#include "graphs/form_style.h"
 #include "graphs/gb_graph1_form.h"
 #include "performance/graph_settings.h"
 #include "platform/clipboard.h"

@@ -6,7 +6,7 @@
 
 #include "catalogue/numeric_entry.h"
 #include "catalogue/shared_state.h"
-#include "graphs/form_style.h"
+#include "controls/form_style.h"
 
 using form_style::MakeLabel;
 

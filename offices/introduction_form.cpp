@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "catalogue/shared_state.h"
+#include "controls/form_style.h"
 #include "offices/offices.h"
 
 namespace {
@@ -29,13 +30,6 @@ const QString kHeadOffice = QStringLiteral(
     "Brackenfield Way, Leeds LS12 9QZ, UK\n"
     "Tel: +44 (0)113 496 0471");
 
-QFont Arial(int pixels, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
 QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QRect geometry) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -45,10 +39,12 @@ QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QRec
   return label;
 }
 
-TReadOnlyMemo* Memo(QWidget* parent, const char* name, QRect geometry, QColor background,
-                    QColor text, QFont font, bool border) {
-  auto* memo = new TReadOnlyMemo(parent);
+ReadOnlyMemo* Memo(QWidget* parent, const char* name, QRect geometry, QColor background,
+                   QColor text, QFont font, bool border) {
+  auto* memo = new ReadOnlyMemo(parent);
   memo->setObjectName(QString::fromLatin1(name));
+  memo->setFocusPolicy(Qt::NoFocus);  // neither a click nor Tab stops here
+  memo->document()->setDocumentMargin(2);
   memo->setGeometry(geometry);
   memo->setFont(font);
   memo->document()->setDefaultFont(font);
@@ -73,34 +69,11 @@ class FixedRowDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TReadOnlyMemo::TReadOnlyMemo(QWidget* parent) : QTextEdit(parent) {
-  setReadOnly(true);
-  setAcceptRichText(false);
-  setTextInteractionFlags(Qt::NoTextInteraction);
-  setCursorWidth(0);
-  setFocusPolicy(Qt::NoFocus);
-  setContextMenuPolicy(Qt::NoContextMenu);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  viewport()->setCursor(Qt::ArrowCursor);
-  document()->setDocumentMargin(2);
-}
-
-QStringList TReadOnlyMemo::Lines() const { return toPlainText().split(QLatin1Char('\n')); }
-
-void TReadOnlyMemo::focusInEvent(QFocusEvent*) { focusNextChild(); }
-
 TGasBoosterIntroductionForm::TGasBoosterIntroductionForm(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("GasBoosterIntroductionForm"));
-  setWindowTitle(QStringLiteral("Quorin Introduction"));
+  form_style::SetUpFixedForm(*this, QStringLiteral("GasBoosterIntroductionForm"),
+                             QStringLiteral("Quorin Introduction"), QSize(792, 573), form_style::kWhite, 13);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(792, 573);
-  setFont(Arial(13));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  setAutoFillBackground(true);
 
   // Created in this order so that the later controls lie over the earlier ones
   // where the layout makes them touch.
@@ -113,14 +86,14 @@ TGasBoosterIntroductionForm::TGasBoosterIntroductionForm(QWidget* parent) : QDia
                                QRect(16, 312, 335, 181));
 
   QuorinIntroMemo = Memo(this, "QuorinIntroMemo", QRect(416, 12, 361, 373), Qt::white,
-                         QColor(0x00, 0x00, 0x80), Arial(16), false);
+                         QColor(0x00, 0x00, 0x80), form_style::ArialPixels(16), false);
   QuorinIntroMemo->setPlainText(kIntroduction);
 
   OfficeAddrMemo = Memo(this, "OfficeAddrMemo", QRect(412, 372, 365, 130), Qt::white, Qt::black,
-                        Arial(16), true);
+                        form_style::ArialPixels(16), true);
 
   HeadOfficeMemo = Memo(this, "HeadOfficeMemo", QRect(40, 488, 337, 65), Qt::blue, Qt::white,
-                        Arial(16, true), true);
+                        form_style::ArialPixels(16, true), true);
   HeadOfficeMemo->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
   HeadOfficeMemo->setPlainText(kHeadOffice);
 
@@ -128,7 +101,7 @@ TGasBoosterIntroductionForm::TGasBoosterIntroductionForm(QWidget* parent) : QDia
   CountryComboBox->setObjectName(QStringLiteral("CountryComboBox"));
   CountryComboBox->setGeometry(412, 501, 233, 26);
   CountryComboBox->setEditable(false);
-  CountryComboBox->setFont(Arial(16));
+  CountryComboBox->setFont(form_style::ArialPixels(16));
   CountryComboBox->setMaxVisibleItems(16);
   CountryComboBox->setItemDelegate(new FixedRowDelegate(CountryComboBox));
   connect(CountryComboBox, &QComboBox::activated, this, [this] { CountryComboBoxChange(); });

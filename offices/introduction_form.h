@@ -5,18 +5,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextEdit>
 
-// A read-only memo that never keeps the keyboard focus and shows no caret.
-class TReadOnlyMemo : public QTextEdit {
-  Q_OBJECT
- public:
-  explicit TReadOnlyMemo(QWidget* parent = nullptr);
-  QStringList Lines() const;
-
- protected:
-  void focusInEvent(QFocusEvent* event) override;
-};
+#include "controls/read_only_memo.h"
 
 class TGasBoosterIntroductionForm : public QDialog {
   Q_OBJECT
@@ -32,9 +22,9 @@ class TGasBoosterIntroductionForm : public QDialog {
   QLabel* QuorinNameImage;
   QLabel* WorldNetworkImage;
   QLabel* QuorinFactoryImage;
-  TReadOnlyMemo* QuorinIntroMemo;
-  TReadOnlyMemo* OfficeAddrMemo;
-  TReadOnlyMemo* HeadOfficeMemo;
+  ReadOnlyMemo* QuorinIntroMemo;
+  ReadOnlyMemo* OfficeAddrMemo;
+  ReadOnlyMemo* HeadOfficeMemo;
   QComboBox* CountryComboBox;
   QPushButton* MainMenuBitBtn;
 

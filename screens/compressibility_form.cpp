@@ -7,10 +7,10 @@
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
+#include "controls/form_style.h"
+#include "controls/read_only_memo.h"
 #include "screens/compressibility_chart.h"
-#include "screens/form_style.h"
 #include "screens/image_control.h"
-#include "screens/read_only_memo.h"
 
 namespace {
 const QStringList kExplanation = {
@@ -38,11 +38,16 @@ const QStringList kInstruction = {" Choose a different gas from drop down list."
                                   " selection choices, where compressibility may be a factor."};
 
 ReadOnlyMemo* Memo(QWidget* form, const char* name, const QRect& geometry, const QStringList& lines) {
-  auto* memo = new ReadOnlyMemo(form, QString::fromLatin1(name), geometry, lines);
-  memo->setFont(ArialPixels(16));
+  auto* memo = new ReadOnlyMemo(form);
+  memo->setObjectName(QString::fromLatin1(name));
+  memo->setGeometry(geometry);
+  memo->setFrameStyle(QFrame::Box | QFrame::Plain);
+  memo->setLineWidth(1);
+  memo->setPlainText(lines.join(QLatin1Char('\n')));
+  memo->setFont(form_style::ArialPixels(16));
   QPalette palette = memo->palette();
-  palette.setColor(QPalette::Base, named_colour::White);
-  palette.setColor(QPalette::Text, named_colour::Blue);
+  palette.setColor(QPalette::Base, form_style::kWhite);
+  palette.setColor(QPalette::Text, form_style::kBlue);
   memo->setPalette(palette);
   return memo;
 }
@@ -50,18 +55,17 @@ ReadOnlyMemo* Memo(QWidget* form, const char* name, const QRect& geometry, const
 
 TgbCompressibilityForm::TgbCompressibilityForm(QWidget* parent) : QDialog(parent) {
   // Outer size 800 x 600: a client area of 792 x 573 inside the dialog frame.
-  SetUpFixedForm(this, QStringLiteral("TgbCompressibilityForm"),
-                 QStringLiteral("Quorin Air Driven Gas Boosters - Gas Compressibility"), QSize(792, 573),
-                 named_colour::Silver, 16);
-  using namespace named_colour;
-  Label1 = BandLabel(this, "Label1", {8, 8, 393, 20}, "Gas Compressibility", Blue, White, ArialPixels(16, true));
+  using namespace form_style;
+  SetUpFixedForm(*this, QStringLiteral("TgbCompressibilityForm"),
+                 QStringLiteral("Quorin Air Driven Gas Boosters - Gas Compressibility"), QSize(792, 573), kSilver, 16);
+  Label1 = BandLabel(this, "Label1", {8, 8, 393, 20}, "Gas Compressibility", kBlue, kWhite, ArialPixels(16, true));
   Memo1 = Memo(this, "Memo1", {8, 28, 393, 349}, kExplanation);
-  Label4 = BandLabel(this, "Label4", {408, 8, 377, 20}, "Compressibility Chart", Blue, White,
+  Label4 = BandLabel(this, "Label4", {408, 8, 377, 20}, "Compressibility Chart", kBlue, kWhite,
                      ArialPixels(13, true));
   compressibilityImage = new ImageControl(this, QStringLiteral("compressibilityImage"), {408, 28, 377, 348});
-  Label2 = BandLabel(this, "Label2", {8, 388, 305, 20}, "Warning     (O2)", Red, White, ArialPixels(16, true));
+  Label2 = BandLabel(this, "Label2", {8, 388, 305, 20}, "Warning     (O2)", kRed, kWhite, ArialPixels(16, true));
   Memo2 = Memo(this, "Memo2", {8, 408, 305, 133}, kOxygenWarning);
-  Label3 = BandLabel(this, "Label3", {324, 388, 457, 20}, "Change Gas ", Blue, White, ArialPixels(16, true));
+  Label3 = BandLabel(this, "Label3", {324, 388, 457, 20}, "Change Gas ", kBlue, kWhite, ArialPixels(16, true));
   Memo3 = Memo(this, "Memo3", {324, 408, 457, 133}, kInstruction);
 
   ComboBox1 = new QComboBox(this);
@@ -87,7 +91,7 @@ TgbCompressibilityForm::TgbCompressibilityForm(QWidget* parent) : QDialog(parent
 void TgbCompressibilityForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  CentreOnScreen(this);
+  form_style::CentreOnScreen(*this);
   FormShow();
 }
 

@@ -1,6 +1,6 @@
 #include "screens/images_form.h"
 
-#include "screens/form_style.h"
+#include "controls/form_style.h"
 #include "screens/image_control.h"
 
 namespace {
@@ -13,8 +13,8 @@ ImageControl* StoredPicture(QWidget* form, const char* name, const char* resourc
 }  // namespace
 
 TgbImagesForm::TgbImagesForm(QWidget* parent) : QDialog(parent) {
-  SetUpFixedForm(this, QStringLiteral("TgbImagesForm"), QStringLiteral("gbImagesForm"), QSize(800, 560),
-                 named_colour::Silver, 16);
+  form_style::SetUpFixedForm(*this, QStringLiteral("TgbImagesForm"), QStringLiteral("gbImagesForm"),
+                             QSize(800, 560), form_style::kSilver, 16);
   SingleStageImage = StoredPicture(this, "SingleStageImage", ":/screens/single_stage.png", {8, 8});
   DoubleActingImage = StoredPicture(this, "DoubleActingImage", ":/screens/double_acting.png", {192, 8});
   HighPressurevalvesImage =

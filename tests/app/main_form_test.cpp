@@ -16,10 +16,10 @@
 #include "app/interval_timer.h"
 #include "app/main_form.h"
 #include "catalogue/gas_compressibility.h"
+#include "controls/read_only_memo.h"
 #include "screens/compressibility_form.h"
 #include "screens/image_control.h"
 #include "screens/images_form.h"
-#include "screens/read_only_memo.h"
 #include "tests/app/app_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "catalogue/numeric_entry.h"
+#include "controls/form_style.h"
 #include "graphs/adjust_air_drive_form.h"
-#include "graphs/form_style.h"
 #include "tests/graphs/graphs_test_support.h"
 #include "tests/support/recording_dialogs.h"
 

@@ -6,13 +6,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "graphs/adjust_air_drive_form.h"
 #include "graphs/gb_graph1_form.h"

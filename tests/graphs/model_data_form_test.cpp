@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "graphs/form_style.h"
+#include "controls/form_style.h"
 #include "graphs/model_data_form.h"
 #include "tests/graphs/graphs_test_support.h"
 

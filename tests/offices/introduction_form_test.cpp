@@ -63,7 +63,7 @@ TEST_F(IntroductionFormTest, LayoutAsDesigned) {
   }
 
   const struct {
-    TReadOnlyMemo* Memo;
+    ReadOnlyMemo* Memo;
     QColor Background, Text;
     bool Bold, Frame;
   } memos[] = {
@@ -219,7 +219,7 @@ TEST_F(IntroductionFormTest, MemosPassTheFocusOn) {
   form_.show();
   form_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-  for (TReadOnlyMemo* memo : {form_.QuorinIntroMemo, form_.OfficeAddrMemo, form_.HeadOfficeMemo}) {
+  for (ReadOnlyMemo* memo : {form_.QuorinIntroMemo, form_.OfficeAddrMemo, form_.HeadOfficeMemo}) {
     SCOPED_TRACE(memo->objectName().toStdString());
     memo->setFocus(Qt::OtherFocusReason);
     EXPECT_FALSE(memo->hasFocus());

@@ -7,10 +7,10 @@
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
+#include "controls/read_only_memo.h"
 #include "screens/compressibility_chart.h"
 #include "screens/compressibility_form.h"
 #include "screens/image_control.h"
-#include "screens/read_only_memo.h"
 
 namespace {
 

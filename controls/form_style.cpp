@@ -1,9 +1,11 @@
-#include "graphs/form_style.h"
+#include "controls/form_style.h"
 
 #include <QDialog>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QLabel>
 #include <QPalette>
+#include <QScreen>
+#include <QWidget>
 
 namespace form_style {
 
@@ -12,6 +14,18 @@ QFont ArialPixels(int pixels, bool bold) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
+}
+
+void SetUpFixedForm(QWidget& form, const QString& className, const QString& caption, QSize clientSize,
+                    const QColor& background, int fontPixels) {
+  form.setObjectName(className);
+  form.setWindowTitle(caption);
+  form.setFixedSize(clientSize);
+  QPalette palette = form.palette();
+  palette.setColor(QPalette::Window, background);
+  form.setPalette(palette);
+  form.setAutoFillBackground(true);
+  form.setFont(ArialPixels(fontPixels));
 }
 
 void SetUpForm(QDialog& form, const QString& caption, int width, int height, int fontPixels) {
@@ -35,12 +49,28 @@ void SetUpForm(QDialog& form, const QString& caption, int width, int height, int
   form.setSizeGripEnabled(false);
 }
 
-void CentreOnScreen(QWidget& form) {
-  QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect available = screen->availableGeometry();
-  const QSize frame = form.frameGeometry().size().expandedTo(form.size());
-  form.move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+  const QRect frame = window.frameGeometry();
+  window.move(window.pos() + available.center() - frame.center());
+}
+
+QLabel* BandLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                  const QColor& band, const QColor& textColour, const QFont& font, Qt::Alignment alignment) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  label->setFont(font);
+  label->setAlignment(alignment);
+  label->setTextFormat(Qt::PlainText);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, band);
+  palette.setColor(QPalette::WindowText, textColour);
+  label->setPalette(palette);
+  label->setAutoFillBackground(band.isValid());
+  return label;
 }
 
 QLabel* MakePanel(QWidget* parent, const QRect& place, const QString& caption, const QColor& face,
@@ -57,13 +87,8 @@ QLabel* MakePanel(QWidget* parent, const QRect& place, const QString& caption, c
   QFont font = parent ? parent->font() : ArialPixels(16);
   font.setBold(bold);
   panel->setFont(font);
-  if (flat) {
-    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    panel->setLineWidth(1);
-  } else {
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-  }
+  panel->setFrameStyle(flat ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
   return panel;
 }
 
