@@ -63,6 +63,15 @@ void PrintOut(const std::string& text) {
   std::fputc('\n', stdout);
 }
 
+std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args, const char* usage) {
+  if (!options.Parse(args)) return Fail(2, options.Error() + "\n" + usage);
+  if (options.Flag("help")) {
+    PrintOut(usage);
+    return 0;
+  }
+  return std::nullopt;
+}
+
 std::optional<int> ParseModelOption(const QString& text) {
   bool isNumber = false;
   const int number = text.trimmed().toInt(&isNumber);

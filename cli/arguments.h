@@ -30,6 +30,10 @@ class Arguments {
 // Text shared by the subcommands.
 int Fail(int code, const QString& message);  // prints the message on stderr, returns code
 void PrintOut(const std::string& text);      // stdout with a final newline
+// A subcommand's start: reads its options. Bad options print the error and the
+// usage and give exit code 2, --help prints the usage and gives 0; with neither
+// the command goes on (nullopt).
+std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args, const char* usage);
 
 // --model: a number 1..44 or a designation such as KV-15 (trailing blanks ignored).
 std::optional<int> ParseModelOption(const QString& text);

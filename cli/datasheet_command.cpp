@@ -35,11 +35,7 @@ int Refuse(const QString& message) { return Fail(2, QStringLiteral("datasheet: "
 
 int RunDatasheetCommand(const QStringList& args) {
   Arguments options({"model", "air", "gas", "office", "out"}, {"graph", "drawing", "metric", "inches"});
-  if (!options.Parse(args)) return Fail(2, options.Error() + "\n" + kDatasheetHelp);
-  if (options.Flag("help")) {
-    PrintOut(kDatasheetHelp);
-    return 0;
-  }
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kDatasheetHelp)) return *exitCode;
 
   const std::optional<QString> modelText = options.Value("model");
   if (!modelText) return Refuse(QStringLiteral("--model is required\n") + kDatasheetHelp);

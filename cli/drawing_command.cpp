@@ -3,7 +3,7 @@
 #include "catalogue/shared_state.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
+#include "cli/text_records_json.h"
 #include "drawings/model_drawing.h"
 #include "platform/canvas.h"
 
@@ -20,44 +20,11 @@ constexpr const char* kDrawingHelp =
 constexpr int kPictureWidth = 619;
 constexpr int kPictureHeight = 461;
 
-void WriteTexts(const std::vector<platform::TextRecord>& texts) {
-  JsonWriter json;
-  json.BeginArray();
-  for (const platform::TextRecord& t : texts) {
-    json.BeginObject()
-        .Field("text", t.Text)
-        .Field("x", t.X)
-        .Field("y", t.Y)
-        .Field("width", t.Width)
-        .Field("height", t.Height)
-        .Key("font")
-        .BeginObject()
-        .Field("name", t.TextFont.Name)
-        .Field("size", t.TextFont.Size)
-        .Field("bold", t.TextFont.Bold)
-        .Field("underline", t.TextFont.Underline)
-        .Field("color", platform::ColorName(t.TextFont.Color))
-        .EndObject()
-        .Key("background");
-    if (t.Background)
-      json.Value(platform::ColorName(*t.Background));
-    else
-      json.Null();
-    json.EndObject();
-  }
-  json.EndArray();
-  PrintOut(json.Text());
-}
-
 }  // namespace
 
 int RunDrawingCommand(const QStringList& args) {
   Arguments options({"model", "out"}, {"inches", "texts"});
-  if (!options.Parse(args)) return Fail(2, options.Error() + "\n" + kDrawingHelp);
-  if (options.Flag("help")) {
-    PrintOut(kDrawingHelp);
-    return 0;
-  }
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kDrawingHelp)) return *exitCode;
   const std::optional<QString> modelText = options.Value("model");
   if (!modelText) return Fail(2, QStringLiteral("--model is required\n") + kDrawingHelp);
   const std::optional<int> model = ParseModelOption(*modelText);
@@ -77,6 +44,6 @@ int RunDrawingCommand(const QStringList& args) {
 
   if (out && !picture.Image.save(*out, "PNG"))
     return Fail(1, QStringLiteral("cannot write the picture to \"%1\"").arg(*out));
-  if (texts) WriteTexts(log);
+  if (texts) PrintOut(TextRecordsJson(log));
   return 0;
 }

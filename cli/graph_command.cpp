@@ -5,7 +5,7 @@
 #include "catalogue/shared_state.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
+#include "cli/text_records_json.h"
 #include "performance/graph_settings.h"
 #include "platform/canvas.h"
 
@@ -28,42 +28,11 @@ constexpr const char* kGraphHelp =
 // The lowest air drive pressure the Adjust operating conditions dialog accepts.
 constexpr double kMinimumAirSetting = 40;
 
-void WriteTexts(JsonWriter& json, const std::vector<platform::TextRecord>& texts) {
-  json.BeginArray();
-  for (const platform::TextRecord& t : texts) {
-    json.BeginObject()
-        .Field("text", t.Text)
-        .Field("x", t.X)
-        .Field("y", t.Y)
-        .Field("width", t.Width)
-        .Field("height", t.Height)
-        .Key("font")
-        .BeginObject()
-        .Field("name", t.TextFont.Name)
-        .Field("size", t.TextFont.Size)
-        .Field("bold", t.TextFont.Bold)
-        .Field("underline", t.TextFont.Underline)
-        .Field("color", platform::ColorName(t.TextFont.Color))
-        .EndObject()
-        .Key("background");
-    if (t.Background)
-      json.Value(platform::ColorName(*t.Background));
-    else
-      json.Null();
-    json.EndObject();
-  }
-  json.EndArray();
-}
-
 }  // namespace
 
 int RunGraphCommand(const QStringList& args) {
   Arguments options({"model", "air", "inlet-scale", "gas", "out"}, {"metric", "texts"});
-  if (!options.Parse(args)) return Fail(2, options.Error() + "\n" + kGraphHelp);
-  if (options.Flag("help")) {
-    PrintOut(kGraphHelp);
-    return 0;
-  }
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kGraphHelp)) return *exitCode;
 
   const std::optional<QString> modelText = options.Value("model");
   if (!modelText) return Fail(2, QStringLiteral("graph: --model is required\n") + kGraphHelp);
@@ -118,10 +87,6 @@ int RunGraphCommand(const QStringList& args) {
     if (!writer.write(picture.Image))
       return Fail(1, QStringLiteral("graph: cannot write \"%1\": %2").arg(*out, writer.errorString()));
   }
-  if (texts) {
-    JsonWriter json;
-    WriteTexts(json, log);
-    PrintOut(json.Text());
-  }
+  if (texts) PrintOut(TextRecordsJson(log));
   return 0;
 }

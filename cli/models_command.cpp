@@ -40,11 +40,7 @@ void WriteModel(JsonWriter& json, const TPumpRecord& m) {
 
 int RunModelsCommand(const QStringList& args) {
   Arguments options({}, {"json"});
-  if (!options.Parse(args)) return Fail(2, options.Error() + "\n" + kModelsHelp);
-  if (options.Flag("help")) {
-    PrintOut(kModelsHelp);
-    return 0;
-  }
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kModelsHelp)) return *exitCode;
   if (options.Flag("json")) {
     JsonWriter json;
     json.BeginArray();

@@ -34,11 +34,7 @@ std::optional<double> ReadPressure(const Arguments& options, const QString& name
 
 int RunPerfCommand(const QStringList& args) {
   Arguments options({"model", "outlet", "inlet", "air", "gas"}, {});
-  if (!options.Parse(args)) return Fail(2, options.Error() + "\n" + kPerfHelp);
-  if (options.Flag("help")) {
-    PrintOut(kPerfHelp);
-    return 0;
-  }
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kPerfHelp)) return *exitCode;
 
   const std::optional<QString> modelText = options.Value("model");
   if (!modelText) return Fail(2, QStringLiteral("option --model is required\n") + kPerfHelp);
