@@ -3,25 +3,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include "catalogue/pump_record.h"
 #include "cli/arguments.h"
 #include "cli/json_writer.h"
-
-namespace {
-struct RunResult {
-  int Code;
-  QByteArray Out, Err;
-};
-
-RunResult RunCli(const QStringList& args) {
-  QProcess p;
-  p.start(QUORIN_CLI, args);
-  p.waitForFinished(120000);
-  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-}  // namespace
+#include "tests/support/run_cli.h"
 
 TEST(CliModels, JsonHoldsEveryFieldOfAllFortyFourModels) {
   const RunResult r = RunCli({"models", "--json"});

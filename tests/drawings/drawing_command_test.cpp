@@ -4,24 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
-namespace {
-
-struct RunResult {
-  int Code;
-  QByteArray Out, Err;
-};
-
-RunResult RunCli(const QStringList& args) {
-  QProcess p;
-  p.start(QUORIN_CLI, args);
-  p.waitForFinished(120000);
-  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-}  // namespace
+#include "tests/support/run_cli.h"
 
 TEST(DrawingCommand, WritesTheSixHundredNineteenByFourSixtyOnePicture) {
   QTemporaryDir dir;

@@ -3,25 +3,15 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
 #include "performance/performance_model.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 
-struct RunResult {
-  int Code;
-  QByteArray Out, Err;
-};
-
-RunResult RunPerf(const QStringList& args) {
-  QProcess p;
-  p.start(QUORIN_CLI, QStringList{"perf"} + args);
-  p.waitForFinished(120000);
-  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
+RunResult RunPerf(const QStringList& args) { return RunCli(QStringList{"perf"} + args); }
 
 QJsonObject Json(const RunResult& r) {
   QJsonParseError error;
