@@ -5,8 +5,8 @@ QString DrawingBitmapResource(const QString& componentName) {
 }
 
 TGasBoostDrgImagesForm::TGasBoostDrgImagesForm() {
-  for (const DrawingBitmapSpec& spec : kDrawingBitmaps) {
-    const QString name = QString::fromLatin1(spec.Name);
+  for (const DrawingBitmapEntry& entry : kDrawingBitmaps) {
+    const QString name = QString::fromLatin1(entry.Name);
     // The drawing code reads pixels back and draws opaque: keep plain RGB.
     images_[name] = QImage(DrawingBitmapResource(name)).convertToFormat(QImage::Format_RGB32);
   }

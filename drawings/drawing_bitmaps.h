@@ -6,14 +6,14 @@
 #include <array>
 #include <map>
 
-struct DrawingBitmapSpec {
+struct DrawingBitmapEntry {
   const char* Name;  // component name, as the drawing routines ask for it
   int Width;
   int Height;
 };
 
 // The 26 bitmaps in declaration order, with their natural sizes.
-inline constexpr std::array<DrawingBitmapSpec, 26> kDrawingBitmaps{{
+inline constexpr std::array<DrawingBitmapEntry, 26> kDrawingBitmaps{{
     {"KVD4compImage", 410, 280},
     {"KV62ctrImage", 106, 155},
     {"KV15btmImage", 150, 155},

@@ -22,5 +22,5 @@ TgbImagesForm::TgbImagesForm(QWidget* parent) : QDialog(parent) {
   highPressureGaugesImage =
       StoredPicture(this, "highPressureGaugesImage", ":/screens/high_pressure_gauges.png", {8, 240});
   TwoStageImage = StoredPicture(this, "TwoStageImage", ":/screens/two_stage.png", {300, 240});
-  SpecAssyImage = StoredPicture(this, "SpecAssyImage", ":/screens/spec_assy.png", {516, 240});
+  SpecAssyImage = StoredPicture(this, "SpecAssyImage", ":/screens/special_assembly.png", {516, 240});
 }

@@ -24,10 +24,10 @@ TEST(DrawingBitmaps, EmbeddedResourcesLoadWithoutAnyInitialisationCall) {
 
 TEST(DrawingBitmaps, StoreHoldsAllTwentySixAtTheirNaturalSizes) {
   const TGasBoostDrgImagesForm& store = GasBoostDrgImagesForm();
-  for (const DrawingBitmapSpec& spec : kDrawingBitmaps) {
-    SCOPED_TRACE(spec.Name);
-    ASSERT_TRUE(store.Holds(spec.Name));
-    EXPECT_EQ(store.Bitmap(spec.Name).size(), QSize(spec.Width, spec.Height));
+  for (const DrawingBitmapEntry& entry : kDrawingBitmaps) {
+    SCOPED_TRACE(entry.Name);
+    ASSERT_TRUE(store.Holds(entry.Name));
+    EXPECT_EQ(store.Bitmap(entry.Name).size(), QSize(entry.Width, entry.Height));
   }
   EXPECT_FALSE(store.Holds("KV99Image"));
   EXPECT_TRUE(store.Bitmap("KV99Image").isNull());
@@ -41,9 +41,9 @@ TEST(DrawingBitmaps, LineArtInGreysOnWhiteWithCyanAirCylinders) {
                                        "E8KVTend2Image", "E8KVD1overlayImage", "E8KVD28overlayImage",
                                        "E8KVT60150overlayImage", "KV15btmImage", "KVD1btmImage",
                                        "KV303btmImage", "KVD7RightImage", "KVT7RightImage"};
-  for (const DrawingBitmapSpec& spec : kDrawingBitmaps) {
-    SCOPED_TRACE(spec.Name);
-    const QImage& image = Bitmap(spec.Name);
+  for (const DrawingBitmapEntry& entry : kDrawingBitmaps) {
+    SCOPED_TRACE(entry.Name);
+    const QImage& image = Bitmap(entry.Name);
     int cyan = 0, white = 0, other = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) {
@@ -54,7 +54,7 @@ TEST(DrawingBitmaps, LineArtInGreysOnWhiteWithCyanAirCylinders) {
       }
     EXPECT_EQ(other, 0);
     EXPECT_GT(white, 0);
-    if (withoutCylinder.contains(spec.Name)) continue;
+    if (withoutCylinder.contains(entry.Name)) continue;
     EXPECT_GT(cyan, image.width() * image.height() / 20);
   }
 }
