@@ -94,7 +94,7 @@ const std::array<MenuButton, 7> kMenu = {{
 
 QLabel* CoverLabel(QWidget* parent, const char* name, QPoint at, const char* text) {
   QLabel* label = form_style::BandLabel(parent, QString::fromLatin1(name), QRect(at, QSize(1, 1)),
-                                        QString::fromLatin1(text), QColor(), form_style::kWhite,
+                                        QString::fromLatin1(text), QColor(), named_colour::White,
                                         form_style::ArialPixels(21), Qt::AlignLeft | Qt::AlignTop);
   label->adjustSize();
   return label;
@@ -106,7 +106,7 @@ TGasBoostMainForm::TGasBoostMainForm(const StartUpOptions& options)
     : opener_([](QDialog& screen) { screen.exec(); }) {
   // Outer size 800 x 600: a client area of 792 x 573 inside the window frame.
   form_style::SetUpFixedForm(*this, QStringLiteral("TGasBoostMainForm"),
-                             QStringLiteral("Quorin Air Driven Gas Boosters"), QSize(792, 573), form_style::kWhite, 15);
+                             QStringLiteral("Quorin Air Driven Gas Boosters"), QSize(792, 573), named_colour::White, 15);
 
   ProductDisplayImage = new ImageControl(this, QStringLiteral("ProductDisplayImage"), {12, 52, 361, 485});
   FrontCoverImage = new ImageControl(this, QStringLiteral("FrontCoverImage"), {396, 10, 385, 545});
@@ -261,7 +261,7 @@ void TGasBoostMainForm::DrawSlidePage(int page) {
   canvas.CanvasBrush() = {QColor(32, 84, 141), platform::BrushStyle::Solid};
   if (!heading.isEmpty()) canvas.TextOut(0, 240, heading);
 
-  canvas.CanvasFont() = {QStringLiteral("Arial"), 12, form_style::kNavy, false, false};
+  canvas.CanvasFont() = {QStringLiteral("Arial"), 12, named_colour::Navy, false, false};
   canvas.CanvasBrush() = {Qt::white, platform::BrushStyle::Solid};
   const int h = platform::TruncToInt(canvas.TextHeight(QStringLiteral("W")) * 1.25);
   for (int i = 0; i < static_cast<int>(content.Lines.size()); ++i) {

@@ -5,7 +5,7 @@
 #include "controls/form_style.h"
 
 PlaceholderForm::PlaceholderForm(const QString& className, const QString& caption, QSize clientSize) {
-  form_style::SetUpFixedForm(*this, className, caption, clientSize, form_style::kSilver, 16);
+  form_style::SetUpFixedForm(*this, className, caption, clientSize, named_colour::Silver, 16);
 }
 
 void PlaceholderForm::showEvent(QShowEvent* event) {

@@ -32,8 +32,8 @@ void SetUpForm(QDialog& form, const QString& caption, int width, int height, int
   form.setWindowTitle(caption);
   form.setFont(ArialPixels(fontPixels));
   QPalette palette = form.palette();
-  palette.setColor(QPalette::Window, kSilver);
-  palette.setColor(QPalette::Button, kSilver);
+  palette.setColor(QPalette::Window, named_colour::Silver);
+  palette.setColor(QPalette::Button, named_colour::Silver);
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     palette.setColor(group, QPalette::WindowText, Qt::black);
     palette.setColor(group, QPalette::ButtonText, Qt::black);

@@ -8,18 +8,13 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/named_colours.h"
+
 class QDialog;
 class QLabel;
 class QWidget;
 
 namespace form_style {
-
-inline const QColor kSilver{192, 192, 192};
-inline const QColor kBlue{0, 0, 255};
-inline const QColor kNavy{0, 0, 128};
-inline const QColor kRed{255, 0, 0};
-inline const QColor kWhite{255, 255, 255};
-inline const QColor kAqua{0, 255, 255};
 
 // Modal results beyond accept and reject.
 inline constexpr int kModalResultOk = 1;

@@ -92,11 +92,11 @@ TGBAdjustAirDriveForm::TGBAdjustAirDriveForm(QWidget* parent) : QDialog(parent) 
 
   NotesLabel1 = MakeLabel(this, {12, 164, 180, 58},
                           QStringLiteral("New air drive pressure will be applied to all graphs displayed"),
-                          form_style::kNavy, Qt::AlignLeft | Qt::AlignTop);
+                          named_colour::Navy, Qt::AlignLeft | Qt::AlignTop);
   NotesLabel1->setWordWrap(true);
   notesLabel2 = MakeLabel(this, {200, 164, 180, 58},
                           QStringLiteral("Gas inlet pressure will only apply to this model number."),
-                          form_style::kNavy, Qt::AlignLeft | Qt::AlignTop);
+                          named_colour::Navy, Qt::AlignLeft | Qt::AlignTop);
   notesLabel2->setWordWrap(true);
 
   newGraphBitBtn = new QPushButton(QStringLiteral("&New Graph"), this);

@@ -22,8 +22,8 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
-using form_style::kBlue;
-using form_style::kWhite;
+using named_colour::Blue;
+using named_colour::White;
 
 namespace {
 
@@ -84,19 +84,19 @@ TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataFo
   PerformanceGraphView->setGeometry(4, 8, kGraphImageWidth, kGraphImageHeight);
   PerformanceGraphView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  modelNumPanel = form_style::MakePanel(this, {628, 8, 161, 25}, QStringLiteral("Model Number"), kBlue, kWhite,
+  modelNumPanel = form_style::MakePanel(this, {628, 8, 161, 25}, QStringLiteral("Model Number"), named_colour::Blue, named_colour::White,
                                         true, false);
   TabListBox1 = new TTabListBox(this);
   TabListBox1->setGeometry(628, 33, 161, 380);
   CompressibilityHdPanel = form_style::MakePanel(this, {628, 418, 161, 25}, QStringLiteral("Compressibility"),
-                                                 kBlue, kWhite, true, false);
+                                                 named_colour::Blue, named_colour::White, true, false);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setGeometry(628, 442, 161, 26);
   for (const QString& gas : GasNames()) ComboBox1->addItem(QStringLiteral(" ") + gas);
   {
     QPalette palette = ComboBox1->palette();
-    palette.setColor(QPalette::Text, kBlue);
-    palette.setColor(QPalette::ButtonText, kBlue);
+    palette.setColor(QPalette::Text, named_colour::Blue);
+    palette.setColor(QPalette::ButtonText, named_colour::Blue);
     ComboBox1->setPalette(palette);
   }
   CopyToClipboardBitBtn = MakeButton(this, {628, 476, 161, 29}, QStringLiteral("&Copy"));
@@ -104,21 +104,21 @@ TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataFo
   PrintBitBtn = MakeButton(this, {628, 512, 161, 29}, QStringLiteral("&Print"));
   CloseBitBtn = MakeButton(this, {628, 544, 161, 29}, QStringLiteral("Main &Menu"));
 
-  ModelTypePanel = form_style::MakePanel(this, {4, 472, 205, 25}, QStringLiteral("    Model Type"), kBlue, kWhite,
+  ModelTypePanel = form_style::MakePanel(this, {4, 472, 205, 25}, QStringLiteral("    Model Type"), named_colour::Blue, named_colour::White,
                                          true, false);
   ModelDetailsMemo = new ReadOnlyMemo(this);
   ModelDetailsMemo->setGeometry(4, 496, 205, 76);
   {
     QPalette palette = ModelDetailsMemo->palette();
-    palette.setColor(QPalette::Base, kWhite);
-    palette.setColor(QPalette::Text, kBlue);
+    palette.setColor(QPalette::Base, named_colour::White);
+    palette.setColor(QPalette::Text, named_colour::Blue);
     ModelDetailsMemo->setPalette(palette);
   }
 
-  DrivePressurePanel = form_style::MakePanel(this, {228, 472, 193, 23}, QString(), form_style::kSilver, Qt::black,
+  DrivePressurePanel = form_style::MakePanel(this, {228, 472, 193, 23}, QString(), named_colour::Silver, Qt::black,
                                              false, false);
   DrivePressurePanel->hide();
-  GasInletPressurePanel = form_style::MakePanel(this, {228, 492, 193, 23}, QString(), form_style::kSilver,
+  GasInletPressurePanel = form_style::MakePanel(this, {228, 492, 193, 23}, QString(), named_colour::Silver,
                                                 Qt::black, false, false);
   GasInletPressurePanel->hide();
   AdjustAirDriveBitBtn = MakeButton(this, {228, 512, 193, 29}, QStringLiteral("&Adjust pressure"));

@@ -35,7 +35,7 @@ TGbModelDataForm::~TGbModelDataForm() {
 TGbModelDataForm::TGbModelDataForm(QWidget* parent) : QDialog(parent) {
   GbModelDataForm = this;
   form_style::SetUpForm(*this, QStringLiteral("Model Selection Data"), 491, 258);
-  const QColor value = form_style::kBlue;
+  const QColor value = named_colour::Blue;
   auto heading = [this](int row, const QString& text, int width = kHeadingWidth) {
     return MakeLabel(this, {kHeadingX, Row(row), width, 20}, text);
   };

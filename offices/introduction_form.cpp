@@ -71,7 +71,7 @@ class FixedRowDelegate : public QStyledItemDelegate {
 
 TGasBoosterIntroductionForm::TGasBoosterIntroductionForm(QWidget* parent) : QDialog(parent) {
   form_style::SetUpFixedForm(*this, QStringLiteral("GasBoosterIntroductionForm"),
-                             QStringLiteral("Quorin Introduction"), QSize(792, 573), form_style::kWhite, 13);
+                             QStringLiteral("Quorin Introduction"), QSize(792, 573), named_colour::White, 13);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
 

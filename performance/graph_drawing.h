@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/named_colours.h"
 
 // Size of the picture the graph is painted on.
 inline constexpr int kGraphImageWidth = 619;
@@ -18,16 +19,7 @@ inline constexpr int kPlotWidth = 520;
 inline constexpr int kPlotHeight = 312;
 
 // The named colours the graph uses.
-namespace graph_colors {
-inline const QColor Olive{128, 128, 0};
-inline const QColor Purple{128, 0, 128};
-inline const QColor Green{0, 128, 0};
-inline const QColor Maroon{128, 0, 0};
-inline const QColor Fuchsia{255, 0, 255};
-inline const QColor Silver{192, 192, 192};
-inline const QColor Blue{0, 0, 255};
-inline const QColor Red{255, 0, 0};
-}  // namespace graph_colors
+namespace graph_colors = named_colour;
 
 // The two texts the graph gives the Dimensions & Graphs screen's panels. The
 // graph fills both when it draws its axes; when it refuses to draw (too little

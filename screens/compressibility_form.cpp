@@ -46,8 +46,8 @@ ReadOnlyMemo* Memo(QWidget* form, const char* name, const QRect& geometry, const
   memo->setPlainText(lines.join(QLatin1Char('\n')));
   memo->setFont(form_style::ArialPixels(16));
   QPalette palette = memo->palette();
-  palette.setColor(QPalette::Base, form_style::kWhite);
-  palette.setColor(QPalette::Text, form_style::kBlue);
+  palette.setColor(QPalette::Base, named_colour::White);
+  palette.setColor(QPalette::Text, named_colour::Blue);
   memo->setPalette(palette);
   return memo;
 }
@@ -57,15 +57,15 @@ TgbCompressibilityForm::TgbCompressibilityForm(QWidget* parent) : QDialog(parent
   // Outer size 800 x 600: a client area of 792 x 573 inside the dialog frame.
   using namespace form_style;
   SetUpFixedForm(*this, QStringLiteral("TgbCompressibilityForm"),
-                 QStringLiteral("Quorin Air Driven Gas Boosters - Gas Compressibility"), QSize(792, 573), kSilver, 16);
-  Label1 = BandLabel(this, "Label1", {8, 8, 393, 20}, "Gas Compressibility", kBlue, kWhite, ArialPixels(16, true));
+                 QStringLiteral("Quorin Air Driven Gas Boosters - Gas Compressibility"), QSize(792, 573), named_colour::Silver, 16);
+  Label1 = BandLabel(this, "Label1", {8, 8, 393, 20}, "Gas Compressibility", named_colour::Blue, named_colour::White, ArialPixels(16, true));
   Memo1 = Memo(this, "Memo1", {8, 28, 393, 349}, kExplanation);
-  Label4 = BandLabel(this, "Label4", {408, 8, 377, 20}, "Compressibility Chart", kBlue, kWhite,
+  Label4 = BandLabel(this, "Label4", {408, 8, 377, 20}, "Compressibility Chart", named_colour::Blue, named_colour::White,
                      ArialPixels(13, true));
   compressibilityImage = new ImageControl(this, QStringLiteral("compressibilityImage"), {408, 28, 377, 348});
-  Label2 = BandLabel(this, "Label2", {8, 388, 305, 20}, "Warning     (O2)", kRed, kWhite, ArialPixels(16, true));
+  Label2 = BandLabel(this, "Label2", {8, 388, 305, 20}, "Warning     (O2)", named_colour::Red, named_colour::White, ArialPixels(16, true));
   Memo2 = Memo(this, "Memo2", {8, 408, 305, 133}, kOxygenWarning);
-  Label3 = BandLabel(this, "Label3", {324, 388, 457, 20}, "Change Gas ", kBlue, kWhite, ArialPixels(16, true));
+  Label3 = BandLabel(this, "Label3", {324, 388, 457, 20}, "Change Gas ", named_colour::Blue, named_colour::White, ArialPixels(16, true));
   Memo3 = Memo(this, "Memo3", {324, 408, 457, 133}, kInstruction);
 
   ComboBox1 = new QComboBox(this);

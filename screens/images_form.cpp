@@ -14,7 +14,7 @@ ImageControl* StoredPicture(QWidget* form, const char* name, const char* resourc
 
 TgbImagesForm::TgbImagesForm(QWidget* parent) : QDialog(parent) {
   form_style::SetUpFixedForm(*this, QStringLiteral("TgbImagesForm"), QStringLiteral("gbImagesForm"),
-                             QSize(800, 560), form_style::kSilver, 16);
+                             QSize(800, 560), named_colour::Silver, 16);
   SingleStageImage = StoredPicture(this, "SingleStageImage", ":/screens/single_stage.png", {8, 8});
   DoubleActingImage = StoredPicture(this, "DoubleActingImage", ":/screens/double_acting.png", {192, 8});
   HighPressurevalvesImage =
@@ -22,5 +22,5 @@ TgbImagesForm::TgbImagesForm(QWidget* parent) : QDialog(parent) {
   highPressureGaugesImage =
       StoredPicture(this, "highPressureGaugesImage", ":/screens/high_pressure_gauges.png", {8, 240});
   TwoStageImage = StoredPicture(this, "TwoStageImage", ":/screens/two_stage.png", {300, 240});
-  SpecAssyImage = StoredPicture(this, "SpecAssyImage", ":/screens/special_assembly.png", {516, 240});
+  SpecAssyImage = StoredPicture(this, "SpecAssyImage", ":/screens/built_systems.png", {516, 240});
 }

@@ -532,7 +532,7 @@ int main(int argc, char** argv) {
   ok &= Render(at("screens/high_pressure_valves.png"), 240, 222, DrawValves);
   ok &= Render(at("screens/high_pressure_gauges.png"), 285, 271, DrawGauges);
   ok &= Render(at("screens/two_stage.png"), 208, 142, DrawTwoStage);
-  ok &= Render(at("screens/special_assembly.png"), 242, 229, DrawSystem);
+  ok &= Render(at("screens/built_systems.png"), 242, 229, DrawSystem);
   ok &= Render(at("app/front_cover.png"), 385, 545, DrawCover);
   ok &= Render(at("app/cover_decoration.png"), 194, 312, DrawDecoration, true);
   ok &= Render(at("app/red_ball.png"), 18, 16, DrawRedBall);
