@@ -29,20 +29,20 @@ const GasAnchors& AnchorsOf(int gas) {
 
 void BuildCompressibilityTable(int gas) {
   const GasAnchors& a = AnchorsOf(gas);
-  for (size_t i = 0; i <= 10; ++i) CompressibilityTable[i] = a[i];
+  for (size_t i = 0; i <= 10; ++i) Shared.CompressibilityTable[i] = a[i];
   // Four segments of five entries, each started from its own anchor.
   for (size_t segment = 0; segment < 4; ++segment) {
     const double from = a[10 + segment];
     const double to = a[11 + segment];
     const size_t base = 10 + 5 * segment;
     for (size_t step = 1; step <= 5; ++step)
-      CompressibilityTable[base + step] = from + (to - from) / 5 * static_cast<double>(step);
+      Shared.CompressibilityTable[base + step] = from + (to - from) / 5 * static_cast<double>(step);
   }
 }
 
 void SelectGasType(int itemIndex) {
-  GasType = static_cast<std::uint8_t>((itemIndex >= 1 && itemIndex < kGasCount) ? itemIndex : 0);
-  BuildCompressibilityTable(GasType);
+  Shared.GasType = static_cast<std::uint8_t>((itemIndex >= 1 && itemIndex < kGasCount) ? itemIndex : 0);
+  BuildCompressibilityTable(Shared.GasType);
 }
 
 int FindGas(const QString& text) {

@@ -18,7 +18,7 @@ void TrimTrailingSpaces(QString& text) {
 void ValidateNumber(QString& text, bool& valid, bool report, double& value) {
   platform::Dialogs& dialogs = platform::AppDialogs();
   valid = true;
-  if (EmptyEntryCount < 0 || EmptyEntryCount > 5) EmptyEntryCount = 0;
+  if (Shared.EmptyEntryCount < 0 || Shared.EmptyEntryCount > 5) Shared.EmptyEntryCount = 0;
   qsizetype start = 0;
   while (start < text.size() && text.at(start) == QLatin1Char(' ')) ++start;
   text.remove(0, start);
@@ -26,8 +26,8 @@ void ValidateNumber(QString& text, bool& valid, bool report, double& value) {
     valid = false;
     value = 0;
     dialogs.Beep();
-    ++EmptyEntryCount;
-    if (EmptyEntryCount > 3 && report)
+    ++Shared.EmptyEntryCount;
+    if (Shared.EmptyEntryCount > 3 && report)
       dialogs.Message(platform::MessageKind::Warning, QStringLiteral("Null is not valid value"),
                       platform::MessageButtons::Ok);
     return;
@@ -42,7 +42,7 @@ void ValidateNumber(QString& text, bool& valid, bool report, double& value) {
       dialogs.Message(platform::MessageKind::Warning, text + QStringLiteral(" is not valid value"),
                       platform::MessageButtons::Ok);
   }
-  EmptyEntryCount = 0;
+  Shared.EmptyEntryCount = 0;
   value = valid ? *parsed : 0;
 }
 

@@ -72,27 +72,27 @@ int RunDatasheetCommand(const QStringList& args) {
     const int office = text->trimmed().toInt(&ok);
     if (!ok || office < 0 || office >= kOfficeCount)
       return Refuse(QStringLiteral("--office \"%1\" is not an office index 0..%2").arg(*text).arg(kOfficeCount - 1));
-    OfficeIndex = office;
+    Shared.OfficeIndex = office;
   }
   if (SelectedOffice()[1].trimmed().isEmpty())
-    return Refuse(QStringLiteral("office %1 has no entry in the office table").arg(OfficeIndex));
+    return Refuse(QStringLiteral("office %1 has no entry in the office table").arg(Shared.OfficeIndex));
 
   const std::optional<QString> out = options.Value("out");
   if (!out || out->isEmpty()) return Refuse(QStringLiteral("--out FILE.pdf is required\n") + kDatasheetHelp);
 
   // The screen's state when it shows this model's picture.
   SelectGasType(gas);
-  ModelIndex = *model;
+  Shared.ModelIndex = *model;
   LoadModel(*model);
-  ShowDuty = false;
+  Shared.ShowDuty = false;
   platform::Picture picture(kGraphImageWidth, kGraphImageHeight);
   if (graph) {
-    GraphAirSetting = air;
-    GraphInletScale = 1.0;
-    DisplayState = options.Flag("metric") ? kDisplayGraphMetric : kDisplayGraphImperial;
+    Shared.GraphAirSetting = air;
+    Shared.GraphInletScale = 1.0;
+    Shared.DisplayState = options.Flag("metric") ? kDisplayGraphMetric : kDisplayGraphImperial;
     DrawGraphAtSettings(picture);
   } else {
-    DisplayState = options.Flag("inches") ? kDisplayDrawingInches : kDisplayDrawingMm;
+    Shared.DisplayState = options.Flag("inches") ? kDisplayDrawingInches : kDisplayDrawingMm;
     DrawModelDrawing(picture);
   }
 

@@ -36,7 +36,7 @@ int RunDrawingCommand(const QStringList& args) {
   if (out && out->isEmpty()) return Fail(2, QStringLiteral("--out needs a file name"));
 
   LoadModel(*model);
-  DisplayState = options.Flag("inches") ? kDisplayDrawingInches : kDisplayDrawingMm;
+  Shared.DisplayState = options.Flag("inches") ? kDisplayDrawingInches : kDisplayDrawingMm;
   platform::Picture picture(kPictureWidth, kPictureHeight);
   std::vector<platform::TextRecord> log;
   if (texts) picture.TextLog = &log;

@@ -70,12 +70,12 @@ int RunGraphCommand(const QStringList& args) {
 
   // The screen's state when it shows this model's graph.
   SelectGasType(gas);
-  ModelIndex = *model;
+  Shared.ModelIndex = *model;
   LoadModel(*model);
-  GraphAirSetting = air;
-  GraphInletScale = inletScale;
-  DisplayState = options.Flag("metric") ? kDisplayGraphMetric : kDisplayGraphImperial;
-  ShowDuty = false;
+  Shared.GraphAirSetting = air;
+  Shared.GraphInletScale = inletScale;
+  Shared.DisplayState = options.Flag("metric") ? kDisplayGraphMetric : kDisplayGraphImperial;
+  Shared.ShowDuty = false;
 
   std::vector<platform::TextRecord> log;
   platform::Picture picture(kGraphImageWidth, kGraphImageHeight);

@@ -62,24 +62,24 @@ int RunPerfCommand(const QStringList& args) {
 
   // The calling order of every flow computation.
   LoadModel(*model);
-  ModelIndex = *model;
+  Shared.ModelIndex = *model;
   SelectGasType(gas);
-  GasFactor = CompressibilityFactor(*inlet);
-  GasFlow = GasFlowRate(*outlet, *inlet, *air);
-  AirUsed = AirConsumption(*air, CycleFraction);
+  Shared.GasFactor = CompressibilityFactor(*inlet);
+  Shared.GasFlow = GasFlowRate(*outlet, *inlet, *air);
+  Shared.AirUsed = AirConsumption(*air, Shared.CycleFraction);
 
   JsonWriter json;
   json.BeginObject()
-      .Field("model", CurrentModel.ModelNumber)
-      .Field("designation", TrimmedDesignation(CurrentModel))
-      .Field("stall_air_pressure", StallAirPressure)
-      .Field("cycle_fraction", CycleFraction)
-      .Field("cycles_per_minute", CycleFraction * CurrentModel.MaxCycleRate)
-      .Field("compression_ratio", CompressionRatio)
-      .Field("volumetric_efficiency", VolumetricEfficiency)
-      .Field("gas_flow", GasFlow)
-      .Field("air_used", AirUsed)
-      .Field("gas_factor", GasFactor)
+      .Field("model", Shared.CurrentModel.ModelNumber)
+      .Field("designation", TrimmedDesignation(Shared.CurrentModel))
+      .Field("stall_air_pressure", Shared.StallAirPressure)
+      .Field("cycle_fraction", Shared.CycleFraction)
+      .Field("cycles_per_minute", Shared.CycleFraction * Shared.CurrentModel.MaxCycleRate)
+      .Field("compression_ratio", Shared.CompressionRatio)
+      .Field("volumetric_efficiency", Shared.VolumetricEfficiency)
+      .Field("gas_flow", Shared.GasFlow)
+      .Field("air_used", Shared.AirUsed)
+      .Field("gas_factor", Shared.GasFactor)
       .EndObject();
   PrintOut(json.Text());
   return 0;

@@ -41,7 +41,7 @@ const ModelDrawingEntry* FindModelDrawing(int modelNumber) {
   return nullptr;
 }
 
-bool DrawingIsMetric() { return DisplayState != kDisplayDrawingInches; }
+bool DrawingIsMetric() { return Shared.DisplayState != kDisplayDrawingInches; }
 
 void DrawModelDrawing(Picture& image) {
   {
@@ -60,10 +60,10 @@ void DrawModelDrawing(Picture& image) {
     c.CanvasPen().Width = 1;
   }
   const bool metric = DrawingIsMetric();
-  const ModelDrawingEntry* entry = FindModelDrawing(CurrentModel.ModelNumber);
+  const ModelDrawingEntry* entry = FindModelDrawing(Shared.CurrentModel.ModelNumber);
   if (entry && entry->Routine)
     entry->Routine(image, entry->Origin.x(), entry->Origin.y(), metric);
   else
     DrawNotWrittenNotice(image, kNotWrittenOrigin.x(), kNotWrittenOrigin.y());
-  DrawDrawingTitle(image, CurrentModel.Series + CurrentModel.Suffix);
+  DrawDrawingTitle(image, Shared.CurrentModel.Series + Shared.CurrentModel.Suffix);
 }

@@ -157,39 +157,40 @@ void TGBAdjustAirDriveForm::ShowPressure(QLineEdit* edit, double value) {
 }
 
 void TGBAdjustAirDriveForm::ShowMaxInlet() {
-  const double limit = CurrentModel.MaxInlet >= 0
-                           ? CurrentModel.MaxInlet
-                           : std::fabs(CurrentModel.MaxInlet) * DialogAirPressure * kDialogInletAirFactor;
+  const double limit = Shared.CurrentModel.MaxInlet >= 0
+                           ? Shared.CurrentModel.MaxInlet
+                           : std::fabs(Shared.CurrentModel.MaxInlet) * DialogAirPressure * kDialogInletAirFactor;
   maxInletBarLabel->setText(BarText(limit));
   maxInletPsiLabel->setText(PsigText(limit));
 }
 
 double TGBAdjustAirDriveForm::InletLimit() {
-  return CurrentModel.MaxInlet >= 0 ? CurrentModel.MaxInlet
-                                    : std::fabs(CurrentModel.MaxInlet) * AirDrivePressure * kDialogInletAirFactor;
+  return Shared.CurrentModel.MaxInlet >= 0
+             ? Shared.CurrentModel.MaxInlet
+             : std::fabs(Shared.CurrentModel.MaxInlet) * Shared.AirDrivePressure * kDialogInletAirFactor;
 }
 
 void TGBAdjustAirDriveForm::FormShow() {
-  pumpModelLabel->setText(CurrentModel.Series + CurrentModel.Suffix);
-  maxAirBarLabel->setText(BarText(CurrentModel.MaxAirPressure));
-  maxAirPsiLabel->setText(PsigText(CurrentModel.MaxAirPressure));
-  minInletBarLabel->setText(BarText(CurrentModel.MinInlet));
-  minInletPsiLabel->setText(PsigText(CurrentModel.MinInlet));
-  const QString unit = DisplayState == kDisplayGraphMetric ? QStringLiteral("barg") : QStringLiteral("psig");
+  pumpModelLabel->setText(Shared.CurrentModel.Series + Shared.CurrentModel.Suffix);
+  maxAirBarLabel->setText(BarText(Shared.CurrentModel.MaxAirPressure));
+  maxAirPsiLabel->setText(PsigText(Shared.CurrentModel.MaxAirPressure));
+  minInletBarLabel->setText(BarText(Shared.CurrentModel.MinInlet));
+  minInletPsiLabel->setText(PsigText(Shared.CurrentModel.MinInlet));
+  const QString unit = Shared.DisplayState == kDisplayGraphMetric ? QStringLiteral("barg") : QStringLiteral("psig");
   psiBarLabel1->setText(unit);
   psiBarLabel2->setText(unit);
-  DialogAirPressure = AirDrivePressure;
+  DialogAirPressure = Shared.AirDrivePressure;
   lastGoodAir_ = DialogAirPressure;
   ShowMaxInlet();
   ShowPressure(AdjustAirDrivePsiEdit, DialogAirPressure);
-  DialogInletPressure = InletPressure;
+  DialogInletPressure = Shared.InletPressure;
   lastGoodInlet_ = DialogInletPressure;
   ShowPressure(AdjustInletPsiEdit, DialogInletPressure);
 }
 
 void TGBAdjustAirDriveForm::airDrivePsiSpinButtonUpClick() {
   DialogAirPressure = WholePsig(DialogAirPressure);
-  if (DialogAirPressure < CurrentModel.MaxAirPressure) DialogAirPressure += 1;
+  if (DialogAirPressure < Shared.CurrentModel.MaxAirPressure) DialogAirPressure += 1;
   lastGoodAir_ = DialogAirPressure;
   ShowPressure(AdjustAirDrivePsiEdit, DialogAirPressure);
   ShowMaxInlet();
@@ -234,9 +235,9 @@ bool TGBAdjustAirDriveForm::CheckAirEntry() {
       Warn(QStringLiteral("Air drive pressure is too low!"));
       DialogAirPressure = kMinimumAirPressure;
       ok = false;
-    } else if (DialogAirPressure > CurrentModel.MaxAirPressure) {
+    } else if (DialogAirPressure > Shared.CurrentModel.MaxAirPressure) {
       Warn(QStringLiteral("Air drive pressure is too high!"));
-      DialogAirPressure = CurrentModel.MaxAirPressure;
+      DialogAirPressure = Shared.CurrentModel.MaxAirPressure;
       ok = false;
     }
   } else {
@@ -266,7 +267,7 @@ void TGBAdjustAirDriveForm::inletPsiSpinButtonUpClick() {
 
 void TGBAdjustAirDriveForm::inletPsiSpinButtonDownClick() {
   DialogInletPressure = WholePsig(DialogInletPressure);
-  if (DialogInletPressure > CurrentModel.MinInlet) DialogInletPressure -= 1;
+  if (DialogInletPressure > Shared.CurrentModel.MinInlet) DialogInletPressure -= 1;
   lastGoodInlet_ = DialogInletPressure;
   ShowPressure(AdjustInletPsiEdit, DialogInletPressure);
 }
@@ -286,14 +287,14 @@ bool TGBAdjustAirDriveForm::CheckInletEntry() {
   if (const std::optional<double> value = inletTyped_ ? ReadEdit(AdjustInletPsiEdit) : DialogInletPressure) {
     DialogInletPressure = *value;
     const double limit = InletLimit();
-    if (DialogInletPressure >= CurrentModel.MinInlet && DialogInletPressure > limit) {
+    if (DialogInletPressure >= Shared.CurrentModel.MinInlet && DialogInletPressure > limit) {
       Warn(QStringLiteral("Gas inlet pressure is too high!"));
       DialogInletPressure = limit;
       ok = false;
     }
-    if (DialogInletPressure < CurrentModel.MinInlet) {
+    if (DialogInletPressure < Shared.CurrentModel.MinInlet) {
       Warn(QStringLiteral("Gas inlet pressure is too low!"));
-      DialogInletPressure = CurrentModel.MinInlet;
+      DialogInletPressure = Shared.CurrentModel.MinInlet;
       ok = false;
     }
   } else {
@@ -317,8 +318,9 @@ void TGBAdjustAirDriveForm::newGraphBitBtnClick() {
   // and not yet checked, so no unchecked value reaches the graph.
   if (airTyped_ && !CheckAirEntry()) return;
   if (inletTyped_ && !CheckInletEntry()) return;
-  GraphAirSetting = DialogAirPressure;
-  if (CurrentModel.GraphInletPressure > 0) GraphInletScale = DialogInletPressure / CurrentModel.GraphInletPressure;
+  Shared.GraphAirSetting = DialogAirPressure;
+  if (Shared.CurrentModel.GraphInletPressure > 0)
+    Shared.GraphInletScale = DialogInletPressure / Shared.CurrentModel.GraphInletPressure;
   done(form_style::kModalResultYes);
 }
 

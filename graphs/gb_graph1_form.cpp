@@ -187,13 +187,13 @@ void TgbGraph1Form::showEvent(QShowEvent* event) {
 
 void TgbGraph1Form::FormShow() {
   // The gas of the whole program, as another screen may have chosen it.
-  const int gas = GasType < kGasCount ? GasType : 0;
+  const int gas = Shared.GasType < kGasCount ? Shared.GasType : 0;
   ComboBox1->setCurrentIndex(gas);
   SelectGasType(gas);
   // One redraw for the visit (selecting the gas would otherwise draw a first
   // time, repeating any warning the drawing gives).
-  GraphInletScale = 1.0;
-  ShowDuty = false;
+  Shared.GraphInletScale = 1.0;
+  Shared.ShowDuty = false;
   LoadListModel();
   ShowDisplayStateControls();
   RedrawPicture();
@@ -205,19 +205,19 @@ void TgbGraph1Form::LoadListModel() {
     row = 0;
     TabListBox1->SetItemIndex(row);
   }
-  ModelIndex = row + 1;
-  LoadModel(ModelIndex);
+  Shared.ModelIndex = row + 1;
+  LoadModel(Shared.ModelIndex);
   FillModelDetailsMemo();
 }
 
 void TgbGraph1Form::FillModelDetailsMemo() {
-  ModelDetailsMemo->setPlainText(ModelTypeLines(CurrentModel).join(QLatin1Char('\n')));
+  ModelDetailsMemo->setPlainText(ModelTypeLines(Shared.CurrentModel).join(QLatin1Char('\n')));
   ModelDetailsMemo->moveCursor(QTextCursor::Start);
 }
 
 void TgbGraph1Form::TabListBox1Click() {
   LoadListModel();
-  GraphInletScale = 1.0;
+  Shared.GraphInletScale = 1.0;
   RedrawPicture();
 }
 
@@ -227,7 +227,7 @@ void TgbGraph1Form::ComboBox1Click() {
 }
 
 void TgbGraph1Form::RedrawPicture() {
-  if (ShowsGraph(DisplayState))
+  if (ShowsGraph(Shared.DisplayState))
     DrawGraphSettings();
   else
     DrawDrawing();
@@ -265,30 +265,42 @@ void TgbGraph1Form::ShowPanelCaptions(const GraphPanelCaptions& captions) {
 void TgbGraph1Form::RefreshPicture() { PerformanceGraphView->setPixmap(QPixmap::fromImage(PerformanceGraphImage.Image)); }
 
 void TgbGraph1Form::ShowDisplayStateControls() {
-  const DisplayButtonCaptions captions = CaptionsForDisplayState(DisplayState);
+  const DisplayButtonCaptions captions = CaptionsForDisplayState(Shared.DisplayState);
   DrawGraphBitBtn->setText(captions.DrawGraph);
   ShowDrawingBitBtn->setText(captions.ShowDrawing);
-  const bool graph = ShowsGraph(DisplayState);
+  const bool graph = ShowsGraph(Shared.DisplayState);
   AdjustAirDriveBitBtn->setEnabled(graph);
   DrivePressurePanel->setVisible(graph);
   GasInletPressurePanel->setVisible(graph);
 }
 
 void TgbGraph1Form::DrawGraphBitBtnClick() {
-  switch (DisplayState) {
-    case kDisplayGraphImperial: DisplayState = kDisplayGraphMetric; break;
-    case kDisplayGraphMetric: DisplayState = kDisplayGraphImperial; break;
-    default: DisplayState = kDisplayGraphImperial; break;  // from a drawing (or nothing yet)
+  switch (Shared.DisplayState) {
+    case kDisplayGraphImperial:
+      Shared.DisplayState = kDisplayGraphMetric;
+      break;
+    case kDisplayGraphMetric:
+      Shared.DisplayState = kDisplayGraphImperial;
+      break;
+    default:
+      Shared.DisplayState = kDisplayGraphImperial;
+      break;  // from a drawing (or nothing yet)
   }
   ShowDisplayStateControls();
   DrawGraphSettings();
 }
 
 void TgbGraph1Form::ShowDrawingBitBtnClick() {
-  switch (DisplayState) {
-    case kDisplayDrawingInches: DisplayState = kDisplayDrawingMm; break;
-    case kDisplayDrawingMm: DisplayState = kDisplayDrawingInches; break;
-    default: DisplayState = kDisplayDrawingInches; break;  // from a graph (or nothing yet)
+  switch (Shared.DisplayState) {
+    case kDisplayDrawingInches:
+      Shared.DisplayState = kDisplayDrawingMm;
+      break;
+    case kDisplayDrawingMm:
+      Shared.DisplayState = kDisplayDrawingInches;
+      break;
+    default:
+      Shared.DisplayState = kDisplayDrawingInches;
+      break;  // from a graph (or nothing yet)
   }
   ShowDisplayStateControls();
   DrawDrawing();
@@ -296,9 +308,9 @@ void TgbGraph1Form::ShowDrawingBitBtnClick() {
 
 void TgbGraph1Form::AdjustAirDriveBitBtnClick() {
   // The operating point the dialog starts from exists only while a graph is shown.
-  if (!ShowsGraph(DisplayState)) return;
+  if (!ShowsGraph(Shared.DisplayState)) return;
   TGBAdjustAirDriveForm& dialog = AdjustDialog();
-  dialog.SetMetric(DisplayState == kDisplayGraphMetric);
+  dialog.SetMetric(Shared.DisplayState == kDisplayGraphMetric);
   if (dialog.exec() == form_style::kModalResultYes) DrawGraphSettings();
 }
 

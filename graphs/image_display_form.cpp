@@ -57,7 +57,7 @@ void TimageDisplayForm::showEvent(QShowEvent* event) {
 void TimageDisplayForm::FormShow() {
   TgbGraph1Form& graphForm = GraphForm();
   platform::Picture& picture = graphForm.PerformanceGraphImage;
-  switch (DisplayState) {
+  switch (Shared.DisplayState) {
     case kDisplayDrawingInches:
     case kDisplayDrawingMm:
       DrawModelDrawing(picture);
@@ -79,11 +79,19 @@ void TimageDisplayForm::FormShow() {
 }
 
 void TimageDisplayForm::flipUnitsBitBtnClick() {
-  switch (DisplayState) {
-    case kDisplayDrawingInches: DisplayState = kDisplayDrawingMm; break;
-    case kDisplayDrawingMm: DisplayState = kDisplayDrawingInches; break;
-    case kDisplayGraphImperial: DisplayState = kDisplayGraphMetric; break;
-    case kDisplayGraphMetric: DisplayState = kDisplayGraphImperial; break;
+  switch (Shared.DisplayState) {
+    case kDisplayDrawingInches:
+      Shared.DisplayState = kDisplayDrawingMm;
+      break;
+    case kDisplayDrawingMm:
+      Shared.DisplayState = kDisplayDrawingInches;
+      break;
+    case kDisplayGraphImperial:
+      Shared.DisplayState = kDisplayGraphMetric;
+      break;
+    case kDisplayGraphMetric:
+      Shared.DisplayState = kDisplayGraphImperial;
+      break;
     default: break;
   }
   FormShow();

@@ -88,7 +88,7 @@ void TGbModelDataForm::showEvent(QShowEvent* event) {
 }
 
 void TGbModelDataForm::FormShow() {
-  const TPumpRecord& m = CurrentModel;
+  const TPumpRecord& m = Shared.CurrentModel;
   pumpModelLabel->setText(m.Series + m.Suffix);
   minAirBarLabel->setText(BarText(kMinimumAirPressure));
   minAirPsiLabel->setText(PsigText(kMinimumAirPressure));

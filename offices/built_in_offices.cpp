@@ -37,10 +37,10 @@ constexpr std::array<OfficeText, 10> kBuiltInOffices = {{
 }  // namespace
 
 void FillBuiltInOffices() {
-  OfficeIndex = 1;
-  for (size_t entry = 0; entry < Offices.size(); ++entry) {
+  Shared.OfficeIndex = 1;
+  for (size_t entry = 0; entry < Shared.Offices.size(); ++entry) {
     for (size_t line = 0; line < 8; ++line)
-      Offices[entry][line] =
+      Shared.Offices[entry][line] =
           entry < kBuiltInOffices.size() ? QString::fromUtf8(kBuiltInOffices[entry][line]) : QString();
   }
 }

@@ -123,11 +123,10 @@ void TGasBoosterIntroductionForm::FormShow() {
     // Each item remembers its table entry: a region without a label has no item,
     // and the entries after it must still be found by their own index.
     for (int index = 0; index < kOfficeCount; ++index)
-      if (IsListedOffice(index))
-        CountryComboBox->addItem(Offices[static_cast<size_t>(index)][0], index);
+      if (IsListedOffice(index)) CountryComboBox->addItem(Shared.Offices[static_cast<size_t>(index)][0], index);
     countryListFilled_ = true;
   }
-  int item = CountryComboBox->findData(OfficeIndex);
+  int item = CountryComboBox->findData(Shared.OfficeIndex);
   if (item < 0) item = 0;  // an office that is not listed: the first in the list
   CountryComboBox->setCurrentIndex(item);
   CountryComboBoxChange();
@@ -137,7 +136,7 @@ void TGasBoosterIntroductionForm::FormShow() {
 void TGasBoosterIntroductionForm::CountryComboBoxChange() {
   // With an empty list nothing can be chosen and the first table entry stands.
   const QVariant entry = CountryComboBox->currentData();
-  OfficeIndex = entry.isValid() ? entry.toInt() : 0;
+  Shared.OfficeIndex = entry.isValid() ? entry.toInt() : 0;
   const TAddressData& office = SelectedOffice();
   OfficeAddrMemo->clear();
   OfficeAddrMemo->setPlainText(QStringList{office[1], office[2], office[3],

@@ -57,7 +57,7 @@ class OfficeFileReader {
                         .arg(QDir::toNativeSeparators(path_), line.left(40), number.left(20)));
         return false;
       }
-      OfficeIndex = *index;
+      Shared.OfficeIndex = *index;
       indexLine_ = line.left(40);
       return true;
     }
@@ -70,13 +70,14 @@ class OfficeFileReader {
       }
       const qsizetype close = line.indexOf(QLatin1Char(']'));
       // A header cut short before its "]" keeps what was read rather than losing the label.
-      Offices[static_cast<size_t>(entry_)][0] =
-          close >= 0 ? line.mid(1, close - 1) : cut ? line.mid(1) : QString();
+      Shared.Offices[static_cast<size_t>(entry_)][0] = close >= 0 ? line.mid(1, close - 1)
+                                                       : cut      ? line.mid(1)
+                                                                  : QString();
       cutLines_ = cutLines_ || (cut && close < 0);
       return true;
     }
     if (entry_ < 0 || entry_ >= kOfficeCount || nextLine_ > 7) return true;
-    Offices[static_cast<size_t>(entry_)][static_cast<size_t>(nextLine_++)] = line;
+    Shared.Offices[static_cast<size_t>(entry_)][static_cast<size_t>(nextLine_++)] = line;
     cutLines_ = cutLines_ || cut;
     return true;
   }
@@ -90,7 +91,7 @@ class OfficeFileReader {
     if (cutLines_)
       notes << QStringLiteral("Lines longer than %1 characters were cut short.")
                    .arg(kMaxOfficeLineLength);
-    if (!indexLine_.isEmpty() && !IsListedOffice(OfficeIndex))
+    if (!indexLine_.isEmpty() && !IsListedOffice(Shared.OfficeIndex))
       notes << QStringLiteral("Its index line \"%1\" chooses no listed office; the first listed office "
                               "is chosen instead.")
                    .arg(indexLine_);
@@ -116,8 +117,8 @@ class OfficeFileReader {
 void LoadOfficeFile() {
   const QString path = platform::FileBesideExecutable(kOfficeFileName);
   if (!QFileInfo::exists(path)) return;
-  OfficeIndex = 0;
-  Offices = {};
+  Shared.OfficeIndex = 0;
+  Shared.Offices = {};
 
   QFile file(path);
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
@@ -174,11 +175,11 @@ void ReadOfficeIndexFile() {
   const QString path = platform::FileBesideExecutable(kOfficeIndexFileName);
   QFile file(path);
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-    if (OfficeIndex < 0) OfficeIndex = 1;
+    if (Shared.OfficeIndex < 0) Shared.OfficeIndex = 1;
   } else {
     const QByteArray bytes = file.read(4);
     if (bytes.size() == 4) {
-      OfficeIndex = qFromLittleEndian<std::int32_t>(bytes.constData());
+      Shared.OfficeIndex = qFromLittleEndian<std::int32_t>(bytes.constData());
     } else {
       ReportError(QStringLiteral("The office index file\r%1\rcould not be read: it holds %2 of "
                                  "the 4 bytes of an office number.\rThe chosen office is kept.")
@@ -193,7 +194,7 @@ bool WriteOfficeIndexFile() {
   QSaveFile file(platform::FileBesideExecutable(kOfficeIndexFileName));
   if (!file.open(QIODevice::WriteOnly)) return false;
   char bytes[4];
-  qToLittleEndian<std::int32_t>(OfficeIndex, bytes);
+  qToLittleEndian<std::int32_t>(Shared.OfficeIndex, bytes);
   if (file.write(bytes, 4) != 4) {
     file.cancelWriting();
     return false;
@@ -208,15 +209,15 @@ void LoadStartUpOffices() {
 }
 
 bool IsListedOffice(int index) {
-  return index >= 0 && index < kOfficeCount && !Offices[static_cast<size_t>(index)][0].isEmpty();
+  return index >= 0 && index < kOfficeCount && !Shared.Offices[static_cast<size_t>(index)][0].isEmpty();
 }
 
 void KeepOfficeIndexInList() {
-  if (IsListedOffice(OfficeIndex)) return;
-  OfficeIndex = 0;
+  if (IsListedOffice(Shared.OfficeIndex)) return;
+  Shared.OfficeIndex = 0;
   for (int index = 0; index < kOfficeCount; ++index) {
     if (IsListedOffice(index)) {
-      OfficeIndex = index;
+      Shared.OfficeIndex = index;
       return;
     }
   }

@@ -165,7 +165,7 @@ QRect CircleLabelBounds(const Canvas& canvas, int x, int y, const QString& text)
 }
 
 namespace {
-bool SingleActing() { return CurrentModel.Construction == QLatin1String("SA"); }
+bool SingleActing() { return Shared.CurrentModel.Construction == QLatin1String("SA"); }
 }  // namespace
 
 QRect BoxLabelBounds(const Canvas& canvas, int x, int y, const QString& text) {
@@ -192,8 +192,8 @@ void BoxLabel(Canvas& canvas, int x, int y, const QString& text) {
 GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, double outletExtent,
                                   double flowExtent, GraphPanelCaptions* captions, GraphGeometry* geometry) {
   Canvas canvas(image);
-  const TPumpRecord& model = CurrentModel;
-  const bool metric = DisplayState == kDisplayGraphMetric;
+  const TPumpRecord& model = Shared.CurrentModel;
+  const bool metric = Shared.DisplayState == kDisplayGraphMetric;
   // Axis units of a pressure in psig and a flow in scfm.
   auto outletUnits = [metric](double psig) { return metric ? psig / kPsiPerBar : psig; };
   auto flowUnits = [metric](double scfm) { return metric ? scfm * kGraphLitresPerCubicFoot : scfm; };
@@ -271,9 +271,9 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
 
   const QString airText =
       QStringLiteral("Air drive pressure  ") +
-      (metric ? FormatFixed(AirDrivePressure / kGraphPanelPsiPerBar, 3, 1) + QStringLiteral(" barg")
-              : FormatFixed(AirDrivePressure, 3, 0) + QStringLiteral(" Psig"));
-  if (AirDrivePressure < MinimumGraphAirPressure(model.ModelNumber)) {
+      (metric ? FormatFixed(Shared.AirDrivePressure / kGraphPanelPsiPerBar, 3, 1) + QStringLiteral(" barg")
+              : FormatFixed(Shared.AirDrivePressure, 3, 0) + QStringLiteral(" Psig"));
+  if (Shared.AirDrivePressure < MinimumGraphAirPressure(model.ModelNumber)) {
     platform::AppDialogs().BeepAndMessage(platform::MessageKind::Warning, QString::fromLatin1(kAirTooLowMessage),
                                           platform::MessageButtons::Ok);
     return GraphOutcome::AirTooLow;
@@ -283,8 +283,8 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
     captions->DrivePressure = airText;
     captions->GasInletPressure =
         QStringLiteral("Gas inlet pressure  ") +
-        (metric ? FormatFixed(InletPressure / kGraphPanelPsiPerBar, 6, 1) + QStringLiteral(" barg")
-                : FormatFixed(InletPressure, 6, 0) + QStringLiteral(" Psig"));
+        (metric ? FormatFixed(Shared.InletPressure / kGraphPanelPsiPerBar, 6, 1) + QStringLiteral(" barg")
+                : FormatFixed(Shared.InletPressure, 6, 0) + QStringLiteral(" Psig"));
   }
 
   SetFont(canvas, 10, graph_colors::Blue, false, false);
@@ -339,7 +339,7 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
   // The inlet pressures of the five curves. Below 2.25 bar the bar steps
   // run out and the lower curves would lie above the graph's inlet, off
   // the flow scale: those are not drawn.
-  const InletCurvePressures curves = InletCurves(InletPressure, metric);
+  const InletCurvePressures curves = InletCurves(Shared.InletPressure, metric);
   const double* p = curves.Pressures;
   std::copy(std::begin(curves.Pressures), std::end(curves.Pressures), std::begin(g.InletPressures));
 
@@ -348,13 +348,13 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
   std::array<std::array<double, kLastAirLine + 1>, kInlets> airOutlet{};
   std::array<std::array<double, kLastAirLine + 1>, kInlets> airFlow{};
   for (int J = kLastAirLine; J >= kFirstAirLine; --J) {
-    CycleRate(AirDrivePressure);
+    CycleRate(Shared.AirDrivePressure);
     TabulateAirConsumption();
     const double q = metric ? 10.0 * J * kMetricAirLineScfm : 10.0 * J;
     for (int k = 0; k < kInlets; ++k) {
       airOutlet[k][J] = OutletForAirConsumption(q, p[k]);
-      GasFactor = CompressibilityFactor(p[k]);
-      airFlow[k][J] = GasFlowRate(airOutlet[k][J], p[k], AirDrivePressure);
+      Shared.GasFactor = CompressibilityFactor(p[k]);
+      airFlow[k][J] = GasFlowRate(airOutlet[k][J], p[k], Shared.AirDrivePressure);
     }
   }
 
@@ -377,14 +377,14 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
   for (int k = 0; k < kInlets; ++k) {
     if (p[k] < model.MinInlet) break;
     if (k > 0 && p[k] > p[0]) continue;
-    GasFactor = CompressibilityFactor(p[k]);
-    const double stall = AirDrivePressure * model.AreaRatio + p[k] * model.SupplyFactor;
+    Shared.GasFactor = CompressibilityFactor(p[k]);
+    const double stall = Shared.AirDrivePressure * model.AreaRatio + p[k] * model.SupplyFactor;
     const double d = (stall - p[k]) / (kCurvePoints - 1);
     std::vector<QPoint> points;
     points.reserve(kCurvePoints);
     for (int i = 0; i < kCurvePoints; ++i) {
       const double outlet = p[k] + i * d;
-      const double flow = GasFlowRate(outlet, p[k], AirDrivePressure);
+      const double flow = GasFlowRate(outlet, p[k], Shared.AirDrivePressure);
       points.emplace_back(x0 + TruncPixels(outletUnits(outlet), X), y0 - std::max(0, RoundPixels(flowUnits(flow), Y)));
     }
     // An inlet at or above its stall pressure delivers nothing: no curve.
@@ -428,7 +428,7 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
   // Lines of equal air consumption.
   const Family family = FamilyOf(model);
   canvas.CanvasPen().Color = graph_colors::Fuchsia;
-  const int first14KvLine = platform::TruncToInt((AirDrivePressure + 80) / 10);
+  const int first14KvLine = platform::TruncToInt((Shared.AirDrivePressure + 80) / 10);
   for (int J = kFirstAirLine; J <= kLastAirLine; ++J) {
     if (family == Family::KV8 && J % 2 == 1 && J < 14) continue;
     if (family == Family::KV14 && (J == 2 || J < first14KvLine)) continue;
@@ -473,15 +473,15 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
   }
 
   // The duty of the selected model.
-  if (ShowDuty) {
+  if (Shared.ShowDuty) {
     canvas.CanvasBrush().Style = BrushStyle::Clear;
     canvas.CanvasPen().Width = 1;
     auto pointOf = [&](double outlet, double flow) {
       return QPoint(x0 + TruncPixels(outletUnits(outlet), X), y0 - TruncPixels(flowUnits(flow), Y));
     };
-    if (ApplicationType == kAppFlow) {
+    if (Shared.ApplicationType == kAppFlow) {
       SetPen(canvas, graph_colors::Blue, 2, PenStyle::Solid);
-      const QPoint duty = pointOf(OutletPressure, GasFlow);
+      const QPoint duty = pointOf(Shared.OutletPressure, Shared.GasFlow);
       for (const QPoint& axis : {QPoint(x0, duty.y()), QPoint(duty.x(), y0)}) {
         QPoint a = duty, b = axis;
         if (!ClipSegment(a, b, plot)) continue;
@@ -489,17 +489,17 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
         canvas.LineTo(b.x(), b.y());
       }
       if (plot.contains(duty)) g.DutyPoints.push_back(duty);
-    } else if ((ApplicationType == kAppFillCyl || ApplicationType == kAppTransfer ||
-                ApplicationType == kAppEmptyCyl) &&
-               ModelIndex >= 1 && ModelIndex <= kModelCount) {
+    } else if ((Shared.ApplicationType == kAppFillCyl || Shared.ApplicationType == kAppTransfer ||
+                Shared.ApplicationType == kAppEmptyCyl) &&
+               Shared.ModelIndex >= 1 && Shared.ModelIndex <= kModelCount) {
       SetBrush(canvas, graph_colors::Red);
       canvas.CanvasPen().Color = graph_colors::Red;
-      const auto& flows = FlowTable[static_cast<size_t>(ModelIndex - 1)];
+      const auto& flows = Shared.FlowTable[static_cast<size_t>(Shared.ModelIndex - 1)];
       for (int j = 0; j < kFlowTablePoints; ++j) {
         const double outlet =
-            ApplicationType == kAppEmptyCyl
-                ? OutletPressure
-                : ReceiverStartPressure + (ReceiverFinalPressure - ReceiverStartPressure) * j / 10;
+            Shared.ApplicationType == kAppEmptyCyl
+                ? Shared.OutletPressure
+                : Shared.ReceiverStartPressure + (Shared.ReceiverFinalPressure - Shared.ReceiverStartPressure) * j / 10;
         const QPoint dot = pointOf(outlet, flows[static_cast<size_t>(j)]);
         if (!plot.contains(dot)) continue;
         canvas.Ellipse(dot.x() - 3, dot.y() - 3, dot.x() + 3, dot.y() + 3);
@@ -510,7 +510,7 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
 
   // The gas, when it is not the perfect gas.
   canvas.CanvasFont().Color = graph_colors::Red;
-  const QString gas = GasLabelName(GasType);
+  const QString gas = GasLabelName(Shared.GasType);
   if (!gas.isEmpty()) {
     SetBrush(canvas, Qt::white);
     SetPen(canvas, graph_colors::Red, 1, canvas.CanvasPen().Style);

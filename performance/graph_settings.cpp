@@ -25,7 +25,7 @@ GraphOutcome DrawSelectedModelGraph(platform::Picture& image, GraphPanelCaptions
                                     GraphGeometry* geometry) {
   EnsurePicture(image);
   const GraphExtents extents = SelectedModelScale();
-  ShowDuty = true;
+  Shared.ShowDuty = true;
   return DrawPerformanceGraph(image, kGraphOriginX, kGraphOriginY, extents.OutletExtent, extents.FlowExtent,
                               captions, geometry);
 }

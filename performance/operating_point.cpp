@@ -13,12 +13,13 @@ namespace {
 // drive; overwrites GasFactor and the shared results of GasFlowRate.
 GraphExtents ExtentsAtOperatingPoint() {
   GraphExtents x;
-  x.OutletExtent = AirDrivePressure * CurrentModel.AreaRatio + InletPressure * CurrentModel.SupplyFactor;
+  x.OutletExtent =
+      Shared.AirDrivePressure * Shared.CurrentModel.AreaRatio + Shared.InletPressure * Shared.CurrentModel.SupplyFactor;
   const double byStall = 0.6666666 * x.OutletExtent;
-  const double byInlet = 1.3333 * InletPressure;
+  const double byInlet = 1.3333 * Shared.InletPressure;
   x.ScaleOutlet = byStall < byInlet ? byStall : byInlet;
-  GasFactor = CompressibilityFactor(InletPressure);
-  x.FlowExtent = GasFlowRate(x.ScaleOutlet, InletPressure, CurrentModel.MaxAirPressure);
+  Shared.GasFactor = CompressibilityFactor(Shared.InletPressure);
+  x.FlowExtent = GasFlowRate(x.ScaleOutlet, Shared.InletPressure, Shared.CurrentModel.MaxAirPressure);
   if (x.FlowExtent <= 11) x.FlowExtent = x.FlowExtent + 2;
   return x;
 }
@@ -26,25 +27,26 @@ GraphExtents ExtentsAtOperatingPoint() {
 }  // namespace
 
 GraphExtents GraphOperatingPoint() {
-  const TPumpRecord& m = CurrentModel;
-  AirDrivePressure = GraphAirSetting;
-  if (AirDrivePressure > m.MaxAirPressure) {
+  const TPumpRecord& m = Shared.CurrentModel;
+  Shared.AirDrivePressure = Shared.GraphAirSetting;
+  if (Shared.AirDrivePressure > m.MaxAirPressure) {
     // GraphAirSetting keeps its value, so every redraw warns until it is lowered.
     platform::AppDialogs().BeepAndMessage(platform::MessageKind::Warning,
                                           QStringLiteral("Air drive pressure is too high!\rReset to maximum "
                                                          "air drive pressure"),
                                           platform::MessageButtons::Ok);
-    AirDrivePressure = m.MaxAirPressure;
+    Shared.AirDrivePressure = m.MaxAirPressure;
   }
-  InletPressure = platform::TruncToInt(m.GraphInletPressure * GraphInletScale + 0.5);
-  GraphMaxInlet = m.MaxInlet >= 0 ? m.MaxInlet : std::fabs(m.MaxInlet) * AirDrivePressure * 0.8;
-  if (InletPressure > GraphMaxInlet) InletPressure = GraphMaxInlet;
-  if (InletPressure < m.MinInlet) InletPressure = m.MinInlet;  // the minimum wins over the maximum
-  if (InletPressure < 5.0) InletPressure = 5.0;
+  Shared.InletPressure = platform::TruncToInt(m.GraphInletPressure * Shared.GraphInletScale + 0.5);
+  Shared.GraphMaxInlet = m.MaxInlet >= 0 ? m.MaxInlet : std::fabs(m.MaxInlet) * Shared.AirDrivePressure * 0.8;
+  if (Shared.InletPressure > Shared.GraphMaxInlet) Shared.InletPressure = Shared.GraphMaxInlet;
+  if (Shared.InletPressure < m.MinInlet) Shared.InletPressure = m.MinInlet;  // the minimum wins over the maximum
+  if (Shared.InletPressure < 5.0) Shared.InletPressure = 5.0;
   return ExtentsAtOperatingPoint();
 }
 
 GraphExtents SelectedModelScale() {
-  if (ApplicationType == kAppTransfer || ApplicationType == kAppEmptyCyl) InletPressure = SupplyStartPressure;
+  if (Shared.ApplicationType == kAppTransfer || Shared.ApplicationType == kAppEmptyCyl)
+    Shared.InletPressure = Shared.SupplyStartPressure;
   return ExtentsAtOperatingPoint();
 }

@@ -12,7 +12,7 @@ constexpr int kLastRow = kCycleColumnSize - 1;   // 11
 }  // namespace
 
 double CycleRate(double airDrive) {
-  const CycleCurveTable& table = CycleCurves(FamilyOf(CurrentModel));
+  const CycleCurveTable& table = CycleCurves(FamilyOf(Shared.CurrentModel));
   const int last = table.Columns - 1;
   // The first column from the second on whose air pressure reaches airDrive.
   // Below the first column this takes the first two, beyond the last one the
@@ -25,7 +25,7 @@ double CycleRate(double airDrive) {
   double* s = CycleColumn.data();
   for (size_t k = 0; k < kCycleColumnSize; ++k) s[k] = lo[k] + t * (hi[k] - lo[k]);
 
-  const double p = StallAirPressure;
+  const double p = Shared.StallAirPressure;
   double f;
   if (!(s[0] > s[1]) && p >= s[0]) {
     // Far below the table (the KV family under about 10 psig) the column no
@@ -44,33 +44,34 @@ double CycleRate(double airDrive) {
       f = 0;  // no comparable stall pressure (not a number)
     }
   }
-  CycleFraction = f;
+  Shared.CycleFraction = f;
   return f;
 }
 
 double GasFlowRate(double outlet, double inlet, double airDrive) {
-  const TPumpRecord& m = CurrentModel;
-  StallAirPressure = (outlet - m.SupplyFactor * inlet) / m.AreaRatio;
+  const TPumpRecord& m = Shared.CurrentModel;
+  Shared.StallAirPressure = (outlet - m.SupplyFactor * inlet) / m.AreaRatio;
   if (m.Stages == 2) {
     const double first = inlet / m.InterstageRatio;
     const double second = outlet / m.SecondStageRatio;
     const double floor = first < second ? first : second;
-    if (floor > StallAirPressure) StallAirPressure = floor;
+    if (floor > Shared.StallAirPressure) Shared.StallAirPressure = floor;
   }
   CycleRate(airDrive);
-  const double f = CycleFraction;
+  const double f = Shared.CycleFraction;
 
   double r = (outlet + kAtmosphere) / (inlet + kAtmosphere);
   if (!(r >= 1.0)) r = 1.0;
-  CompressionRatio = r;
+  Shared.CompressionRatio = r;
 
   double e = 1 - r / m.EfficiencyRatio;
   if (m.Construction == QLatin1String("DA")) e = 1 - (r - 0.25) / m.EfficiencyRatio;
   if (m.EfficiencyRatio < 0) e = 1 - (r - 1.8) / (-m.EfficiencyRatio);
-  e = e * EfficiencyCorrection(ModelIndex);
-  VolumetricEfficiency = e;
+  e = e * EfficiencyCorrection(Shared.ModelIndex);
+  Shared.VolumetricEfficiency = e;
 
-  const double q = (inlet + kAtmosphere) * (f * e * m.DisplacementRate) / kAtmosphere / kCubicInchesPerFoot * GasFactor;
+  const double q =
+      (inlet + kAtmosphere) * (f * e * m.DisplacementRate) / kAtmosphere / kCubicInchesPerFoot * Shared.GasFactor;
   // Beyond stall, beyond the compression capability, or an inlet below
   // absolute vacuum: no delivery.
   if (!(f >= 0) || !(e >= 0) || !(q >= 0)) return 0.001;
@@ -112,18 +113,18 @@ double AirByFamily(PistonFamily family, double a, double f) {
 
 double AirConsumption(double airDrive, double fraction) {
   if (!(fraction >= 0.03)) return 0;
-  const double air = AirByFamily(FamilyOf(CurrentModel), airDrive, fraction);
+  const double air = AirByFamily(FamilyOf(Shared.CurrentModel), airDrive, fraction);
   // Only an air drive below 0 psig can make the formulas negative: no air is used then.
   return air > 0 ? air : 0;
 }
 
 void TabulateAirConsumption() {
   for (size_t k = 0; k < AirConsumptionTable.size(); ++k)
-    AirConsumptionTable[k] = AirConsumption(AirDrivePressure, static_cast<double>(k) / 10);
+    AirConsumptionTable[k] = AirConsumption(Shared.AirDrivePressure, static_cast<double>(k) / 10);
 }
 
 double OutletForAirConsumption(double air, double inlet) {
-  const TPumpRecord& m = CurrentModel;
+  const TPumpRecord& m = Shared.CurrentModel;
   const auto& a = AirConsumptionTable;
   const auto& s = CycleColumn;
   // The first Ak <= air from k = 10 down; an air below A0 (negative) is read at A0.
@@ -147,9 +148,9 @@ double OutletForAirConsumption(double air, double inlet) {
 double CompressibilityFactor(double pressure) {
   int i = platform::Div(platform::TruncToInt(pressure), 1000);
   if (i < 0) i = 0;
-  constexpr int kLast = static_cast<int>(CompressibilityTable.size()) - 1;  // 30
-  if (i >= kLast) return CompressibilityTable[kLast];
-  const double zi = CompressibilityTable[static_cast<size_t>(i)];
-  const double zNext = CompressibilityTable[static_cast<size_t>(i) + 1];
+  constexpr int kLast = static_cast<int>(Shared.CompressibilityTable.size()) - 1;  // 30
+  if (i >= kLast) return Shared.CompressibilityTable[kLast];
+  const double zi = Shared.CompressibilityTable[static_cast<size_t>(i)];
+  const double zNext = Shared.CompressibilityTable[static_cast<size_t>(i) + 1];
   return zi - (zi - zNext) * (pressure / 1000 - i);
 }

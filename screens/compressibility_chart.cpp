@@ -25,13 +25,14 @@ const std::array<QColor, kGasCount>& CompressibilityChartColours() {
 }
 
 std::array<std::array<double, kCompressibilityEntries>, kGasCount> AllGasTables() {
-  const auto saved = CompressibilityTable;
+  const auto saved = Shared.CompressibilityTable;
   std::array<std::array<double, kCompressibilityEntries>, kGasCount> tables{};
   for (int gas = 0; gas < kGasCount; ++gas) {
     BuildCompressibilityTable(gas);
-    std::copy(CompressibilityTable.begin(), CompressibilityTable.end(), tables[static_cast<size_t>(gas)].begin());
+    std::copy(Shared.CompressibilityTable.begin(), Shared.CompressibilityTable.end(),
+              tables[static_cast<size_t>(gas)].begin());
   }
-  CompressibilityTable = saved;
+  Shared.CompressibilityTable = saved;
   return tables;
 }
 

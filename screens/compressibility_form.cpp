@@ -85,7 +85,7 @@ TgbCompressibilityForm::TgbCompressibilityForm(QWidget* parent) : QDialog(parent
   setTabOrder(Memo2, Memo3);
   setTabOrder(Memo3, ComboBox1);
   setTabOrder(ComboBox1, CloseBitBtn);
-  DrawCompressibilityChart(compressibilityImage->Picture(), GasType);
+  DrawCompressibilityChart(compressibilityImage->Picture(), Shared.GasType);
 }
 
 void TgbCompressibilityForm::showEvent(QShowEvent* event) {
@@ -97,15 +97,15 @@ void TgbCompressibilityForm::showEvent(QShowEvent* event) {
 
 // The list shows the program's gas, and choosing runs the common gas action.
 void TgbCompressibilityForm::FormShow() {
-  ComboBox1->setCurrentIndex(GasType < kGasCount ? GasType : -1);
+  ComboBox1->setCurrentIndex(Shared.GasType < kGasCount ? Shared.GasType : -1);
   ComboBox1Click();
   ComboBox1->setFocus();
 }
 
 void TgbCompressibilityForm::ComboBox1Click() {
   SelectGasType(ComboBox1->currentIndex());
-  if (ComboBox1->currentIndex() != GasType) ComboBox1->setCurrentIndex(GasType);
-  DrawCompressibilityChart(compressibilityImage->Picture(), GasType);
+  if (ComboBox1->currentIndex() != Shared.GasType) ComboBox1->setCurrentIndex(Shared.GasType);
+  DrawCompressibilityChart(compressibilityImage->Picture(), Shared.GasType);
   compressibilityImage->update();
 }
 

@@ -15,12 +15,11 @@ class AppFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     platform::SetExecutableDir(dir_.path());
-    ClearSharedState();
     InitialiseSharedState();
   }
   void TearDown() override {
     platform::SetExecutableDir(QString());
-    ClearSharedState();
+    InitialiseSharedState();
   }
 
   StartUpOptions Options() const {

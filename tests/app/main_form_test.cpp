@@ -303,7 +303,7 @@ TEST_F(MainFormTest, CloseButtonStoresTheOfficeAndTheTitleBarDoesNot) {
 
   main_->show();
   main_->ProductDisplayTimer->SetInterval(0);
-  OfficeIndex = 4;
+  Shared.OfficeIndex = 4;
   QTest::mouseClick(main_->closeBitBtn, Qt::LeftButton);
   EXPECT_FALSE(main_->isVisible());
   EXPECT_EQ(ReadIndexFile(indexFile), 4);
@@ -316,7 +316,7 @@ TEST_F(MainFormTest, ShowingReadsTheStoredOffice) {
   file.write(QByteArray("\x03\x00\x00\x00", 4));
   file.close();
   main_->FormShow();
-  EXPECT_EQ(OfficeIndex, 3);
+  EXPECT_EQ(Shared.OfficeIndex, 3);
 }
 
 TEST_F(MainFormTest, CloseIgnoresAFolderItCannotWriteTo) {

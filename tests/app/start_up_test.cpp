@@ -1,15 +1,17 @@
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/form_set.h"
 #include "app/interval_timer.h"
 #include "app/main_form.h"
 #include "app/placeholder_form.h"
+#include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
 #include "drawings/drawing_bitmaps.h"
 #include "offices/introduction_form.h"
@@ -24,7 +26,13 @@ namespace {
 using StartUpTest = AppFixture;
 
 TEST_F(StartUpTest, CreatesTheFifteenFormsInOrderAndInitialisesTheSharedState) {
-  ClearSharedState();
+  // What an earlier run in this process left behind.
+  Shared.CurrentModel = *CatalogueRow(30);
+  Shared.GraphAirSetting = 120;
+  Shared.GraphInletScale = 0.5;
+  SelectGasType(2);
+  Shared.OfficeIndex = 7;
+  Shared.Offices = {};
   const auto forms = StartUp(Options());
   EXPECT_EQ(forms->ClassNames(),
             QStringList({"TGasBoostMainForm", "TgbGraph1Form", "TGBAdjustAirDriveForm", "TGbModelDataForm",
@@ -32,14 +40,14 @@ TEST_F(StartUpTest, CreatesTheFifteenFormsInOrderAndInitialisesTheSharedState) {
                          "TgbGeneralDescriptionForm", "TgbApplicationsForm", "TgbModelSelectionChartForm",
                          "TmodelLetterCodeForm", "TMultiPumpForm", "TgbCompressibilityForm", "TgbImagesForm",
                          "TGasBoosterIntroductionForm"}));
-  EXPECT_EQ(CurrentModel.ModelNumber, 1);
-  EXPECT_DOUBLE_EQ(GraphAirSetting, 90.0);
-  EXPECT_DOUBLE_EQ(GraphInletScale, 1.0);
-  EXPECT_EQ(GasType, 0);
-  for (double f : CompressibilityTable) EXPECT_DOUBLE_EQ(f, 1.0);
-  EXPECT_EQ(OfficeIndex, 1);
-  EXPECT_FALSE(Offices[0][0].isEmpty());
-  EXPECT_TRUE(Offices[10][0].isEmpty());
+  EXPECT_EQ(Shared.CurrentModel.ModelNumber, 1);
+  EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 90.0);
+  EXPECT_DOUBLE_EQ(Shared.GraphInletScale, 1.0);
+  EXPECT_EQ(Shared.GasType, 0);
+  for (double f : Shared.CompressibilityTable) EXPECT_DOUBLE_EQ(f, 1.0);
+  EXPECT_EQ(Shared.OfficeIndex, 1);
+  EXPECT_FALSE(Shared.Offices[0][0].isEmpty());
+  EXPECT_TRUE(Shared.Offices[10][0].isEmpty());
 
   // Nothing is shown before the main window is.
   for (const QString& name : forms->ClassNames())
@@ -107,9 +115,9 @@ TEST_F(StartUpTest, MainWindowCreationReadsTheOfficeFile) {
   file.write("[IDX1]\r\n[North]\r\nNorth Ltd\r\n[South]\r\nSouth Ltd\r\n");
   file.close();
   const auto forms = StartUp(Options());
-  EXPECT_EQ(Offices[0][0], "North");
-  EXPECT_EQ(Offices[1][1], "South Ltd");
-  EXPECT_EQ(OfficeIndex, 0);
+  EXPECT_EQ(Shared.Offices[0][0], "North");
+  EXPECT_EQ(Shared.Offices[1][1], "South Ltd");
+  EXPECT_EQ(Shared.OfficeIndex, 0);
 }
 
 TEST_F(StartUpTest, MainWindowControlsSitWhereTheLayoutPutsThem) {

@@ -6,10 +6,7 @@
 namespace {
 class Catalogue : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClearSharedState();
-    InitialiseSharedState();
-  }
+  void SetUp() override { InitialiseSharedState(); }
 };
 }  // namespace
 
@@ -25,7 +22,7 @@ TEST_F(Catalogue, FullRowsMatchTheCatalogueFieldByField) {
   for (const TPumpRecord& row : expected) {
     SCOPED_TRACE(row.ModelNumber);
     LoadModel(row.ModelNumber);
-    EXPECT_EQ(CurrentModel, row);
+    EXPECT_EQ(Shared.CurrentModel, row);
   }
 }
 
@@ -33,15 +30,15 @@ TEST_F(Catalogue, InvariantsHoldForEveryModel) {
   for (int n = 1; n <= kModelCount; ++n) {
     SCOPED_TRACE(n);
     LoadModel(n);
-    EXPECT_EQ(CurrentModel.ModelNumber, n);
+    EXPECT_EQ(Shared.CurrentModel.ModelNumber, n);
     // Two-stage limits depend on the air drive: stored as a negative multiplier.
-    EXPECT_EQ(CurrentModel.Stages == 2, CurrentModel.MaxInlet < 0);
-    EXPECT_EQ(CurrentModel.Stages == 2, CurrentModel.InterstageRatio > 0);
-    EXPECT_EQ(CurrentModel.Construction == "SA", CurrentModel.SupplyFactor == 0);
-    EXPECT_TRUE(CurrentModel.Series.startsWith("KV") || CurrentModel.Series.startsWith("8KV") ||
-                CurrentModel.Series.startsWith("14KV"));
-    EXPECT_EQ(CurrentModel.EfficiencyRatio < 0, CurrentModel.Series == "14KVD");
-    EXPECT_GT(CurrentModel.MaxOutlet, 0);
+    EXPECT_EQ(Shared.CurrentModel.Stages == 2, Shared.CurrentModel.MaxInlet < 0);
+    EXPECT_EQ(Shared.CurrentModel.Stages == 2, Shared.CurrentModel.InterstageRatio > 0);
+    EXPECT_EQ(Shared.CurrentModel.Construction == "SA", Shared.CurrentModel.SupplyFactor == 0);
+    EXPECT_TRUE(Shared.CurrentModel.Series.startsWith("KV") || Shared.CurrentModel.Series.startsWith("8KV") ||
+                Shared.CurrentModel.Series.startsWith("14KV"));
+    EXPECT_EQ(Shared.CurrentModel.EfficiencyRatio < 0, Shared.CurrentModel.Series == "14KVD");
+    EXPECT_GT(Shared.CurrentModel.MaxOutlet, 0);
   }
   EXPECT_EQ(CatalogueRow(1)->DisplacementRate, 769);  // stored, not 6.2016 x 124
   for (int n = 27; n <= 34; ++n) EXPECT_TRUE(CatalogueRow(n)->Suffix.endsWith(' '));
@@ -53,26 +50,32 @@ TEST_F(Catalogue, LoadModelOutsideTheCatalogueChangesNothing) {
   LoadModel(18);
   for (int bad : {0, 45, -1, 1000}) {
     LoadModel(bad);
-    EXPECT_EQ(CurrentModel.ModelNumber, 18);
-    EXPECT_EQ(CurrentModel.Suffix, "-7/15 ");
+    EXPECT_EQ(Shared.CurrentModel.ModelNumber, 18);
+    EXPECT_EQ(Shared.CurrentModel.Suffix, "-7/15 ");
   }
   EXPECT_EQ(CatalogueRow(0), nullptr);
   EXPECT_EQ(CatalogueRow(45), nullptr);
 }
 
 TEST_F(Catalogue, StartUpStateIsModelOneWithGraphDefaultsAndThePerfectGas) {
-  ClearSharedState();
-  GasType = 3;
+  Shared.ModelIndex = 9;
+  LoadModel(9);
+  Shared.GraphAirSetting = 40;
+  Shared.GraphInletScale = 2;
+  Shared.OfficeIndex = 5;
+  Shared.ApplicationType = 2;
+  Shared.MetricUnits = true;
+  SelectGasType(3);
   InitialiseSharedState();
-  EXPECT_EQ(ModelIndex, 1);
-  EXPECT_EQ(CurrentModel.ModelNumber, 1);
-  EXPECT_EQ(GraphAirSetting, 90.0);
-  EXPECT_EQ(GraphInletScale, 1.0);
-  EXPECT_EQ(OfficeIndex, 1);
-  EXPECT_EQ(ApplicationType, 0);
-  EXPECT_FALSE(MetricUnits);
-  EXPECT_EQ(GasType, 0);
-  for (double f : CompressibilityTable) EXPECT_EQ(f, 1.0);
+  EXPECT_EQ(Shared.ModelIndex, 1);
+  EXPECT_EQ(Shared.CurrentModel.ModelNumber, 1);
+  EXPECT_EQ(Shared.GraphAirSetting, 90.0);
+  EXPECT_EQ(Shared.GraphInletScale, 1.0);
+  EXPECT_EQ(Shared.OfficeIndex, 1);
+  EXPECT_EQ(Shared.ApplicationType, 0);
+  EXPECT_FALSE(Shared.MetricUnits);
+  EXPECT_EQ(Shared.GasType, 0);
+  for (double f : Shared.CompressibilityTable) EXPECT_EQ(f, 1.0);
 }
 
 TEST_F(Catalogue, FindsModelsByDesignation) {
@@ -83,11 +86,11 @@ TEST_F(Catalogue, FindsModelsByDesignation) {
 }
 
 TEST_F(Catalogue, SelectedOfficeNeverLeavesTheTable) {
-  Offices[3][1] = "Company three";
-  OfficeIndex = 3;
+  Shared.Offices[3][1] = "Company three";
+  Shared.OfficeIndex = 3;
   EXPECT_EQ(SelectedOffice()[1], "Company three");
   for (int bad : {-1, 12, 1 << 30}) {
-    OfficeIndex = bad;
+    Shared.OfficeIndex = bad;
     EXPECT_TRUE(SelectedOffice()[1].isEmpty());
   }
 }

@@ -6,8 +6,8 @@
 TEST(Compressibility, ArgonInterpolatesEachSegmentFromItsAnchor) {
   BuildCompressibilityTable(1);
   const double expected[] = {0.68, 0.65, 0.62, 0.59, 0.56};
-  for (int i = 0; i < 5; ++i) EXPECT_NEAR(CompressibilityTable[static_cast<size_t>(11 + i)], expected[i], 1e-12);
-  EXPECT_EQ(CompressibilityTable[5], 0.91);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(Shared.CompressibilityTable[static_cast<size_t>(11 + i)], expected[i], 1e-12);
+  EXPECT_EQ(Shared.CompressibilityTable[5], 0.91);
 }
 
 TEST(Compressibility, AnchorEntriesEqualTheirAnchors) {
@@ -15,33 +15,33 @@ TEST(Compressibility, AnchorEntriesEqualTheirAnchors) {
     SCOPED_TRACE(gas);
     BuildCompressibilityTable(gas);
     const GasAnchors& a = AnchorsOf(gas);
-    for (size_t i = 0; i <= 10; ++i) EXPECT_EQ(CompressibilityTable[i], a[i]);
-    EXPECT_NEAR(CompressibilityTable[15], a[11], 1e-15);
-    EXPECT_NEAR(CompressibilityTable[20], a[12], 1e-15);
-    EXPECT_NEAR(CompressibilityTable[25], a[13], 1e-15);
-    EXPECT_NEAR(CompressibilityTable[30], a[14], 1e-15);
+    for (size_t i = 0; i <= 10; ++i) EXPECT_EQ(Shared.CompressibilityTable[i], a[i]);
+    EXPECT_NEAR(Shared.CompressibilityTable[15], a[11], 1e-15);
+    EXPECT_NEAR(Shared.CompressibilityTable[20], a[12], 1e-15);
+    EXPECT_NEAR(Shared.CompressibilityTable[25], a[13], 1e-15);
+    EXPECT_NEAR(Shared.CompressibilityTable[30], a[14], 1e-15);
   }
 }
 
 TEST(Compressibility, CarbonDioxidePeaksAtTwoThousandPsi) {
   BuildCompressibilityTable(2);
-  const auto peak = std::max_element(CompressibilityTable.begin(), CompressibilityTable.end());
-  EXPECT_EQ(peak - CompressibilityTable.begin(), 2);
+  const auto peak = std::max_element(Shared.CompressibilityTable.begin(), Shared.CompressibilityTable.end());
+  EXPECT_EQ(peak - Shared.CompressibilityTable.begin(), 2);
   EXPECT_EQ(*peak, 2.8);
-  for (size_t k = 1; k <= 8; ++k) EXPECT_GT(CompressibilityTable[k], 1.0);
-  EXPECT_LT(CompressibilityTable[9], 1.0);
+  for (size_t k = 1; k <= 8; ++k) EXPECT_GT(Shared.CompressibilityTable[k], 1.0);
+  EXPECT_LT(Shared.CompressibilityTable[9], 1.0);
 }
 
 TEST(Compressibility, UnknownGasIndexesMeanThePerfectGas) {
   SelectGasType(4);
-  EXPECT_EQ(GasType, 4);
-  EXPECT_EQ(CompressibilityTable[30], 0.43);
+  EXPECT_EQ(Shared.GasType, 4);
+  EXPECT_EQ(Shared.CompressibilityTable[30], 0.43);
   SelectGasType(-1);  // a list with nothing selected
-  EXPECT_EQ(GasType, 0);
-  for (double f : CompressibilityTable) EXPECT_EQ(f, 1.0);
+  EXPECT_EQ(Shared.GasType, 0);
+  for (double f : Shared.CompressibilityTable) EXPECT_EQ(f, 1.0);
   SelectGasType(6);
   BuildCompressibilityTable(7);
-  for (double f : CompressibilityTable) EXPECT_EQ(f, 1.0);
+  for (double f : Shared.CompressibilityTable) EXPECT_EQ(f, 1.0);
   SelectGasType(0);
 }
 

@@ -35,7 +35,7 @@ TEST(ValidateNumber, ChecksTypedTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     ScopedRecordingDialogs dialogs;
-    EmptyEntryCount = 2;
+    Shared.EmptyEntryCount = 2;
     QString text = c.text;
     bool valid = !c.valid;
     double value = -1;
@@ -45,7 +45,7 @@ TEST(ValidateNumber, ChecksTypedTexts) {
     EXPECT_EQ(text, c.textAfter);
     EXPECT_EQ(dialogs->Beeps, c.valid ? 0 : 1);
     EXPECT_EQ(dialogs->Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-    EXPECT_EQ(EmptyEntryCount, 0);  // every non-empty check restarts the empty cycle
+    EXPECT_EQ(Shared.EmptyEntryCount, 0);  // every non-empty check restarts the empty cycle
   }
 }
 
@@ -63,7 +63,7 @@ TEST(ValidateNumber, RefusalWithoutReportStillBeeps) {
 
 TEST(ValidateNumber, EmptyEntriesWarnFromTheFourthInARow) {
   ScopedRecordingDialogs dialogs;
-  EmptyEntryCount = 0;
+  Shared.EmptyEntryCount = 0;
   std::vector<int> messagesAfter;
   for (int i = 0; i < 7; ++i) {
     QString text = i == 2 ? "   " : "";  // blanks only count as empty

@@ -20,7 +20,7 @@ struct ModelDrawingFixture : ::testing::Test {
     InitialiseSharedState();
     picture.TextLog = &texts;
   }
-  ~ModelDrawingFixture() override { ClearSharedState(); }
+  ~ModelDrawingFixture() override { InitialiseSharedState(); }
   std::vector<TextRecord> texts;
   Picture picture;
 };
@@ -58,16 +58,16 @@ TEST(ModelDrawingTable, RoutinesAndOriginsByModel) {
 
 TEST(ModelDrawingUnits, InchesOnlyInDisplayStateOne) {
   for (int state : {0, 1, 2, 3, 4, 5, 6, 255}) {
-    DisplayState = static_cast<std::uint8_t>(state);
+    Shared.DisplayState = static_cast<std::uint8_t>(state);
     EXPECT_EQ(DrawingIsMetric(), state != 1) << state;
   }
-  DisplayState = 0;
+  Shared.DisplayState = 0;
 }
 
 TEST_F(ModelDrawingFixture, ModelZeroShowsTheNoticeAndTheTitleOnAFramedWhitePicture) {
-  CurrentModel = TPumpRecord{};
-  CurrentModel.Series = "KVD";
-  CurrentModel.Suffix = "-4  ";
+  Shared.CurrentModel = TPumpRecord{};
+  Shared.CurrentModel.Series = "KVD";
+  Shared.CurrentModel.Suffix = "-4  ";
   picture.Image.fill(Qt::red);
   DrawModelDrawing(picture);
   ASSERT_EQ(texts.size(), 3u);
@@ -103,7 +103,7 @@ TEST_F(ModelDrawingFixture, ModelsWithoutTheirRoutineYetGetTheNoticeAndTheirDesi
     DrawModelDrawing(picture);
     ASSERT_EQ(texts.size(), 3u) << model;
     EXPECT_EQ(texts[0].Text, "Sorry......");
-    EXPECT_EQ(texts[2].Text, CurrentModel.Series + CurrentModel.Suffix);
+    EXPECT_EQ(texts[2].Text, Shared.CurrentModel.Series + Shared.CurrentModel.Suffix);
   }
 }
 
@@ -114,7 +114,7 @@ TEST_F(ModelDrawingFixture, RepaintsEverythingEvenWhenThePictureWasLeftWithAClea
   picture.State.CanvasBrush = platform::Brush{Qt::red, BrushStyle::Clear};
   picture.State.CanvasPen = platform::Pen{Qt::red, 3, platform::PenStyle::Dot};
   picture.State.CanvasFont = platform::Font{"Courier", 20, Qt::red, true, true};
-  CurrentModel = TPumpRecord{};
+  Shared.CurrentModel = TPumpRecord{};
   DrawModelDrawing(picture);
   EXPECT_EQ(picture.Image.pixelColor(200, 300), kWhite);
   EXPECT_EQ(picture.Image.pixelColor(0, 200), kBlack);

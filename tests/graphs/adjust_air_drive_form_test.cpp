@@ -21,10 +21,10 @@ class AdjustDialogTest : public ::testing::Test {
   void Open(int model, double air, double inlet, bool metric = false) {
     StartUpState();
     LoadModel(model);
-    ModelIndex = model;
-    AirDrivePressure = air;
-    InletPressure = inlet;
-    DisplayState = metric ? kDisplayGraphMetric : kDisplayGraphImperial;
+    Shared.ModelIndex = model;
+    Shared.AirDrivePressure = air;
+    Shared.InletPressure = inlet;
+    Shared.DisplayState = metric ? kDisplayGraphMetric : kDisplayGraphImperial;
     dialog.SetMetric(metric);
     dialog.FormShow();
   }
@@ -215,8 +215,8 @@ TEST_F(AdjustDialogTest, NewGraphSetsTheAirForAllGraphsAndTheInletScaleOfThisMod
     dialog.newGraphBitBtn->click();
   });
   EXPECT_EQ(dialog.exec(), form_style::kModalResultYes);
-  EXPECT_DOUBLE_EQ(GraphAirSetting, 91);
-  EXPECT_DOUBLE_EQ(GraphInletScale, 0.5);
+  EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 91);
+  EXPECT_DOUBLE_EQ(Shared.GraphInletScale, 0.5);
 }
 
 TEST_F(AdjustDialogTest, NewGraphRefusesAnUncheckedEntry) {
@@ -224,17 +224,17 @@ TEST_F(AdjustDialogTest, NewGraphRefusesAnUncheckedEntry) {
   Type(dialog.AdjustAirDrivePsiEdit, "200");  // the button pressed without leaving the field
   dialog.newGraphBitBtnClick();
   EXPECT_EQ(dialogs->Texts(), QStringList{"Air drive pressure is too high!"});
-  EXPECT_DOUBLE_EQ(GraphAirSetting, 90);  // not taken, and the dialog stays open
+  EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 90);  // not taken, and the dialog stays open
   EXPECT_EQ(AirText(), "150");
   Type(dialog.AdjustAirDrivePsiEdit, "x");
   dialog.newGraphBitBtnClick();
-  EXPECT_DOUBLE_EQ(GraphAirSetting, 90);
+  EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 90);
   EXPECT_EQ(AirText(), "150");
 }
 
 TEST_F(AdjustDialogTest, CancelChangesNothing) {
   Open(1, 90, 700);
-  GraphInletScale = 1.0;
+  Shared.GraphInletScale = 1.0;
   QTimer::singleShot(0, &dialog, [this] {
     Type(dialog.AdjustAirDrivePsiEdit, "200");
     QTest::mouseClick(dialog.cancelBitBtn, Qt::LeftButton);
@@ -242,8 +242,8 @@ TEST_F(AdjustDialogTest, CancelChangesNothing) {
   EXPECT_EQ(dialog.exec(), form_style::kModalResultCancel);
   // The field is not checked on the way out: cancelling says nothing.
   EXPECT_TRUE(dialogs->Messages.empty());
-  EXPECT_DOUBLE_EQ(GraphAirSetting, 90);
-  EXPECT_DOUBLE_EQ(GraphInletScale, 1.0);
+  EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 90);
+  EXPECT_DOUBLE_EQ(Shared.GraphInletScale, 1.0);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(DataSheetTest, PlacesThePictureAndTheLinesOnThePage) {
   std::vector<platform::TextRecord> log;
   printer.SetTextLog(&log);
   SetDataSheetMargins();
-  const std::optional<DataSheetLayout> layout = PrintDataSheet(printer, picture.Image, Offices[1], "15/12/2026");
+  const std::optional<DataSheetLayout> layout = PrintDataSheet(printer, picture.Image, Shared.Offices[1], "15/12/2026");
   ASSERT_TRUE(layout);
   EXPECT_EQ(layout->PageWidth, 4800);
   EXPECT_EQ(layout->PageHeight, 6600);
@@ -116,7 +116,7 @@ TEST_F(DataSheetTest, PlacesThePictureAndTheLinesOnThePage) {
     int X, Y;
     bool Bold, Underline;
   };
-  const QString company = Offices[1][1];
+  const QString company = Shared.Offices[1][1];
   const int titleY = 300 + 2 * 20 + s;
   const int contactY = titleY + 3 * s + 3301 + s + 5 * 20;
   const Expected expected[] = {
@@ -124,7 +124,7 @@ TEST_F(DataSheetTest, PlacesThePictureAndTheLinesOnThePage) {
       {"Gas Booster Data sheet", 300, titleY, true, true},
       {"15/12/2026", 4000, titleY, false, false},
       {"Please contact " + company + " if you require assistance.", 300, contactY, true, false},
-      {Offices[1][6] + "    " + Offices[1][7], 300, contactY + s, true, false},
+      {Shared.Offices[1][6] + "    " + Shared.Offices[1][7], 300, contactY + s, true, false},
   };
   // The space of the page metrics first, then the sheet's lines in order.
   ASSERT_EQ(log.size(), std::size(expected) + 1);
@@ -148,7 +148,7 @@ TEST_F(DataSheetTest, PictureIsStretchedIntoItsRectangle) {
   printer.SetPdfOutput(path);
   FullPage(printer, 8, 11);
   SetDataSheetMargins();
-  const std::optional<DataSheetLayout> layout = PrintDataSheet(printer, picture.Image, Offices[1], "today");
+  const std::optional<DataSheetLayout> layout = PrintDataSheet(printer, picture.Image, Shared.Offices[1], "today");
   ASSERT_TRUE(layout);
   // Rendered at 50 pixels per inch: a twelfth of the device pixels.
   QProcess render;
@@ -173,7 +173,7 @@ TEST_F(DataSheetTest, PictureIsStretchedIntoItsRectangle) {
 TEST_F(DataSheetTest, AnOutputThatCannotBeOpenedPrintsNothing) {
   platform::Printer printer;
   printer.SetPdfOutput(dir.filePath("no/such/folder/sheet.pdf"));
-  EXPECT_FALSE(PrintDataSheet(printer, picture.Image, Offices[1], "today"));
+  EXPECT_FALSE(PrintDataSheet(printer, picture.Image, Shared.Offices[1], "today"));
   EXPECT_FALSE(printer.Printing());
 }
 
@@ -185,12 +185,12 @@ TEST_F(DataSheetTest, CommandLineWritesTheSheetOfTheChosenOffice) {
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   const QString text = PdfText(pdf);
   FillBuiltInOffices();
-  EXPECT_TRUE(text.contains(Offices[3][1])) << text.toStdString();
+  EXPECT_TRUE(text.contains(Shared.Offices[3][1])) << text.toStdString();
   EXPECT_TRUE(text.contains("Gas Booster Data sheet"));
   EXPECT_TRUE(text.contains(platform::ShortDateToday()));
-  EXPECT_TRUE(text.contains("Please contact " + Offices[3][1] + " if you require assistance."));
-  EXPECT_TRUE(text.contains(Offices[3][6]));
-  EXPECT_TRUE(text.contains(Offices[3][7]));
+  EXPECT_TRUE(text.contains("Please contact " + Shared.Offices[3][1] + " if you require assistance."));
+  EXPECT_TRUE(text.contains(Shared.Offices[3][6]));
+  EXPECT_TRUE(text.contains(Shared.Offices[3][7]));
 }
 
 struct CliCase {

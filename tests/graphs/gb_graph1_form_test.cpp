@@ -32,7 +32,7 @@ class GraphScreenTest : public ::testing::Test {
   }
   // Opens the screen in `state` (the state the last visit or the selection list left).
   void ShowIn(int state) {
-    DisplayState = static_cast<std::uint8_t>(state);
+    Shared.DisplayState = static_cast<std::uint8_t>(state);
     log.clear();
     form->FormShow();
   }
@@ -66,11 +66,11 @@ TEST_F(GraphScreenTest, StartsOnTheFirstModelsDrawingInMillimetres) {
   EXPECT_EQ(form->PerformanceGraphImage.Width(), 619);
   EXPECT_EQ(form->PerformanceGraphImage.Height(), 461);
   EXPECT_EQ(form->PerformanceGraphView->geometry(), QRect(4, 8, 619, 461));
-  EXPECT_EQ(CurrentModel.ModelNumber, 1);  // creating the screen loads no model
+  EXPECT_EQ(Shared.CurrentModel.ModelNumber, 1);  // creating the screen loads no model
 
   ShowIn(0);
-  EXPECT_EQ(ModelIndex, 1);
-  EXPECT_EQ(CurrentModel.ModelNumber, 1);
+  EXPECT_EQ(Shared.ModelIndex, 1);
+  EXPECT_EQ(Shared.CurrentModel.ModelNumber, 1);
   EXPECT_FALSE(DrawnGraph());
   EXPECT_TRUE(Drawn().contains("KV-15 "));  // the drawing's title
   EXPECT_EQ(form->DrawGraphBitBtn->text(), "Show &Graph");
@@ -105,7 +105,7 @@ TEST_F(GraphScreenTest, ButtonsMoveBetweenTheDisplayStates) {
     ShowIn(t.From);
     log.clear();
     (t.GraphButton ? form->DrawGraphBitBtn : form->ShowDrawingBitBtn)->click();
-    EXPECT_EQ(DisplayState, t.To);
+    EXPECT_EQ(Shared.DisplayState, t.To);
     EXPECT_EQ(form->DrawGraphBitBtn->text(), t.GraphCaption);
     EXPECT_EQ(form->ShowDrawingBitBtn->text(), t.DrawingCaption);
     const bool graph = t.To >= 4;
@@ -140,11 +140,11 @@ TEST_F(GraphScreenTest, ReopensInTheStateAnotherScreenLeft) {
 
 TEST_F(GraphScreenTest, PickingAModelLoadsItAndResetsTheInletScale) {
   ShowIn(4);
-  GraphInletScale = 1.5;
+  Shared.GraphInletScale = 1.5;
   SelectRow(17);  // KVT-7/15
-  EXPECT_EQ(ModelIndex, 18);
-  EXPECT_EQ(CurrentModel.ModelNumber, 18);
-  EXPECT_DOUBLE_EQ(GraphInletScale, 1.0);
+  EXPECT_EQ(Shared.ModelIndex, 18);
+  EXPECT_EQ(Shared.CurrentModel.ModelNumber, 18);
+  EXPECT_DOUBLE_EQ(Shared.GraphInletScale, 1.0);
   EXPECT_TRUE(Drawn().contains("KVT-7/15 "));
   EXPECT_EQ(form->GasInletPressurePanel->text(), "Gas inlet pressure  200 Psig");
   EXPECT_EQ(form->ModelDetailsMemo->toPlainText(), "  Double acting\n  Two stage\n  Single air head");
@@ -155,7 +155,7 @@ TEST_F(GraphScreenTest, PickingAModelLoadsItAndResetsTheInletScale) {
   form->TabListBox1->scrollToItem(form->TabListBox1->item(2));
   const QPoint row = form->TabListBox1->visualItemRect(form->TabListBox1->item(2)).center();
   QTest::mouseClick(form->TabListBox1->viewport(), Qt::LeftButton, {}, row);
-  EXPECT_EQ(ModelIndex, 3);
+  EXPECT_EQ(Shared.ModelIndex, 3);
   EXPECT_EQ(form->ModelDetailsMemo->toPlainText(), "  Single acting\n  Single stage\n  Double air head");
   form->hide();
 }
@@ -173,17 +173,17 @@ TEST_F(GraphScreenTest, ModelTypeLinesFollowConstructionAndAirHeads) {
 TEST_F(GraphScreenTest, ChangingTheGasRedrawsAndResetsTheInletScale) {
   ShowIn(4);
   SelectRow(0);
-  GraphInletScale = 0.5;
+  Shared.GraphInletScale = 0.5;
   log.clear();
   form->ComboBox1->setCurrentIndex(3);
   form->ComboBox1Click();
-  EXPECT_EQ(GasType, 3);
-  EXPECT_NE(CompressibilityTable[10], 1.0);
-  EXPECT_DOUBLE_EQ(GraphInletScale, 1.0);
+  EXPECT_EQ(Shared.GasType, 3);
+  EXPECT_NE(Shared.CompressibilityTable[10], 1.0);
+  EXPECT_DOUBLE_EQ(Shared.GraphInletScale, 1.0);
   EXPECT_TRUE(Drawn().contains("Helium - Compressibility correction included"));
   EXPECT_EQ(form->GasInletPressurePanel->text(), "Gas inlet pressure  700 Psig");
   // The gas is the program's: the next visit shows it in the list.
-  GasType = 5;
+  Shared.GasType = 5;
   ShowIn(4);
   EXPECT_EQ(form->ComboBox1->currentIndex(), 5);
   EXPECT_TRUE(Drawn().contains("Natural gas - Compressibility correction included"));
@@ -205,7 +205,7 @@ TEST_F(GraphScreenTest, AdjustedPressuresRedrawTheGraph) {
   EXPECT_TRUE(DrawnGraph());
   EXPECT_EQ(form->GasInletPressurePanel->text(), "Gas inlet pressure  405 Psig");
   // The graph itself allows up to 0.8 x air: a scaled inlet of 500 becomes 432.
-  GraphInletScale = 500.0 / CurrentModel.GraphInletPressure;
+  Shared.GraphInletScale = 500.0 / Shared.CurrentModel.GraphInletPressure;
   form->DrawGraphSettings();
   EXPECT_EQ(form->GasInletPressurePanel->text(), "Gas inlet pressure  432 Psig");
 
@@ -218,7 +218,7 @@ TEST_F(GraphScreenTest, AdjustedPressuresRedrawTheGraph) {
     adjust.newGraphBitBtn->click();
   });
   form->AdjustAirDriveBitBtnClick();
-  EXPECT_DOUBLE_EQ(GraphAirSetting, 91);
+  EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 91);
   EXPECT_EQ(form->DrivePressurePanel->text(), "Air drive pressure  6.3 barg");
 }
 
@@ -236,16 +236,16 @@ TEST_F(GraphScreenTest, CancelledAdjustmentNeitherChangesNorRedraws) {
   EXPECT_TRUE(log.empty());  // nothing drawn
   EXPECT_EQ(form->PerformanceGraphImage.Image, before);
   EXPECT_EQ(form->DrivePressurePanel->text(), panel);
-  EXPECT_DOUBLE_EQ(GraphAirSetting, 90);
+  EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 90);
 }
 
 TEST_F(GraphScreenTest, AnAirSettingAboveTheModelsMaximumIsReportedOncePerDrawing) {
-  GraphAirSetting = 150;
+  Shared.GraphAirSetting = 150;
   form->TabListBox1->SetItemIndex(5);  // KV-233, 130 psig maximum
   ShowIn(4);
   EXPECT_EQ(dialogs->Texts(), QStringList{"Air drive pressure is too high!\rReset to maximum air drive pressure"});
   EXPECT_EQ(form->DrivePressurePanel->text(), "Air drive pressure  130 Psig");
-  EXPECT_DOUBLE_EQ(GraphAirSetting, 150);
+  EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 150);
 }
 
 TEST_F(GraphScreenTest, ModelSelectionDataShowsTheListedModel) {
@@ -281,19 +281,19 @@ TEST_F(GraphScreenTest, TheMemoPassesTheFocusOn) {
 TEST_F(GraphScreenTest, PrintsTheDataSheetToTheChosenPdf) {
   QTemporaryDir dir;
   ShowIn(4);
-  OfficeIndex = 2;
+  Shared.OfficeIndex = 2;
   const QString pdf = dir.filePath("sheet.pdf");
   dialogs->PdfPath = pdf;
   form->PrintBitBtn->click();
   ASSERT_TRUE(QFile::exists(pdf));
   const QString text = PdfText(pdf);
-  EXPECT_TRUE(text.contains(Offices[2][1])) << text.toStdString();
+  EXPECT_TRUE(text.contains(Shared.Offices[2][1])) << text.toStdString();
   EXPECT_TRUE(text.contains("Gas Booster Data sheet"));
   EXPECT_TRUE(text.contains(platform::ShortDateToday()));
-  EXPECT_TRUE(text.contains("Please contact " + Offices[2][1] + " if you require assistance."));
+  EXPECT_TRUE(text.contains("Please contact " + Shared.Offices[2][1] + " if you require assistance."));
   // Telephone and fax on one line (the text reader shrinks the spaces between them).
-  EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(Offices[2][6]) + " +" +
-                                               QRegularExpression::escape(Offices[2][7]))));
+  EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(Shared.Offices[2][6]) + " +" +
+                                               QRegularExpression::escape(Shared.Offices[2][7]))));
   // The graph is printed as a picture: its texts are not the page's text.
   EXPECT_FALSE(text.contains("Gas Flow"));
   EXPECT_TRUE(dialogs->Messages.empty());

@@ -12,11 +12,10 @@
 #include "platform/canvas.h"
 
 inline void StartUpState() {
-  ClearSharedState();
   InitialiseSharedState();
   FillBuiltInOffices();
-  OfficeIndex = 1;
-  DisplayState = 0;
+  Shared.OfficeIndex = 1;
+  Shared.DisplayState = 0;
 }
 
 inline QStringList TextsOf(const std::vector<platform::TextRecord>& log) {

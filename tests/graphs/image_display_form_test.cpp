@@ -28,14 +28,14 @@ class SelectedModelTest : public ::testing::Test {
   }
   // A Flow selection of KV-15: 90 psig air, inlet 700, outlet 1000, 11.55 scfm.
   void SelectFlowDuty(int state) {
-    ModelIndex = 1;
+    Shared.ModelIndex = 1;
     LoadModel(1);
-    ApplicationType = kAppFlow;
-    AirDrivePressure = 90;
-    InletPressure = 700;
-    OutletPressure = 1000;
-    GasFlow = 11.55;
-    DisplayState = static_cast<std::uint8_t>(state);
+    Shared.ApplicationType = kAppFlow;
+    Shared.AirDrivePressure = 90;
+    Shared.InletPressure = 700;
+    Shared.OutletPressure = 1000;
+    Shared.GasFlow = 11.55;
+    Shared.DisplayState = static_cast<std::uint8_t>(state);
     log.clear();
   }
   QStringList Drawn() const { return TextsOf(log); }
@@ -67,7 +67,7 @@ TEST_F(SelectedModelTest, Layout) {
 TEST_F(SelectedModelTest, ShowsTheGraphWithTheDutyMarked) {
   SelectFlowDuty(kDisplayGraphImperial);
   display->FormShow();
-  EXPECT_TRUE(ShowDuty);
+  EXPECT_TRUE(Shared.ShowDuty);
   EXPECT_TRUE(Drawn().contains("Gas Flow"));
   EXPECT_TRUE(Drawn().contains("Outlet pressure   psi"));
   // The picture painted on the graph screen's image is the one shown here.
@@ -77,7 +77,7 @@ TEST_F(SelectedModelTest, ShowsTheGraphWithTheDutyMarked) {
 
   // The same graph without the duty differs by the duty lines, drawn in blue 2 pixels wide.
   const GraphExtents extents = SelectedModelScale();
-  ShowDuty = false;
+  Shared.ShowDuty = false;
   platform::Picture plain(619, 461);
   DrawPerformanceGraph(plain, kGraphOriginX, kGraphOriginY, extents.OutletExtent, extents.FlowExtent);
   ASSERT_NE(plain.Image, display->PerformanceGraphImage.Image);
@@ -98,7 +98,7 @@ TEST_F(SelectedModelTest, FlipUnitsSwapsBetweenTheTwoUnitSystems) {
     display->FormShow();
     log.clear();
     display->flipUnitsBitBtn->click();
-    EXPECT_EQ(DisplayState, to);
+    EXPECT_EQ(Shared.DisplayState, to);
     const bool graph = to >= 4;
     EXPECT_EQ(Drawn().contains("Gas Flow"), graph) << from;
     if (to == 5) {
@@ -116,12 +116,12 @@ TEST_F(SelectedModelTest, InAnyOtherStateNothingHappens) {
   display->FormShow();
   const QImage shown = display->PerformanceGraphImage.Image.copy();
   for (int state : {0, 3, 6}) {
-    DisplayState = static_cast<std::uint8_t>(state);
+    Shared.DisplayState = static_cast<std::uint8_t>(state);
     graphForm->PerformanceGraphImage.Image.fill(Qt::green);
     log.clear();
     display->FormShow();
     display->flipUnitsBitBtnClick();
-    EXPECT_EQ(DisplayState, state);
+    EXPECT_EQ(Shared.DisplayState, state);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(display->PerformanceGraphImage.Image, shown);  // not even copied
   }
@@ -129,11 +129,11 @@ TEST_F(SelectedModelTest, InAnyOtherStateNothingHappens) {
 
 TEST_F(SelectedModelTest, ATransferDutyIsDrawnFromTheSupplyStartPressure) {
   SelectFlowDuty(kDisplayGraphImperial);
-  ApplicationType = kAppTransfer;
-  SupplyStartPressure = 1500;
-  ReceiverStartPressure = 500;
-  ReceiverFinalPressure = 2000;
-  for (int j = 0; j < kFlowTablePoints; ++j) FlowTable[0][static_cast<size_t>(j)] = 10.0 - j * 0.5;
+  Shared.ApplicationType = kAppTransfer;
+  Shared.SupplyStartPressure = 1500;
+  Shared.ReceiverStartPressure = 500;
+  Shared.ReceiverFinalPressure = 2000;
+  for (int j = 0; j < kFlowTablePoints; ++j) Shared.FlowTable[0][static_cast<size_t>(j)] = 10.0 - j * 0.5;
   display->FormShow();
   EXPECT_EQ(graphForm->GasInletPressurePanel->text(), "Gas inlet pressure  1500 Psig");
 }

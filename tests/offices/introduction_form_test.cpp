@@ -15,9 +15,9 @@ class IntroductionFormTest : public OfficeFilesTest {
  protected:
   // Replaces the table with offices named by their labels, each with six distinct lines.
   static void SetOffices(const QStringList& labels) {
-    Offices = {};
+    Shared.Offices = {};
     for (int i = 0; i < labels.size(); ++i) {
-      TAddressData& office = Offices[static_cast<size_t>(i)];
+      TAddressData& office = Shared.Offices[static_cast<size_t>(i)];
       office[0] = labels[i];
       for (size_t line = 1; line < 8; ++line) office[line] = QStringLiteral("%1 line %2").arg(i).arg(line);
     }
@@ -119,9 +119,9 @@ TEST_F(IntroductionFormTest, CountryListShowsSixteenRowsOfEighteenPixels) {
 TEST_F(IntroductionFormTest, ListHoldsTheLabelledOfficesOncePerRun) {
   form_.show();
   EXPECT_EQ(ListItems().size(), 10);
-  EXPECT_EQ(ListItems().first(), Offices[0][0]);
+  EXPECT_EQ(ListItems().first(), Shared.Offices[0][0]);
   EXPECT_EQ(form_.CountryComboBox->currentIndex(), 1);  // the built-in choice
-  EXPECT_EQ(OfficeIndex, 1);
+  EXPECT_EQ(Shared.OfficeIndex, 1);
   form_.hide();
 
   SetOffices({"A", "B", "C"});
@@ -131,21 +131,21 @@ TEST_F(IntroductionFormTest, ListHoldsTheLabelledOfficesOncePerRun) {
 
 TEST_F(IntroductionFormTest, OfficeFileRegionsAndIndex) {
   SetOffices({"North", "South", "West"});
-  OfficeIndex = 2;
+  Shared.OfficeIndex = 2;
   form_.show();
   EXPECT_EQ(ListItems(), QStringList({"North", "South", "West"}));
   EXPECT_EQ(form_.CountryComboBox->currentText(), "West");
-  EXPECT_EQ(OfficeIndex, 2);
+  EXPECT_EQ(Shared.OfficeIndex, 2);
 }
 
 TEST_F(IntroductionFormTest, IndexOutsideTheListChoosesTheFirstOffice) {
   SetOffices({"North", "South", "West"});
   for (const std::int32_t index : {3, 11, 12, 1000, -1, INT32_MIN}) {
     SCOPED_TRACE(index);
-    OfficeIndex = index;
+    Shared.OfficeIndex = index;
     form_.show();
     EXPECT_EQ(form_.CountryComboBox->currentIndex(), 0);
-    EXPECT_EQ(OfficeIndex, 0);
+    EXPECT_EQ(Shared.OfficeIndex, 0);
     EXPECT_EQ(form_.OfficeAddrMemo->Lines().first(), "0 line 1");
     form_.hide();
   }
@@ -153,8 +153,8 @@ TEST_F(IntroductionFormTest, IndexOutsideTheListChoosesTheFirstOffice) {
 
 TEST_F(IntroductionFormTest, AddressMemoShowsSixLinesWithPostcodeAndCountryJoined) {
   SetOffices({"A", "B"});
-  Offices[1][5] = "";  // no country: the two blanks stay
-  OfficeIndex = 0;
+  Shared.Offices[1][5] = "";  // no country: the two blanks stay
+  Shared.OfficeIndex = 0;
   form_.show();
   EXPECT_EQ(form_.OfficeAddrMemo->Lines(),
             QStringList({"0 line 1", "0 line 2", "0 line 3", "0 line 4  0 line 5", "0 line 6",
@@ -163,14 +163,14 @@ TEST_F(IntroductionFormTest, AddressMemoShowsSixLinesWithPostcodeAndCountryJoine
 
   form_.CountryComboBox->setCurrentIndex(1);
   form_.CountryComboBoxChange();
-  EXPECT_EQ(OfficeIndex, 1);
+  EXPECT_EQ(Shared.OfficeIndex, 1);
   EXPECT_EQ(form_.OfficeAddrMemo->Lines(),
             QStringList({"1 line 1", "1 line 2", "1 line 3", "1 line 4  ", "1 line 6", "1 line 7"}));
 }
 
 TEST_F(IntroductionFormTest, PickingARegionWithTheKeyboardChoosesItsOffice) {
   SetOffices({"A", "B", "C"});
-  OfficeIndex = 0;
+  Shared.OfficeIndex = 0;
   form_.show();
   form_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
@@ -178,7 +178,7 @@ TEST_F(IntroductionFormTest, PickingARegionWithTheKeyboardChoosesItsOffice) {
   QTest::keyClick(form_.CountryComboBox, Qt::Key_Down);
   QTest::keyClick(form_.CountryComboBox, Qt::Key_Down);
   EXPECT_EQ(form_.CountryComboBox->currentText(), "C");
-  EXPECT_EQ(OfficeIndex, 2);
+  EXPECT_EQ(Shared.OfficeIndex, 2);
   EXPECT_EQ(form_.OfficeAddrMemo->Lines().first(), "2 line 1");
 }
 
@@ -186,32 +186,32 @@ TEST_F(IntroductionFormTest, PickingARegionWithTheKeyboardChoosesItsOffice) {
 // chosen by their own table entry, not by their list position.
 TEST_F(IntroductionFormTest, UnlabelledRegionDoesNotShiftTheChoice) {
   SetOffices({"A", "", "C", "D"});
-  OfficeIndex = 2;
+  Shared.OfficeIndex = 2;
   form_.show();
   EXPECT_EQ(ListItems(), QStringList({"A", "C", "D"}));
   EXPECT_EQ(form_.CountryComboBox->currentText(), "C");
-  EXPECT_EQ(OfficeIndex, 2);
+  EXPECT_EQ(Shared.OfficeIndex, 2);
   EXPECT_EQ(form_.OfficeAddrMemo->Lines().first(), "2 line 1");
 
   form_.CountryComboBox->setCurrentIndex(2);
   form_.CountryComboBoxChange();
-  EXPECT_EQ(OfficeIndex, 3);
+  EXPECT_EQ(Shared.OfficeIndex, 3);
   EXPECT_EQ(SelectedOffice()[0], "D");
   EXPECT_EQ(form_.OfficeAddrMemo->Lines().first(), "3 line 1");
   form_.hide();
 
-  OfficeIndex = 1;  // the unlabelled entry cannot be chosen
+  Shared.OfficeIndex = 1;  // the unlabelled entry cannot be chosen
   form_.show();
   EXPECT_EQ(form_.CountryComboBox->currentText(), "A");
-  EXPECT_EQ(OfficeIndex, 0);
+  EXPECT_EQ(Shared.OfficeIndex, 0);
 }
 
 TEST_F(IntroductionFormTest, EmptyTableShowsAnEmptyListAndChoosesEntryZero) {
-  Offices = {};
-  OfficeIndex = 5;
+  Shared.Offices = {};
+  Shared.OfficeIndex = 5;
   form_.show();
   EXPECT_EQ(form_.CountryComboBox->count(), 0);
-  EXPECT_EQ(OfficeIndex, 0);
+  EXPECT_EQ(Shared.OfficeIndex, 0);
   EXPECT_TRUE(form_.OfficeAddrMemo->toPlainText().trimmed().isEmpty());
 }
 

@@ -92,7 +92,7 @@ TEST_F(OfficeFileFuzzTest, GarbageFilesKeepTheTableSound) {
     LoadOfficeFile();
 
     int headers = 0;
-    for (const TAddressData& office : Offices) {
+    for (const TAddressData& office : Shared.Offices) {
       ASSERT_EQ(office.Lines.size(), 8u);
       if (!office[0].isEmpty()) ++headers;
       for (const QString& line : office.Lines) {
@@ -101,13 +101,13 @@ TEST_F(OfficeFileFuzzTest, GarbageFilesKeepTheTableSound) {
       }
     }
     ASSERT_LE(headers, kOfficeCount);
-    ASSERT_TRUE(IsListedOffice(OfficeIndex) || (headers == 0 && OfficeIndex == 0)) << OfficeIndex;
+    ASSERT_TRUE(IsListedOffice(Shared.OfficeIndex) || (headers == 0 && Shared.OfficeIndex == 0)) << Shared.OfficeIndex;
     ASSERT_LE(dialogs_->Messages.size(), 2u);
 
     const ExpectedTable expected = ReadPlainly(bytes);
-    ASSERT_EQ(OfficeIndex, expected.Index) << bytes.toHex().toStdString();
-    for (size_t entry = 0; entry < Offices.size(); ++entry)
-      ASSERT_EQ(Offices[entry].Lines, expected.Entries[entry].Lines)
+    ASSERT_EQ(Shared.OfficeIndex, expected.Index) << bytes.toHex().toStdString();
+    for (size_t entry = 0; entry < Shared.Offices.size(); ++entry)
+      ASSERT_EQ(Shared.Offices[entry].Lines, expected.Entries[entry].Lines)
           << "entry " << entry << " of " << bytes.toHex().toStdString();
 
     // Garbage in the index file too: whatever it holds, the index stays on a listed office.
@@ -115,7 +115,7 @@ TEST_F(OfficeFileFuzzTest, GarbageFilesKeepTheTableSound) {
     for (char& byte : index) byte = static_cast<char>(random() % 256);
     Write(kOfficeIndexFileName, index);
     ReadOfficeIndexFile();
-    ASSERT_TRUE(IsListedOffice(OfficeIndex) || (headers == 0 && OfficeIndex == 0));
+    ASSERT_TRUE(IsListedOffice(Shared.OfficeIndex) || (headers == 0 && Shared.OfficeIndex == 0));
   }
 }
 

@@ -120,11 +120,11 @@ TEST_P(OfficeFileCases, FillTheTableAsTheFileSays) {
         entry < static_cast<int>(c.Entries.size()) ? c.Entries[static_cast<size_t>(entry)] : Entry{};
     for (int line = 0; line < 8; ++line) {
       SCOPED_TRACE(QStringLiteral("entry %1 line %2").arg(entry).arg(line).toStdString());
-      EXPECT_EQ(Offices[static_cast<size_t>(entry)][static_cast<size_t>(line)],
+      EXPECT_EQ(Shared.Offices[static_cast<size_t>(entry)][static_cast<size_t>(line)],
                 line < expected.size() ? expected[line] : QString());
     }
   }
-  EXPECT_EQ(OfficeIndex, c.Index);
+  EXPECT_EQ(Shared.OfficeIndex, c.Index);
   ASSERT_EQ(static_cast<int>(dialogs_->Messages.size()), c.Messages) << dialogs_->Texts().join("\n").toStdString();
   if (c.Messages > 0) {
     EXPECT_TRUE(dialogs_->Messages.back().Text.contains(QString::fromUtf8(c.MessageFragment)))
@@ -139,27 +139,27 @@ INSTANTIATE_TEST_SUITE_P(OfficeFile, OfficeFileCases, ::testing::ValuesIn(kCases
 using OfficeFileTest = OfficeFilesTest;
 
 TEST_F(OfficeFileTest, WithoutTheFileTheBuiltInOfficesStay) {
-  OfficeIndex = 3;
+  Shared.OfficeIndex = 3;
   LoadOfficeFile();
-  EXPECT_EQ(OfficeIndex, 3);
+  EXPECT_EQ(Shared.OfficeIndex, 3);
   for (int entry = 0; entry < 10; ++entry) {
-    EXPECT_FALSE(Offices[static_cast<size_t>(entry)][0].isEmpty()) << entry;
-    EXPECT_TRUE(Offices[static_cast<size_t>(entry)][1].size() > 0) << entry;
-    EXPECT_TRUE(Offices[static_cast<size_t>(entry)][6].startsWith("Tel: ")) << entry;
-    EXPECT_TRUE(Offices[static_cast<size_t>(entry)][7].startsWith("Fax: ")) << entry;
+    EXPECT_FALSE(Shared.Offices[static_cast<size_t>(entry)][0].isEmpty()) << entry;
+    EXPECT_TRUE(Shared.Offices[static_cast<size_t>(entry)][1].size() > 0) << entry;
+    EXPECT_TRUE(Shared.Offices[static_cast<size_t>(entry)][6].startsWith("Tel: ")) << entry;
+    EXPECT_TRUE(Shared.Offices[static_cast<size_t>(entry)][7].startsWith("Fax: ")) << entry;
   }
   for (int entry = 10; entry < 12; ++entry)
-    for (const QString& line : Offices[static_cast<size_t>(entry)].Lines) EXPECT_TRUE(line.isEmpty());
+    for (const QString& line : Shared.Offices[static_cast<size_t>(entry)].Lines) EXPECT_TRUE(line.isEmpty());
   EXPECT_TRUE(dialogs_->Messages.empty());
 }
 
 TEST_F(OfficeFileTest, FillBuiltInOfficesChoosesOfficeOneAndEmptiesTheLastTwo) {
-  Offices[11][3] = "left over";
-  OfficeIndex = 7;
+  Shared.Offices[11][3] = "left over";
+  Shared.OfficeIndex = 7;
   FillBuiltInOffices();
-  EXPECT_EQ(OfficeIndex, 1);
-  EXPECT_TRUE(Offices[11][3].isEmpty());
-  EXPECT_EQ(SelectedOffice()[0], Offices[1][0]);
+  EXPECT_EQ(Shared.OfficeIndex, 1);
+  EXPECT_TRUE(Shared.Offices[11][3].isEmpty());
+  EXPECT_EQ(SelectedOffice()[0], Shared.Offices[1][0]);
 }
 
 TEST_F(OfficeFileTest, AnUnreadableFileIsReportedAndLeavesTheTableEmpty) {
@@ -168,8 +168,8 @@ TEST_F(OfficeFileTest, AnUnreadableFileIsReportedAndLeavesTheTableEmpty) {
   ASSERT_EQ(dialogs_->Messages.size(), 1u);
   EXPECT_EQ(dialogs_->Messages[0].Kind, platform::MessageKind::Error);
   EXPECT_TRUE(dialogs_->Messages[0].Text.contains("could not be read"));
-  EXPECT_EQ(OfficeIndex, 0);
-  for (const TAddressData& office : Offices)
+  EXPECT_EQ(Shared.OfficeIndex, 0);
+  for (const TAddressData& office : Shared.Offices)
     for (const QString& line : office.Lines) EXPECT_TRUE(line.isEmpty());
 }
 
@@ -185,10 +185,10 @@ TEST_F(OfficeFileTest, LineEndAcrossTheReadBufferCountsOnce) {
     ASSERT_EQ(bytes.indexOf("[B]\r") + 3, before + 3);
     WriteOfficeFile(bytes);
     LoadOfficeFile();
-    EXPECT_EQ(Offices[0][0], "A");
-    EXPECT_EQ(Offices[1][0], "B");
-    EXPECT_EQ(Offices[1][1], "after");
-    EXPECT_TRUE(Offices[1][2].isEmpty());
+    EXPECT_EQ(Shared.Offices[0][0], "A");
+    EXPECT_EQ(Shared.Offices[1][0], "B");
+    EXPECT_EQ(Shared.Offices[1][1], "after");
+    EXPECT_TRUE(Shared.Offices[1][2].isEmpty());
   }
 }
 

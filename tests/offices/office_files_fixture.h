@@ -16,7 +16,7 @@ class OfficeFilesTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     platform::SetExecutableDir(dir_.path());
-    ClearSharedState();
+    InitialiseSharedState();
     FillBuiltInOffices();
   }
   void TearDown() override { platform::SetExecutableDir(QString()); }

@@ -17,20 +17,20 @@ QByteArray ReadAll(const QString& path) {
 
 TEST_F(OfficeIndexFileTest, RoundTripOfEveryListedOffice) {
   for (std::int32_t index = 0; index < 10; ++index) {
-    OfficeIndex = index;
+    Shared.OfficeIndex = index;
     ASSERT_TRUE(WriteOfficeIndexFile());
-    OfficeIndex = 1;
+    Shared.OfficeIndex = 1;
     ReadOfficeIndexFile();
-    EXPECT_EQ(OfficeIndex, index);
+    EXPECT_EQ(Shared.OfficeIndex, index);
   }
   EXPECT_TRUE(dialogs_->Messages.empty());
 }
 
 TEST_F(OfficeIndexFileTest, WritesOneLittleEndianThirtyTwoBitInteger) {
-  OfficeIndex = 7;
+  Shared.OfficeIndex = 7;
   ASSERT_TRUE(WriteOfficeIndexFile());
   EXPECT_EQ(ReadAll(Path(kOfficeIndexFileName)), QByteArray("\x07\x00\x00\x00", 4));
-  OfficeIndex = -2;  // written as it stands: the file holds whatever the program had
+  Shared.OfficeIndex = -2;  // written as it stands: the file holds whatever the program had
   ASSERT_TRUE(WriteOfficeIndexFile());
   EXPECT_EQ(ReadAll(Path(kOfficeIndexFileName)), QByteArray("\xfe\xff\xff\xff", 4));
 }
@@ -62,10 +62,10 @@ class IndexFileCases : public OfficeFilesTest, public ::testing::WithParamInterf
 TEST_P(IndexFileCases, ReadGivesAnIndexInsideTheList) {
   const IndexFileCase& c = GetParam();
   Write(kOfficeIndexFileName, c.Bytes);
-  OfficeIndex = c.Before;
+  Shared.OfficeIndex = c.Before;
   ReadOfficeIndexFile();
-  EXPECT_EQ(OfficeIndex, c.After);
-  EXPECT_EQ(SelectedOffice()[0], Offices[static_cast<size_t>(c.After)][0]);
+  EXPECT_EQ(Shared.OfficeIndex, c.After);
+  EXPECT_EQ(SelectedOffice()[0], Shared.Offices[static_cast<size_t>(c.After)][0]);
   EXPECT_FALSE(SelectedOffice()[0].isEmpty());
   ASSERT_EQ(dialogs_->Messages.size(), c.Reported ? 1u : 0u);
   if (c.Reported) {
@@ -79,26 +79,26 @@ INSTANTIATE_TEST_SUITE_P(OfficeIndexFile, IndexFileCases, ::testing::ValuesIn(kI
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(OfficeIndexFileTest, MissingFileKeepsTheIndexButANegativeOneBecomesOne) {
-  OfficeIndex = 6;
+  Shared.OfficeIndex = 6;
   ReadOfficeIndexFile();
-  EXPECT_EQ(OfficeIndex, 6);
-  OfficeIndex = -5;
+  EXPECT_EQ(Shared.OfficeIndex, 6);
+  Shared.OfficeIndex = -5;
   ReadOfficeIndexFile();
-  EXPECT_EQ(OfficeIndex, 1);
+  EXPECT_EQ(Shared.OfficeIndex, 1);
   EXPECT_TRUE(dialogs_->Messages.empty());
 }
 
 // The new file is written beside the old one and renamed over it, so a reader (or a
 // crash) never meets a half-written file: the old file's contents stay whole.
 TEST_F(OfficeIndexFileTest, WritingReplacesTheFileInsteadOfRewritingIt) {
-  OfficeIndex = 3;
+  Shared.OfficeIndex = 3;
   ASSERT_TRUE(WriteOfficeIndexFile());
   QFile old(Path(kOfficeIndexFileName));
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   struct stat before {};
   ASSERT_EQ(stat(QFile::encodeName(Path(kOfficeIndexFileName)).constData(), &before), 0);
 
-  OfficeIndex = 8;
+  Shared.OfficeIndex = 8;
   ASSERT_TRUE(WriteOfficeIndexFile());
   EXPECT_EQ(old.readAll(), QByteArray("\x03\x00\x00\x00", 4));  // the old file, untouched
   struct stat after {};
@@ -110,7 +110,7 @@ TEST_F(OfficeIndexFileTest, WritingReplacesTheFileInsteadOfRewritingIt) {
 
 TEST_F(OfficeIndexFileTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir(kOfficeIndexFileName));
-  OfficeIndex = 4;
+  Shared.OfficeIndex = 4;
   EXPECT_FALSE(WriteOfficeIndexFile());
   EXPECT_TRUE(QFileInfo(Path(kOfficeIndexFileName)).isDir());
   EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -121,33 +121,33 @@ TEST_F(OfficeIndexFileTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
 
 TEST_F(OfficeIndexFileTest, AFolderByTheIndexFileNameCountsAsMissing) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir(kOfficeIndexFileName));
-  OfficeIndex = -3;
+  Shared.OfficeIndex = -3;
   ReadOfficeIndexFile();
-  EXPECT_EQ(OfficeIndex, 1);
+  EXPECT_EQ(Shared.OfficeIndex, 1);
   EXPECT_TRUE(dialogs_->Messages.empty());
 }
 
 // Start-up: built-in table, then the office file, then the index file, which wins.
 TEST_F(OfficeIndexFileTest, StartUpOrder) {
-  ClearSharedState();
+  InitialiseSharedState();
   LoadStartUpOffices();
-  EXPECT_EQ(OfficeIndex, 1);
+  EXPECT_EQ(Shared.OfficeIndex, 1);
   EXPECT_EQ(SelectedOffice()[0], "Scotland");
 
   WriteOfficeFile("[IDX3]\r\n[A]\r\na\r\n[B]\r\nb\r\n[C]\r\nc\r\n");
   LoadStartUpOffices();
-  EXPECT_EQ(OfficeIndex, 2);
+  EXPECT_EQ(Shared.OfficeIndex, 2);
   EXPECT_EQ(SelectedOffice()[1], "c");
 
   Write(kOfficeIndexFileName, QByteArray("\x01\x00\x00\x00", 4));
   LoadStartUpOffices();
-  EXPECT_EQ(OfficeIndex, 1);
+  EXPECT_EQ(Shared.OfficeIndex, 1);
   EXPECT_EQ(SelectedOffice()[1], "b");
 
   // An index file from a longer office file: the first office, not a blank footer.
   Write(kOfficeIndexFileName, QByteArray("\x07\x00\x00\x00", 4));
   LoadStartUpOffices();
-  EXPECT_EQ(OfficeIndex, 0);
+  EXPECT_EQ(Shared.OfficeIndex, 0);
   EXPECT_EQ(SelectedOffice()[1], "a");
   EXPECT_TRUE(dialogs_->Messages.empty());
 }

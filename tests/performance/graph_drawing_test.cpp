@@ -21,18 +21,17 @@ constexpr int kY0 = kGraphOriginY;
 class GraphTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ClearSharedState();
     InitialiseSharedState();
-    DisplayState = kDisplayGraphImperial;
+    Shared.DisplayState = kDisplayGraphImperial;
     image.TextLog = &texts;
   }
 
   // The Dimensions & Graphs screen showing `model` at the given settings.
   GraphOutcome Show(int model, double air = 90, double inletScale = 1.0) {
-    ModelIndex = model;
+    Shared.ModelIndex = model;
     LoadModel(model);
-    GraphAirSetting = air;
-    GraphInletScale = inletScale;
+    Shared.GraphAirSetting = air;
+    Shared.GraphInletScale = inletScale;
     texts.clear();
     return DrawGraphAtSettings(image, &captions, &geometry);
   }
@@ -156,7 +155,7 @@ TEST_F(GraphTest, TitlesLegendAndAirDriveTextInDrawingOrder) {
 }
 
 TEST_F(GraphTest, MetricTitlesAndCurveLabels) {
-  DisplayState = kDisplayGraphMetric;
+  Shared.DisplayState = kDisplayGraphMetric;
   ASSERT_EQ(Show(1), GraphOutcome::Drawn);
   for (const char* text : {"Outlet pressure   bar", "nl / min", "= Inlet gas supply  Barg",
                            "= Air consumption  Nm3 / min", "Air drive pressure  6.2 barg"})
@@ -258,7 +257,7 @@ TEST_F(GraphTest, AirConsumptionLabelsAboveOnSingleActingModelsRightOfTheOthers)
 TEST_F(GraphTest, AirConsumptionLinesKeepTheirLabelsApart) {
   // 14-inch models in metric draw a line every 0.25 Nm3/min; labels that
   // would sit on each other or on a curve's label leave their line out.
-  DisplayState = kDisplayGraphMetric;
+  Shared.DisplayState = kDisplayGraphMetric;
   for (int model : {1, 6, 11, 18, 27, 40, 42, 44}) {
     ASSERT_EQ(Show(model), GraphOutcome::Drawn);
     std::vector<const TextRecord*> labels;
@@ -303,7 +302,7 @@ TEST_F(GraphTest, AirAboveTheModelsMaximumIsDrawnAtTheMaximumWithTheWarning) {
   ASSERT_EQ(dialogs->Messages.size(), 1u);
   EXPECT_EQ(dialogs->Messages[0].Text, "Air drive pressure is too high!\rReset to maximum air drive pressure");
   EXPECT_NE(Find("Air drive pressure  130 Psig"), nullptr);
-  EXPECT_EQ(GraphAirSetting, 150);
+  EXPECT_EQ(Shared.GraphAirSetting, 150);
 }
 
 TEST_F(GraphTest, NoOutletScaleLeavesOnlyTheFramedBackground) {
@@ -325,12 +324,12 @@ class DutyOverlayTest : public GraphTest {
  protected:
   void SetUp() override {
     GraphTest::SetUp();
-    ModelIndex = 1;
+    Shared.ModelIndex = 1;
     LoadModel(1);
-    AirDrivePressure = 90;
-    InletPressure = 700;
-    for (auto& row : FlowTable) row.fill(999);  // off the scale: only the model's own row may show
-    for (int j = 0; j < kFlowTablePoints; ++j) FlowTable[0][static_cast<size_t>(j)] = 12 - j;
+    Shared.AirDrivePressure = 90;
+    Shared.InletPressure = 700;
+    for (auto& row : Shared.FlowTable) row.fill(999);  // off the scale: only the model's own row may show
+    for (int j = 0; j < kFlowTablePoints; ++j) Shared.FlowTable[0][static_cast<size_t>(j)] = 12 - j;
   }
   GraphOutcome ShowSelected() {
     texts.clear();
@@ -343,11 +342,11 @@ class DutyOverlayTest : public GraphTest {
 };
 
 TEST_F(DutyOverlayTest, FlowDutyIsAPointWithLinesToBothAxes) {
-  ApplicationType = kAppFlow;
-  OutletPressure = 1000;
-  GasFlow = 11.55;
+  Shared.ApplicationType = kAppFlow;
+  Shared.OutletPressure = 1000;
+  Shared.GasFlow = 11.55;
   ASSERT_EQ(ShowSelected(), GraphOutcome::Drawn);
-  EXPECT_TRUE(ShowDuty);
+  EXPECT_TRUE(Shared.ShowDuty);
   ASSERT_EQ(geometry.DutyPoints.size(), 1u);
   const QPoint duty = geometry.DutyPoints[0];
   EXPECT_EQ(duty, Expected(1000, 11.55));
@@ -358,15 +357,15 @@ TEST_F(DutyOverlayTest, FlowDutyIsAPointWithLinesToBothAxes) {
 }
 
 TEST_F(DutyOverlayTest, FillAndTransferDotsRunFromTheReceiverStartToItsFinalPressure) {
-  ReceiverStartPressure = 100;
-  ReceiverFinalPressure = 1100;
-  SupplyStartPressure = 500;
+  Shared.ReceiverStartPressure = 100;
+  Shared.ReceiverFinalPressure = 1100;
+  Shared.SupplyStartPressure = 500;
   for (int type : {kAppFillCyl, kAppTransfer}) {
-    ApplicationType = static_cast<std::uint8_t>(type);
-    InletPressure = 700;
+    Shared.ApplicationType = static_cast<std::uint8_t>(type);
+    Shared.InletPressure = 700;
     ASSERT_EQ(ShowSelected(), GraphOutcome::Drawn);
     if (type == kAppTransfer) {
-      EXPECT_EQ(InletPressure, 500);  // the supply cylinder's start pressure
+      EXPECT_EQ(Shared.InletPressure, 500);  // the supply cylinder's start pressure
     }
     ASSERT_EQ(geometry.DutyPoints.size(), 11u) << type;
     for (int j = 0; j <= 10; ++j) {
@@ -378,19 +377,19 @@ TEST_F(DutyOverlayTest, FillAndTransferDotsRunFromTheReceiverStartToItsFinalPres
 }
 
 TEST_F(DutyOverlayTest, EmptyCylinderDotsStandAtTheOutletPressure) {
-  ApplicationType = kAppEmptyCyl;
-  SupplyStartPressure = 700;
-  OutletPressure = 800;
+  Shared.ApplicationType = kAppEmptyCyl;
+  Shared.SupplyStartPressure = 700;
+  Shared.OutletPressure = 800;
   ASSERT_EQ(ShowSelected(), GraphOutcome::Drawn);
   ASSERT_EQ(geometry.DutyPoints.size(), 11u);
   for (int j = 0; j <= 10; ++j) EXPECT_EQ(geometry.DutyPoints[static_cast<size_t>(j)], Expected(800, 12 - j)) << j;
 }
 
 TEST_F(DutyOverlayTest, NoOverlayOnTheGraphScreen) {
-  ApplicationType = kAppFlow;
-  OutletPressure = 1000;
-  GasFlow = 11.55;
-  ShowDuty = false;
+  Shared.ApplicationType = kAppFlow;
+  Shared.OutletPressure = 1000;
+  Shared.GasFlow = 11.55;
+  Shared.ShowDuty = false;
   texts.clear();
   ASSERT_EQ(DrawGraphAtSettings(image, nullptr, &geometry), GraphOutcome::Drawn);
   EXPECT_TRUE(geometry.DutyPoints.empty());

@@ -14,7 +14,6 @@ namespace {
 
 TEST(GraphSweepTest, EveryTextAndPointLiesOnThePicture) {
   ScopedRecordingDialogs dialogs;
-  ClearSharedState();
   InitialiseSharedState();
   const QRect picture(0, 0, kGraphImageWidth, kGraphImageHeight);
   const QRect plot(QPoint(kGraphOriginX, kGraphOriginY - kPlotHeight), QPoint(kGraphOriginX + kPlotWidth, kGraphOriginY));
@@ -28,11 +27,11 @@ TEST(GraphSweepTest, EveryTextAndPointLiesOnThePicture) {
         for (int state : {kDisplayGraphImperial, kDisplayGraphMetric}) {
           const int gas = run++ % kGasCount;
           SelectGasType(gas);
-          ModelIndex = model;
+          Shared.ModelIndex = model;
           LoadModel(model);
-          GraphAirSetting = air;
-          GraphInletScale = scale;
-          DisplayState = static_cast<std::uint8_t>(state);
+          Shared.GraphAirSetting = air;
+          Shared.GraphInletScale = scale;
+          Shared.DisplayState = static_cast<std::uint8_t>(state);
           std::vector<platform::TextRecord> texts;
           platform::Picture image(kGraphImageWidth, kGraphImageHeight);
           image.TextLog = &texts;

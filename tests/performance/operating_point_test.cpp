@@ -12,15 +12,12 @@ const QString kAirTooHigh = QStringLiteral("Air drive pressure is too high!\rRes
 
 class GraphOperatingPointTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClearSharedState();
-    InitialiseSharedState();
-  }
+  void SetUp() override { InitialiseSharedState(); }
   static void Show(int model, double air, double inletScale) {
-    ModelIndex = model;
+    Shared.ModelIndex = model;
     LoadModel(model);
-    GraphAirSetting = air;
-    GraphInletScale = inletScale;
+    Shared.GraphAirSetting = air;
+    Shared.GraphInletScale = inletScale;
   }
   ScopedRecordingDialogs dialogs;
 };
@@ -29,13 +26,13 @@ TEST_F(GraphOperatingPointTest, GraphInletOfTheModelAndItsExtents) {
   Show(1, 90, 1.0);  // KV-15: graph inlet 700, area ratio 15, no supply term
   SelectGasType(2);
   const GraphExtents x = GraphOperatingPoint();
-  EXPECT_EQ(AirDrivePressure, 90);
-  EXPECT_EQ(InletPressure, 700);
-  EXPECT_EQ(GraphMaxInlet, 2250);
+  EXPECT_EQ(Shared.AirDrivePressure, 90);
+  EXPECT_EQ(Shared.InletPressure, 700);
+  EXPECT_EQ(Shared.GraphMaxInlet, 2250);
   EXPECT_DOUBLE_EQ(x.OutletExtent, 1350);
   EXPECT_DOUBLE_EQ(x.ScaleOutlet, 0.6666666 * 1350);  // below 1.3333 x 700
-  EXPECT_EQ(GasFactor, CompressibilityFactor(700));
-  EXPECT_NE(GasFactor, 1.0);
+  EXPECT_EQ(Shared.GasFactor, CompressibilityFactor(700));
+  EXPECT_NE(Shared.GasFactor, 1.0);
   // The flow extent is taken at the model's maximum air drive, 150 psig.
   const double atMaxAir = GasFlowRate(0.6666666 * 1350, 700, 150);
   EXPECT_GT(atMaxAir, 11);
@@ -47,16 +44,16 @@ TEST_F(GraphOperatingPointTest, GraphInletOfTheModelAndItsExtents) {
 TEST_F(GraphOperatingPointTest, ScaledInletRoundsToWholePsig) {
   Show(1, 90, 700.49 / 700);
   GraphOperatingPoint();
-  EXPECT_EQ(InletPressure, 700);
+  EXPECT_EQ(Shared.InletPressure, 700);
   Show(1, 90, 700.6 / 700);
   GraphOperatingPoint();
-  EXPECT_EQ(InletPressure, 701);
+  EXPECT_EQ(Shared.InletPressure, 701);
 }
 
 TEST_F(GraphOperatingPointTest, ScaleOutletByInletWhenThatIsSmaller) {
   Show(3, 90, 0.1);  // KV-62: inlet 250, stall outlet 5400
   const GraphExtents x = GraphOperatingPoint();
-  EXPECT_EQ(InletPressure, 250);
+  EXPECT_EQ(Shared.InletPressure, 250);
   EXPECT_DOUBLE_EQ(x.ScaleOutlet, 1.3333 * 250);
 }
 
@@ -77,17 +74,18 @@ TEST_F(GraphOperatingPointTest, InletLimits) {
     SCOPED_TRACE(c.Model);
     Show(c.Model, c.Air, c.Scale);
     const GraphExtents x = GraphOperatingPoint();
-    EXPECT_DOUBLE_EQ(GraphMaxInlet, c.MaxInlet);
-    EXPECT_DOUBLE_EQ(InletPressure, c.Inlet);
-    EXPECT_DOUBLE_EQ(x.OutletExtent, c.Air * CurrentModel.AreaRatio + c.Inlet * CurrentModel.SupplyFactor);
+    EXPECT_DOUBLE_EQ(Shared.GraphMaxInlet, c.MaxInlet);
+    EXPECT_DOUBLE_EQ(Shared.InletPressure, c.Inlet);
+    EXPECT_DOUBLE_EQ(x.OutletExtent,
+                     c.Air * Shared.CurrentModel.AreaRatio + c.Inlet * Shared.CurrentModel.SupplyFactor);
   }
 }
 
 TEST_F(GraphOperatingPointTest, AirAboveTheModelsMaximumWarnsOnEveryRedraw) {
   Show(6, 150, 1.0);  // KV-233: 130 psig at most
   const GraphExtents x = GraphOperatingPoint();
-  EXPECT_EQ(AirDrivePressure, 130);
-  EXPECT_EQ(GraphAirSetting, 150);
+  EXPECT_EQ(Shared.AirDrivePressure, 130);
+  EXPECT_EQ(Shared.GraphAirSetting, 150);
   EXPECT_DOUBLE_EQ(x.OutletExtent, 130 * 225.0);
   ASSERT_EQ(dialogs->Messages.size(), 1u);
   EXPECT_EQ(dialogs->Beeps, 1);
@@ -100,7 +98,7 @@ TEST_F(GraphOperatingPointTest, AirAboveTheModelsMaximumWarnsOnEveryRedraw) {
   // The air drive also sets the two-stage inlet ceiling after the clamp.
   Show(18, 200, 10.0);
   GraphOperatingPoint();
-  EXPECT_DOUBLE_EQ(GraphMaxInlet, 6 * 150 * 0.8);
+  EXPECT_DOUBLE_EQ(Shared.GraphMaxInlet, 6 * 150 * 0.8);
   Show(6, 130, 1.0);
   GraphOperatingPoint();
   EXPECT_EQ(dialogs->Messages.size(), 3u);
@@ -113,7 +111,7 @@ TEST_F(GraphOperatingPointTest, SmallFlowExtentsGetHeadroom) {
     SCOPED_TRACE(model);
     Show(model, 90, 1.0);
     const GraphExtents x = GraphOperatingPoint();
-    const double flow = GasFlowRate(x.ScaleOutlet, InletPressure, CurrentModel.MaxAirPressure);
+    const double flow = GasFlowRate(x.ScaleOutlet, Shared.InletPressure, Shared.CurrentModel.MaxAirPressure);
     if (flow <= 11) {
       EXPECT_DOUBLE_EQ(x.FlowExtent, flow + 2);
       ++raised;
@@ -127,30 +125,30 @@ TEST_F(GraphOperatingPointTest, SmallFlowExtentsGetHeadroom) {
 }
 
 TEST_F(GraphOperatingPointTest, SelectedModelScaleUsesTheSelectionConditionsUnclamped) {
-  ModelIndex = 6;
+  Shared.ModelIndex = 6;
   LoadModel(6);  // KV-233, maximum air 130, minimum inlet 250
-  AirDrivePressure = 150;
-  InletPressure = 100;
-  SupplyStartPressure = 3000;
-  ApplicationType = kAppFlow;
+  Shared.AirDrivePressure = 150;
+  Shared.InletPressure = 100;
+  Shared.SupplyStartPressure = 3000;
+  Shared.ApplicationType = kAppFlow;
   GraphExtents x = SelectedModelScale();
-  EXPECT_EQ(AirDrivePressure, 150);
-  EXPECT_EQ(InletPressure, 100);
+  EXPECT_EQ(Shared.AirDrivePressure, 150);
+  EXPECT_EQ(Shared.InletPressure, 100);
   EXPECT_DOUBLE_EQ(x.OutletExtent, 150 * 225.0);
   EXPECT_DOUBLE_EQ(x.ScaleOutlet, 1.3333 * 100);
   EXPECT_TRUE(dialogs->Messages.empty());
   EXPECT_EQ(dialogs->Beeps, 0);
   for (auto type : {kAppTransfer, kAppEmptyCyl}) {
-    ApplicationType = type;
-    InletPressure = 100;
+    Shared.ApplicationType = type;
+    Shared.InletPressure = 100;
     x = SelectedModelScale();
-    EXPECT_EQ(InletPressure, 3000);
+    EXPECT_EQ(Shared.InletPressure, 3000);
     EXPECT_DOUBLE_EQ(x.ScaleOutlet, 1.3333 * 3000);
   }
-  ApplicationType = kAppFillCyl;
-  InletPressure = 100;
+  Shared.ApplicationType = kAppFillCyl;
+  Shared.InletPressure = 100;
   SelectedModelScale();
-  EXPECT_EQ(InletPressure, 100);
+  EXPECT_EQ(Shared.InletPressure, 100);
 }
 
 }  // namespace

@@ -62,22 +62,22 @@ TEST(PerfCommand, NumbersAreTheModelsToTheLastBit) {
 
     InitialiseSharedState();
     LoadModel(c.Number);
-    ModelIndex = c.Number;
+    Shared.ModelIndex = c.Number;
     SelectGasType(c.GasIndex);
-    GasFactor = CompressibilityFactor(c.Inlet);
+    Shared.GasFactor = CompressibilityFactor(c.Inlet);
     const double flow = GasFlowRate(c.Outlet, c.Inlet, c.Air);
-    const double air = AirConsumption(c.Air, CycleFraction);
+    const double air = AirConsumption(c.Air, Shared.CycleFraction);
 
     EXPECT_EQ(o["model"].toInt(), c.Number);
-    EXPECT_EQ(o["designation"].toString(), TrimmedDesignation(CurrentModel));
-    EXPECT_EQ(o["stall_air_pressure"].toDouble(), StallAirPressure);
-    EXPECT_EQ(o["cycle_fraction"].toDouble(), CycleFraction);
-    EXPECT_EQ(o["cycles_per_minute"].toDouble(), CycleFraction * CurrentModel.MaxCycleRate);
-    EXPECT_EQ(o["compression_ratio"].toDouble(), CompressionRatio);
-    EXPECT_EQ(o["volumetric_efficiency"].toDouble(), VolumetricEfficiency);
+    EXPECT_EQ(o["designation"].toString(), TrimmedDesignation(Shared.CurrentModel));
+    EXPECT_EQ(o["stall_air_pressure"].toDouble(), Shared.StallAirPressure);
+    EXPECT_EQ(o["cycle_fraction"].toDouble(), Shared.CycleFraction);
+    EXPECT_EQ(o["cycles_per_minute"].toDouble(), Shared.CycleFraction * Shared.CurrentModel.MaxCycleRate);
+    EXPECT_EQ(o["compression_ratio"].toDouble(), Shared.CompressionRatio);
+    EXPECT_EQ(o["volumetric_efficiency"].toDouble(), Shared.VolumetricEfficiency);
     EXPECT_EQ(o["gas_flow"].toDouble(), flow);
     EXPECT_EQ(o["air_used"].toDouble(), air);
-    EXPECT_EQ(o["gas_factor"].toDouble(), GasFactor);
+    EXPECT_EQ(o["gas_factor"].toDouble(), Shared.GasFactor);
   }
 }
 

@@ -15,21 +15,18 @@ constexpr int kEightKvd5 = 30, kEightKvd60 = 33, kFourteenKvd125 = 42;
 
 class PerformanceModel : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClearSharedState();
-    InitialiseSharedState();
-  }
+  void SetUp() override { InitialiseSharedState(); }
   static void Load(int number) {
-    ModelIndex = number;
+    Shared.ModelIndex = number;
     LoadModel(number);
   }
   // One flow computation in the order every caller uses.
   static double Flow(int number, double outlet, double inlet, double air) {
     Load(number);
-    GasFactor = CompressibilityFactor(inlet);
-    GasFlow = GasFlowRate(outlet, inlet, air);
-    AirUsed = AirConsumption(air, CycleFraction);
-    return GasFlow;
+    Shared.GasFactor = CompressibilityFactor(inlet);
+    Shared.GasFlow = GasFlowRate(outlet, inlet, air);
+    Shared.AirUsed = AirConsumption(air, Shared.CycleFraction);
+    return Shared.GasFlow;
   }
   static const std::array<double, kCycleColumnSize>& TableColumn(PistonFamily family, double air) {
     const CycleCurveTable& t = CycleCurves(family);
@@ -44,29 +41,29 @@ class PerformanceModel : public ::testing::Test {
 
 TEST_F(PerformanceModel, WorkedExampleKv15) {
   EXPECT_NEAR(Flow(kKv15, 1000, 700, 90), 11.55, 0.005);
-  EXPECT_NEAR(StallAirPressure, 66.667, 0.0005);
+  EXPECT_NEAR(Shared.StallAirPressure, 66.667, 0.0005);
   EXPECT_DOUBLE_EQ(CycleColumn[6], 59.0 + (73.0 - 59.0) / 3);  // the 0.6 row, a third from 85 to 100 psig
-  EXPECT_NEAR(CycleFraction, 0.5630, 0.00005);
-  EXPECT_NEAR(CompressionRatio, 1.4199, 0.00005);
-  EXPECT_NEAR(VolumetricEfficiency, 0.9356, 0.00005);
-  EXPECT_NEAR(CycleFraction * CurrentModel.MaxCycleRate, 69.8, 0.05);
-  EXPECT_NEAR(AirUsed, 46.4, 0.05);
+  EXPECT_NEAR(Shared.CycleFraction, 0.5630, 0.00005);
+  EXPECT_NEAR(Shared.CompressionRatio, 1.4199, 0.00005);
+  EXPECT_NEAR(Shared.VolumetricEfficiency, 0.9356, 0.00005);
+  EXPECT_NEAR(Shared.CycleFraction * Shared.CurrentModel.MaxCycleRate, 69.8, 0.05);
+  EXPECT_NEAR(Shared.AirUsed, 46.4, 0.05);
 }
 
 TEST_F(PerformanceModel, WorkedExampleFourteenKvd125UsesItsOwnEfficiencyRule) {
   EXPECT_NEAR(Flow(kFourteenKvd125, 9000, 9000, 100), 158.1, 0.05);
-  EXPECT_DOUBLE_EQ(StallAirPressure, 0);
-  EXPECT_NEAR(CycleFraction, 0.9833, 0.00005);
-  EXPECT_DOUBLE_EQ(CompressionRatio, 1.0);
+  EXPECT_DOUBLE_EQ(Shared.StallAirPressure, 0);
+  EXPECT_NEAR(Shared.CycleFraction, 0.9833, 0.00005);
+  EXPECT_DOUBLE_EQ(Shared.CompressionRatio, 1.0);
   // (1 + 0.8 / 8) x 0.915; the "DA" rule would give (1 + 0.75 / 8) x 0.915.
-  EXPECT_NEAR(VolumetricEfficiency, 1.0065, 1e-12);
+  EXPECT_NEAR(Shared.VolumetricEfficiency, 1.0065, 1e-12);
 }
 
 TEST_F(PerformanceModel, WorkedExampleKvd15BeyondStall) {
   EXPECT_EQ(Flow(kKvd15, 5000, 2700, 90), 0.001);
-  EXPECT_NEAR(StallAirPressure, 153.33, 0.005);
-  EXPECT_LT(CycleFraction, 0);
-  EXPECT_EQ(AirUsed, 0);
+  EXPECT_NEAR(Shared.StallAirPressure, 153.33, 0.005);
+  EXPECT_LT(Shared.CycleFraction, 0);
+  EXPECT_EQ(Shared.AirUsed, 0);
 }
 
 // ---- CycleRate ---------------------------------------------------------------
@@ -78,11 +75,11 @@ TEST_F(PerformanceModel, CycleRateAtAColumnAndARow) {
   };
   for (const Case c : {Case{87.0, 0.4}, Case{100.0, 0.0}, Case{0.5, 1.0}, Case{-22.5, 1.1}, Case{98.2, 0.1}}) {
     SCOPED_TRACE(c.Stall);
-    StallAirPressure = c.Stall;
+    Shared.StallAirPressure = c.Stall;
     EXPECT_DOUBLE_EQ(CycleRate(100), c.Fraction);
-    EXPECT_DOUBLE_EQ(CycleFraction, c.Fraction);
+    EXPECT_DOUBLE_EQ(Shared.CycleFraction, c.Fraction);
   }
-  StallAirPressure = 105;
+  Shared.StallAirPressure = 105;
   EXPECT_LT(CycleRate(100), 0);
   const auto& column = TableColumn(PistonFamily::KV, 100);
   for (size_t k = 0; k < kCycleColumnSize; ++k) EXPECT_DOUBLE_EQ(CycleColumn[k], column[k]) << k;
@@ -90,13 +87,13 @@ TEST_F(PerformanceModel, CycleRateAtAColumnAndARow) {
 
 TEST_F(PerformanceModel, CycleRateBetweenColumnsTakesTheMidpointOfEveryRow) {
   Load(kKv15);
-  StallAirPressure = 50;
+  Shared.StallAirPressure = 50;
   CycleRate(92.5);
   const auto& lo = TableColumn(PistonFamily::KV, 85);
   const auto& hi = TableColumn(PistonFamily::KV, 100);
   for (size_t k = 0; k < kCycleColumnSize; ++k) EXPECT_NEAR(CycleColumn[k], (lo[k] + hi[k]) / 2, 1e-12) << k;
   // 50 lies between the 0.7 row (54.85) and the 0.8 row (40.1).
-  EXPECT_NEAR(CycleFraction, (8 - (50 - 40.1) / (54.85 - 40.1)) / 10, 1e-12);
+  EXPECT_NEAR(Shared.CycleFraction, (8 - (50 - 40.1) / (54.85 - 40.1)) / 10, 1e-12);
 }
 
 TEST_F(PerformanceModel, CycleRateBelowTheFirstColumnExtrapolatesTheFirstTwo) {
@@ -107,7 +104,7 @@ TEST_F(PerformanceModel, CycleRateBelowTheFirstColumnExtrapolatesTheFirstTwo) {
     const CycleCurveTable& t = CycleCurves(family);
     const auto& c0 = t.Column[0];
     const auto& c1 = t.Column[1];
-    StallAirPressure = 0;
+    Shared.StallAirPressure = 0;
     CycleRate(30);
     const double s = (30 - c0[0]) / (c1[0] - c0[0]);
     EXPECT_LT(s, 0);
@@ -131,9 +128,9 @@ TEST_F(PerformanceModel, CycleRateAboveTheLastColumnExtrapolatesTheFamilysLastTw
     const CycleCurveTable& t = CycleCurves(c.Family);
     const auto& a = t.Column[static_cast<size_t>(t.Columns - 2)];
     const auto& b = t.Column[static_cast<size_t>(t.Columns - 1)];
-    const double sf = CurrentModel.SupplyFactor, ar = CurrentModel.AreaRatio;
+    const double sf = Shared.CurrentModel.SupplyFactor, ar = Shared.CurrentModel.AreaRatio;
     EXPECT_EQ(Flow(c.Model, 150 * ar + sf * c.Inlet, c.Inlet, 150), 0);
-    EXPECT_EQ(CycleFraction, 0);
+    EXPECT_EQ(Shared.CycleFraction, 0);
     const double s = (150 - a[0]) / (b[0] - a[0]);
     EXPECT_GT(s, 1);
     for (size_t k = 0; k < kCycleColumnSize; ++k) EXPECT_NEAR(CycleColumn[k], a[k] + s * (b[k] - a[k]), 1e-12);
@@ -148,13 +145,13 @@ TEST_F(PerformanceModel, CycleRateAboveTheLastColumnExtrapolatesTheFamilysLastTw
 // double-acting model) runs at the table's last fraction, 1.1.
 TEST_F(PerformanceModel, CycleRateBelowTheLastRowHoldsAtTheLastFraction) {
   Flow(kKvd15, 100, 2700, 90);
-  ASSERT_LT(StallAirPressure, CycleColumn[11]);
-  EXPECT_DOUBLE_EQ(CycleFraction, 1.1);
-  EXPECT_GT(GasFlow, 0.001);
-  EXPECT_DOUBLE_EQ(AirUsed, AirConsumption(90, 1.1));
+  ASSERT_LT(Shared.StallAirPressure, CycleColumn[11]);
+  EXPECT_DOUBLE_EQ(Shared.CycleFraction, 1.1);
+  EXPECT_GT(Shared.GasFlow, 0.001);
+  EXPECT_DOUBLE_EQ(Shared.AirUsed, AirConsumption(90, 1.1));
   // Exactly at the last row the interpolation gives the same 1.1.
   Load(kKvd15);
-  StallAirPressure = -27.8;
+  Shared.StallAirPressure = -27.8;
   EXPECT_DOUBLE_EQ(CycleRate(70), 1.1);
 }
 
@@ -162,14 +159,14 @@ TEST_F(PerformanceModel, CycleRateBelowTheLastRowHoldsAtTheLastFraction) {
 // rises from S0 to S1; the booster then stands still at its stall pressure.
 TEST_F(PerformanceModel, CycleRateAtATinyAirDriveStandsStillAtStall) {
   Load(kKv15);
-  StallAirPressure = 0;
+  Shared.StallAirPressure = 0;
   CycleRate(5);
   ASSERT_GE(CycleColumn[1], CycleColumn[0]);
-  StallAirPressure = CycleColumn[0];
+  Shared.StallAirPressure = CycleColumn[0];
   EXPECT_EQ(CycleRate(5), 0);
-  StallAirPressure = CycleColumn[1];
+  Shared.StallAirPressure = CycleColumn[1];
   EXPECT_LT(CycleRate(5), 0);
-  EXPECT_TRUE(std::isfinite(CycleFraction));
+  EXPECT_TRUE(std::isfinite(Shared.CycleFraction));
   EXPECT_EQ(Flow(kKv15, 8 * 15, 0, 5), 0.001);
 }
 
@@ -178,10 +175,10 @@ TEST_F(PerformanceModel, CycleRateAtATinyAirDriveStandsStillAtStall) {
 TEST_F(PerformanceModel, SingleActingStallAndCompressionRatioFloor) {
   EXPECT_EQ(Flow(kKv15, 90 * 15 + 1, 100, 90), 0.001);
   EXPECT_EQ(Flow(kKv15, 90 * 15, 100, 90), 0);
-  EXPECT_EQ(CycleFraction, 0);
+  EXPECT_EQ(Shared.CycleFraction, 0);
   Flow(kKvd15, 500, 700, 90);
-  EXPECT_EQ(CompressionRatio, 1.0);
-  EXPECT_GT(GasFlow, 0);
+  EXPECT_EQ(Shared.CompressionRatio, 1.0);
+  EXPECT_GT(Shared.GasFlow, 0);
 }
 
 TEST_F(PerformanceModel, TwoStageStallFloorIsTheSmallerLimitWhenAbove) {
@@ -190,24 +187,24 @@ TEST_F(PerformanceModel, TwoStageStallFloorIsTheSmallerLimitWhenAbove) {
   twoStage.AreaRatio = 10;
   twoStage.InterstageRatio = 2;    // inlet 100 -> 50
   twoStage.SecondStageRatio = 10;  // outlet 400 -> 40
-  CurrentModel = twoStage;
-  GasFactor = 1;
+  Shared.CurrentModel = twoStage;
+  Shared.GasFactor = 1;
   GasFlowRate(400, 100, 90);  // (400 - 100) / 10 = 30
-  EXPECT_DOUBLE_EQ(StallAirPressure, 40);
-  CurrentModel.SupplyFactor = -0.5;  // (400 + 50) / 10 = 45
+  EXPECT_DOUBLE_EQ(Shared.StallAirPressure, 40);
+  Shared.CurrentModel.SupplyFactor = -0.5;  // (400 + 50) / 10 = 45
   GasFlowRate(400, 100, 90);
-  EXPECT_DOUBLE_EQ(StallAirPressure, 45);
+  EXPECT_DOUBLE_EQ(Shared.StallAirPressure, 45);
   // A single-stage record with the same ratios ignores them.
-  CurrentModel = twoStage;
-  CurrentModel.Stages = 1;
+  Shared.CurrentModel = twoStage;
+  Shared.CurrentModel.Stages = 1;
   GasFlowRate(400, 100, 90);
-  EXPECT_DOUBLE_EQ(StallAirPressure, 30);
+  EXPECT_DOUBLE_EQ(Shared.StallAirPressure, 30);
 }
 
 TEST_F(PerformanceModel, TwoStageModelFromTheCatalogue) {
   // KVT-7/15: inlet 300 / 6 = 50 and outlet 1200 / 13.1 = 91.6; the plain stall pressure is 38.
   Flow(kKvt715, 1200, 300, 100);
-  EXPECT_DOUBLE_EQ(StallAirPressure, 50);
+  EXPECT_DOUBLE_EQ(Shared.StallAirPressure, 50);
 }
 
 TEST_F(PerformanceModel, EfficiencyRulesInOrderThenTheModelsCorrection) {
@@ -230,7 +227,7 @@ TEST_F(PerformanceModel, EfficiencyRulesInOrderThenTheModelsCorrection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Model);
     Flow(c.Model, c.Outlet, c.Inlet, 100);
-    EXPECT_DOUBLE_EQ(VolumetricEfficiency, c.Expected * c.Correction);
+    EXPECT_DOUBLE_EQ(Shared.VolumetricEfficiency, c.Expected * c.Correction);
   }
   EXPECT_DOUBLE_EQ(EfficiencyCorrection(0), 1);
   EXPECT_DOUBLE_EQ(EfficiencyCorrection(45), 1);
@@ -239,27 +236,27 @@ TEST_F(PerformanceModel, EfficiencyRulesInOrderThenTheModelsCorrection) {
 
 TEST_F(PerformanceModel, CorrectionFollowsModelIndex) {
   LoadModel(kKv15);
-  GasFactor = 1;
-  ModelIndex = kKv233;
+  Shared.GasFactor = 1;
+  Shared.ModelIndex = kKv233;
   GasFlowRate(1000, 700, 90);
-  const double corrected = VolumetricEfficiency;
-  ModelIndex = 0;  // outside the catalogue: no correction, no fault
+  const double corrected = Shared.VolumetricEfficiency;
+  Shared.ModelIndex = 0;  // outside the catalogue: no correction, no fault
   GasFlowRate(1000, 700, 90);
-  EXPECT_DOUBLE_EQ(corrected, VolumetricEfficiency * 0.817);
+  EXPECT_DOUBLE_EQ(corrected, Shared.VolumetricEfficiency * 0.817);
 }
 
 TEST_F(PerformanceModel, NegativeEfficiencyGivesTheStalledFlow) {
   // KV-15 at a compression ratio above 22.05 has a negative efficiency.
   EXPECT_EQ(Flow(kKv15, 1000, 20, 100), 0.001);
-  EXPECT_LT(VolumetricEfficiency, 0);
-  EXPECT_GT(CycleFraction, 0);
+  EXPECT_LT(Shared.VolumetricEfficiency, 0);
+  EXPECT_GT(Shared.CycleFraction, 0);
 }
 
 TEST_F(PerformanceModel, FlowScalesWithTheGasFactor) {
   Load(kKvd15);
-  GasFactor = 1;
+  Shared.GasFactor = 1;
   const double perfect = GasFlowRate(3000, 2700, 100);
-  GasFactor = 0.5;
+  Shared.GasFactor = 0.5;
   EXPECT_DOUBLE_EQ(GasFlowRate(3000, 2700, 100), perfect * 0.5);
 }
 
@@ -331,7 +328,7 @@ TEST_F(PerformanceModel, AirConsumptionValuesPerFamily) {
 
 TEST_F(PerformanceModel, TabulatedAirConsumption) {
   Load(kEightKvd60);
-  AirDrivePressure = 110;
+  Shared.AirDrivePressure = 110;
   TabulateAirConsumption();
   EXPECT_EQ(AirConsumptionTable[0], 0);
   for (size_t k = 1; k < AirConsumptionTable.size(); ++k) {
@@ -346,8 +343,8 @@ class OutletForAir : public PerformanceModel {
  protected:
   void Prepare(int model, double air) {
     Load(model);
-    AirDrivePressure = air;
-    StallAirPressure = 0;
+    Shared.AirDrivePressure = air;
+    Shared.StallAirPressure = 0;
     CycleRate(air);
     TabulateAirConsumption();
   }
@@ -371,7 +368,7 @@ TEST_F(OutletForAir, BetweenRowsInterpolatesAndTruncatesToWholePsig) {
   EXPECT_NEAR(OutletForAirConsumption(q, 500), stall * 15, 1e-9);
   // Consistency with the forward model: at that outlet the air use is within one psig's worth of q.
   Flow(kKv15, stall * 15, 500, 100);
-  EXPECT_NEAR(AirUsed, q, 2.0);
+  EXPECT_NEAR(Shared.AirUsed, q, 2.0);
 }
 
 TEST_F(OutletForAir, BetweenTheLastTwoRowsThenNoOutlet) {
@@ -422,7 +419,7 @@ TEST_F(OutletForAir, OutOfTableArgumentsStayInsideTheTables) {
 
 TEST_F(PerformanceModel, CompressibilityLookup) {
   SelectGasType(2);  // CO2: Z1 2.014, Z2 2.8
-  const auto& z = CompressibilityTable;
+  const auto& z = Shared.CompressibilityTable;
   EXPECT_DOUBLE_EQ(CompressibilityFactor(1500), (z[1] + z[2]) / 2);
   EXPECT_DOUBLE_EQ(CompressibilityFactor(2000), z[2]);
   EXPECT_NEAR(CompressibilityFactor(29999.9), z[29] - (z[29] - z[30]) * 0.9999, 1e-12);
@@ -448,19 +445,19 @@ TEST_F(PerformanceModel, EveryModelOverACoarseGridGivesFiniteNonNegativeResults)
         for (double inlet : pressures) {
           for (double outlet : pressures) {
             const double flow = Flow(model, outlet, inlet, air);
-            const bool ok = std::isfinite(flow) && flow >= 0 && std::isfinite(AirUsed) && AirUsed >= 0 &&
-                            std::isfinite(CycleFraction) && CycleFraction <= 1.1 &&
-                            std::isfinite(StallAirPressure) && std::isfinite(CompressionRatio) &&
-                            CompressionRatio >= 1 && std::isfinite(VolumetricEfficiency) &&
-                            std::isfinite(GasFactor) && GasFactor > 0;
+            const bool ok = std::isfinite(flow) && flow >= 0 && std::isfinite(Shared.AirUsed) && Shared.AirUsed >= 0 &&
+                            std::isfinite(Shared.CycleFraction) && Shared.CycleFraction <= 1.1 &&
+                            std::isfinite(Shared.StallAirPressure) && std::isfinite(Shared.CompressionRatio) &&
+                            Shared.CompressionRatio >= 1 && std::isfinite(Shared.VolumetricEfficiency) &&
+                            std::isfinite(Shared.GasFactor) && Shared.GasFactor > 0;
             if (!ok) {
-              ADD_FAILURE() << "gas " << gas << " model " << model << " air " << air << " inlet " << inlet
-                            << " outlet " << outlet << ": flow " << flow << " air used " << AirUsed
-                            << " fraction " << CycleFraction << " efficiency " << VolumetricEfficiency;
+              ADD_FAILURE() << "gas " << gas << " model " << model << " air " << air << " inlet " << inlet << " outlet "
+                            << outlet << ": flow " << flow << " air used " << Shared.AirUsed << " fraction "
+                            << Shared.CycleFraction << " efficiency " << Shared.VolumetricEfficiency;
               return;
             }
           }
-          AirDrivePressure = air;
+          Shared.AirDrivePressure = air;
           TabulateAirConsumption();
           for (double q : {0.0, 5.0, 50.0, 500.0}) {
             const double outlet = OutletForAirConsumption(q, inlet);

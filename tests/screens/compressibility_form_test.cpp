@@ -16,11 +16,8 @@ namespace {
 
 class CompressibilityFormTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClearSharedState();
-    InitialiseSharedState();
-  }
-  void TearDown() override { ClearSharedState(); }
+  void SetUp() override { InitialiseSharedState(); }
+  void TearDown() override { InitialiseSharedState(); }
 };
 
 TEST_F(CompressibilityFormTest, ControlsSitWhereTheLayoutPutsThem) {
@@ -76,20 +73,20 @@ TEST_F(CompressibilityFormTest, MemosHoldTheirLines) {
 TEST_F(CompressibilityFormTest, ShowingSelectsTheProgramsGasAndRebuildsItsTable) {
   TgbCompressibilityForm form;
   SelectGasType(4);
-  CompressibilityTable.fill(0);  // a stale table must be rebuilt by the show
+  Shared.CompressibilityTable.fill(0);  // a stale table must be rebuilt by the show
   form.show();
   EXPECT_EQ(form.ComboBox1->currentIndex(), 4);
-  EXPECT_EQ(GasType, 4);
-  EXPECT_DOUBLE_EQ(CompressibilityTable[5], 0.91);
-  EXPECT_DOUBLE_EQ(CompressibilityTable[30], 0.43);
+  EXPECT_EQ(Shared.GasType, 4);
+  EXPECT_DOUBLE_EQ(Shared.CompressibilityTable[5], 0.91);
+  EXPECT_DOUBLE_EQ(Shared.CompressibilityTable[30], 0.43);
   form.hide();
 
   // A gas number no list holds shows and selects the perfect gas.
-  GasType = 9;
+  Shared.GasType = 9;
   form.show();
   EXPECT_EQ(form.ComboBox1->currentIndex(), 0);
-  EXPECT_EQ(GasType, 0);
-  EXPECT_DOUBLE_EQ(CompressibilityTable[2], 1.0);
+  EXPECT_EQ(Shared.GasType, 0);
+  EXPECT_DOUBLE_EQ(Shared.CompressibilityTable[2], 1.0);
 }
 
 TEST_F(CompressibilityFormTest, ChoosingAGasSelectsItForTheWholeProgramAndClosingKeepsIt) {
@@ -97,11 +94,11 @@ TEST_F(CompressibilityFormTest, ChoosingAGasSelectsItForTheWholeProgramAndClosin
   form.show();
   form.ComboBox1->setCurrentIndex(2);
   emit form.ComboBox1->activated(2);
-  EXPECT_EQ(GasType, 2);
-  EXPECT_DOUBLE_EQ(CompressibilityTable[2], 2.8);
+  EXPECT_EQ(Shared.GasType, 2);
+  EXPECT_DOUBLE_EQ(Shared.CompressibilityTable[2], 2.8);
   QTest::mouseClick(form.CloseBitBtn, Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(GasType, 2);
+  EXPECT_EQ(Shared.GasType, 2);
   // The chart marks the chosen gas: its curve is on top at its peak.
   const CompressibilityChartFrame frame = CompressibilityChartLayout(377, 348);
   EXPECT_EQ(form.compressibilityImage->Bitmap().pixelColor(frame.At(2000, 2.8)), CompressibilityChartColours()[2]);
@@ -130,7 +127,8 @@ TEST_F(CompressibilityFormTest, ChartCurvesPassThroughEveryGassTableValues) {
   for (int gas = 0; gas < kGasCount; ++gas) {
     BuildCompressibilityTable(gas);
     for (int k = 0; k < kCompressibilityEntries; ++k)
-      ASSERT_DOUBLE_EQ(tables[static_cast<size_t>(gas)][static_cast<size_t>(k)], CompressibilityTable[static_cast<size_t>(k)]);
+      ASSERT_DOUBLE_EQ(tables[static_cast<size_t>(gas)][static_cast<size_t>(k)],
+                       Shared.CompressibilityTable[static_cast<size_t>(k)]);
   }
   for (int gas = 0; gas < kGasCount; ++gas) {
     platform::Picture picture(377, 348);
@@ -146,13 +144,13 @@ TEST_F(CompressibilityFormTest, ChartCurvesPassThroughEveryGassTableValues) {
 
 TEST_F(CompressibilityFormTest, ChartLeavesTheSelectedGasAndItsTableAlone) {
   SelectGasType(5);
-  const auto before = CompressibilityTable;
+  const auto before = Shared.CompressibilityTable;
   platform::Picture picture(377, 348);
   std::vector<platform::TextRecord> log;
   picture.TextLog = &log;
   DrawCompressibilityChart(picture, 3);
-  EXPECT_EQ(GasType, 5);
-  EXPECT_EQ(CompressibilityTable, before);
+  EXPECT_EQ(Shared.GasType, 5);
+  EXPECT_EQ(Shared.CompressibilityTable, before);
 
   // The legend names the gases in list order, the selected one in bold, clear of every curve.
   QStringList legend;
