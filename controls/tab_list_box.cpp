@@ -95,6 +95,7 @@ void TTabListBox::SetItemIndex(int row) {
   settingIndex_ = true;
   setCurrentRow(row >= 0 && row < count() ? row : -1);
   if (row < 0 || row >= count()) clearSelection();
+  reportedRow_ = currentRow();
   settingIndex_ = false;
 }
 
@@ -104,8 +105,7 @@ std::vector<int> TTabListBox::CharacterPositions(const QString& line) const {
   std::vector<int> positions;
   if (layout.lineCount() == 0) return positions;
   const QTextLine textLine = layout.lineAt(0);
-  for (int i = 0; i < line.size(); ++i)
-    positions.push_back(kTextMargin + static_cast<int>(textLine.cursorToX(i)));
+  for (int i = 0; i < line.size(); ++i) positions.push_back(kTextMargin + static_cast<int>(textLine.cursorToX(i)));
   return positions;
 }
 
@@ -116,22 +116,67 @@ int TTabListBox::LineWidth(const QString& line) const {
   return static_cast<int>(std::ceil(layout.lineAt(0).naturalTextWidth()));
 }
 
+// Only the left button picks rows: a right or middle press must not move the
+// highlight away from the row whose model the screen shows.
 void TTabListBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->accept();
+    return;
+  }
   mouseDown_ = true;
   QListWidget::mousePressEvent(event);
 }
 
+void TTabListBox::mouseMoveEvent(QMouseEvent* event) {
+  // Dragging with another button, or with none, selects nothing.
+  if (!mouseDown_) {
+    event->accept();
+    return;
+  }
+  QListWidget::mouseMoveEvent(event);
+}
+
 void TTabListBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->accept();
+    return;
+  }
   QListWidget::mouseReleaseEvent(event);
-  const bool onItem = itemAt(event->position().toPoint()) != nullptr;
-  const bool wasDown = mouseDown_;
+  if (mouseDown_) EndPress(itemAt(event->position().toPoint()) != nullptr);
+}
+
+void TTabListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->accept();
+    return;
+  }
+  mouseDown_ = true;
+  QListWidget::mouseDoubleClickEvent(event);
+}
+
+void TTabListBox::focusOutEvent(QFocusEvent* event) {
+  // A press whose release never reaches the list (a popup took the mouse) still reports its row.
+  if (mouseDown_) EndPress(false);
+  QListWidget::focusOutEvent(event);
+}
+
+void TTabListBox::EndPress(bool onItem) {
   mouseDown_ = false;
-  // A click reports even when it picks the row already selected.
-  if (wasDown && onItem && event->button() == Qt::LeftButton) emit Clicked();
+  // A click reports even when it picks the row already selected; a press dragged off
+  // the list reports the row it left selected.
+  if (onItem || currentRow() != reportedRow_) {
+    reportedRow_ = currentRow();
+    emit Clicked();
+  }
 }
 
 void TTabListBox::OnCurrentRowChanged() {
-  // Mouse picks report on release; programmatic selection does not report.
-  if (mouseDown_ || settingIndex_) return;
+  // Mouse picks report when the button comes up; programmatic selection does not report.
+  if (settingIndex_) {
+    reportedRow_ = currentRow();
+    return;
+  }
+  if (mouseDown_) return;
+  reportedRow_ = currentRow();
   emit Clicked();
 }

@@ -38,16 +38,23 @@ class TTabListBox : public QListWidget {
 
  signals:
   // A row picked with the mouse or the keyboard; not raised by SetItemIndex.
+  // The row the list shows selected is always the row last reported or set.
   void Clicked();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void OnCurrentRowChanged();
+  // Ends a left-button press: reports when the press moved the row or ended on a row.
+  void EndPress(bool onItem);
 
   std::vector<std::uint16_t> tabStopUnits_;
-  bool mouseDown_ = false;
+  bool mouseDown_ = false;  // the left button went down on the list and is not yet up
   bool settingIndex_ = false;
+  int reportedRow_ = -1;  // the row last reported by Clicked or set by SetItemIndex
 };

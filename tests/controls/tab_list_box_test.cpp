@@ -149,4 +149,46 @@ TEST_F(TabListBoxTest, ClickedComesFromTheUserOnly) {
   EXPECT_EQ(clicked.count(), 3);
 }
 
+// The highlighted row must never differ from the row the screen last heard of.
+TEST_F(TabListBoxTest, EveryRowChangeIsReportedOrDoesNotHappen) {
+  for (const char* line : {"\tKV\t-15", "\tKV\t-30", "\tKV\t-62", "\tKV\t-75"}) list.AddLine(line);
+  list.resize(160, 200);
+  list.show();
+  QApplication::processEvents();
+  list.SetItemIndex(0);
+  QSignalSpy clicked(&list, &TTabListBox::Clicked);
+  const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+
+  // Right and middle buttons leave the selection where it is.
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    QTest::mouseClick(list.viewport(), button, {}, centre(2));
+    QTest::mouseDClick(list.viewport(), button, {}, centre(3));
+  }
+  EXPECT_EQ(list.ItemIndex(), 0);
+  EXPECT_EQ(clicked.count(), 0);
+
+  // Pressed on a row and released off the list: the new row is reported once.
+  QTest::mousePress(list.viewport(), Qt::LeftButton, {}, centre(1));
+  EXPECT_EQ(clicked.count(), 0);  // not before the button comes up
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(500, 500));
+  EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(clicked.count(), 1);
+
+  // Dragged from one row to another: one report, for the row where it ends.
+  QTest::mousePress(list.viewport(), Qt::LeftButton, {}, centre(2));
+  QMouseEvent move(QEvent::MouseMove, QPointF(centre(3)), QPointF(list.viewport()->mapToGlobal(centre(3))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &move);
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, centre(3));
+  EXPECT_EQ(list.ItemIndex(), 3);
+  EXPECT_EQ(clicked.count(), 2);
+
+  // Keys report each move at once.
+  list.setFocus();
+  QTest::keyClick(list.viewport(), Qt::Key_Home);
+  QTest::keyClick(list.viewport(), Qt::Key_End);
+  EXPECT_EQ(list.ItemIndex(), 3);
+  EXPECT_EQ(clicked.count(), 4);
+}
+
 }  // namespace
