@@ -134,9 +134,9 @@ QString GasLabelName(int gas) {
   }
 }
 
-// The model whose graph is refused at low air, and the limit. Its minimum
-// gas inlet (250 psig) lies above its interstage inlet limit (7 x air drive)
-// at low air drive pressures, so no curve it could show would be valid.
+// The model whose graph is refused at low air, and the limit. The refusal's
+// text names the 8KVT-30/150, so it is that model the check is made on: a
+// user is never told of one model while looking at another.
 constexpr int kLowAirModel = 40;  // 8KVT-30/150
 constexpr double kLowAirLimit = 60;
 
@@ -256,11 +256,6 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
   CircleLabel(canvas, 150, 36, QStringLiteral(" Ps"));
   const QString supplyLegend = QStringLiteral("= Inlet gas supply  ") + (metric ? "Barg" : "Psig");
   canvas.TextOut(175, 18, supplyLegend);
-  // Places no air consumption label may cover; the legend first.
-  std::vector<QRect> taken = {
-      QRect(QPoint(132, 18), QPoint(175 + canvas.TextWidth(supplyLegend), 35)),
-      QRect(QPoint(360, 17), QPoint(569, 61)),
-  };
   canvas.CanvasPen().Color = graph_colors::Fuchsia;
   canvas.Rectangle(360, 17, 386, 35);
   canvas.CanvasPen().Color = Qt::black;
@@ -336,9 +331,9 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
     canvas.TextOut(x0 + 445, y0 - 290, QStringLiteral("shaded area. "));
   }
 
-  // The inlet pressures of the five curves. Below 2.25 bar the bar steps
-  // run out and the lower curves would lie above the graph's inlet, off
-  // the flow scale: those are not drawn.
+  // The inlet pressures of the five curves. Below 2.25 bar the bar steps run
+  // out and the lower curves lie above the graph's inlet; they are drawn all
+  // the same, cut at the top of the plot.
   const InletCurvePressures curves = InletCurves(Shared.InletPressure, metric);
   const double* p = curves.Pressures;
   std::copy(std::begin(curves.Pressures), std::end(curves.Pressures), std::begin(g.InletPressures));
@@ -359,24 +354,23 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
   }
 
   // Gas flow curves, one per inlet pressure from the inlet to its stall
-  // pressure, computed before anything is drawn over the plot so the air
-  // consumption labels can keep clear of the curves' labels.
-  // Curves are cut at the edges of the plot: a flow above the flow extent or
-  // an inlet beyond the outlet axis would otherwise be drawn over the legend,
-  // the scales or off the picture.
+  // pressure, computed before anything is drawn over the plot. Curves are cut
+  // at the edges of the plot: a flow above the flow extent or an inlet beyond
+  // the outlet axis would otherwise be drawn over the legend, the scales or
+  // off the picture. Their labels stay where the start points put them.
   const QRect plot(QPoint(x0, y0 - kPlotHeight), QPoint(x0 + kPlotWidth, y0));
   struct CurvePlot {
     int Index;  // which of the five inlets, for its colour
     double Inlet;
     std::vector<std::vector<QPoint>> Runs;
     QString Label;
+    QPoint Start;
     QPoint LabelAt;
   };
   std::vector<CurvePlot> curvePlots;
   constexpr int kCurvePoints = 25;
   for (int k = 0; k < kInlets; ++k) {
     if (p[k] < model.MinInlet) break;
-    if (k > 0 && p[k] > p[0]) continue;
     Shared.GasFactor = CompressibilityFactor(p[k]);
     const double stall = Shared.AirDrivePressure * model.AreaRatio + p[k] * model.SupplyFactor;
     const double d = (stall - p[k]) / (kCurvePoints - 1);
@@ -387,43 +381,16 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
       const double flow = GasFlowRate(outlet, p[k], Shared.AirDrivePressure);
       points.emplace_back(x0 + TruncPixels(outletUnits(outlet), X), y0 - std::max(0, RoundPixels(flowUnits(flow), Y)));
     }
-    // An inlet at or above its stall pressure delivers nothing: no curve.
-    if (!(d > 0)) continue;
-    CurvePlot curve{k, p[k], ClipPolyline(points, plot), {}, {}};
-    if (curve.Runs.empty()) continue;
+    CurvePlot curve{k, p[k], ClipPolyline(points, plot), {}, points.front(), {}};
     if (metric) {
       const int decimals = p[k] < 1450 ? 1 : 0;
       curve.Label = FormatFixed(p[k] / kPsiPerBar, 4 + decimals, decimals);
     } else {
       curve.Label = QString::number(platform::TruncToInt(p[k]));
     }
-    const QPoint start = curve.Runs.front().front();
-    curve.LabelAt = QPoint(std::max(start.x(), x0 + 22) - 5, start.y());
-    // A curve starting at the top of the plot keeps its label off the legend.
-    const QRect bounds = CircleLabelBounds(canvas, curve.LabelAt.x(), curve.LabelAt.y(), curve.Label);
-    if (std::any_of(taken.begin(), taken.end(), [&bounds](const QRect& t) { return t.intersects(bounds); }))
-      curve.LabelAt.setY(std::max(curve.LabelAt.y(), y0 - kPlotHeight + 18));
-    // Nor on an earlier curve's label: curves that start close together
-    // (at the top of the plot, or at the flow axis) stack their labels.
-    auto overlapsEarlier = [&](const QPoint& at) {
-      const QRect r = CircleLabelBounds(canvas, at.x(), at.y(), curve.Label);
-      return std::any_of(curvePlots.begin(), curvePlots.end(), [&](const CurvePlot& c) {
-        return CircleLabelBounds(canvas, c.LabelAt.x(), c.LabelAt.y(), c.Label).intersects(r);
-      });
-    };
-    for (int tries = 0; tries < 4 && overlapsEarlier(curve.LabelAt) && curve.LabelAt.y() + 19 <= y0; ++tries)
-      curve.LabelAt.ry() += 19;
+    curve.LabelAt = QPoint(std::max(curve.Start.x(), x0 + 22) - 5, curve.Start.y());
     curvePlots.push_back(std::move(curve));
   }
-
-  // Nor the shading note or the curves' labels. A line whose label would
-  // cover one of them, or an earlier line's label, is left out: an
-  // unlabelled line says nothing.
-  if (shaded) taken.emplace_back(QPoint(x0 + 445, y0 - 304), QPoint(x0 + kPlotWidth, y0 - 276));
-  for (const CurvePlot& c : curvePlots) taken.push_back(CircleLabelBounds(canvas, c.LabelAt.x(), c.LabelAt.y(), c.Label));
-  auto isFree = [&taken](const QRect& r) {
-    return std::none_of(taken.begin(), taken.end(), [&r](const QRect& t) { return t.intersects(r); });
-  };
 
   // Lines of equal air consumption.
   const Family family = FamilyOf(model);
@@ -435,20 +402,15 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
     const int px0 = TruncPixels(outletUnits(airOutlet[0][J]), X);
     int py0 = TruncPixels(flowUnits(airFlow[0][J]), Y);
     if (px0 <= 0 || py0 <= 0) break;
-    if (px0 > kPlotWidth) continue;  // beyond the outlet axis
     py0 = std::min(py0, kPlotHeight);
     const QString label = metric ? FormatFixed(10.0 * J * kGraphLitresPerCubicFoot * kMetricAirLineScfm / 1000, 4, 2)
                                  : QString::number(10 * J);
-    const QRect box = BoxLabelBounds(canvas, x0 + px0, y0 - py0, label);
-    if (!isFree(box)) continue;
-    taken.push_back(box);
     std::vector<QPoint> line{QPoint(x0 + px0, y0 - py0)};
     canvas.MoveTo(x0 + px0, y0 - py0);
     canvas.CanvasPen().Style = PenStyle::Solid;
     BoxLabel(canvas, x0 + px0, y0 - py0, label);
     canvas.CanvasPen().Style = PenStyle::Dot;
     for (int k = 1; k < kInlets && p[k] >= model.MinInlet; ++k) {
-      if (p[k] > p[0]) continue;
       const int px = TruncPixels(outletUnits(airOutlet[k][J]), X);
       const int py = TruncPixels(flowUnits(airFlow[k][J]), Y);
       if (px < 1 || py < 1) break;
@@ -467,9 +429,8 @@ GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, doub
     const CurvePlot& curve = curvePlots[k];
     canvas.CanvasPen().Color = kCurveColors[static_cast<size_t>(curve.Index)];
     CircleLabel(canvas, curve.LabelAt.x(), curve.LabelAt.y(), curve.Label);
-    canvas.MoveTo(curve.Runs.front().front().x(), curve.Runs.front().front().y());
     DrawRuns(canvas, curve.Runs);
-    g.InletCurves.push_back({curve.Inlet, Flatten(curve.Runs)});
+    g.InletCurves.push_back({curve.Inlet, curve.Start, curve.LabelAt, Flatten(curve.Runs)});
   }
 
   // The duty of the selected model.

@@ -40,9 +40,11 @@ struct GraphGeometry {
   double InletPressures[5] = {};        // psig, whether drawn or not
   struct Curve {
     double Inlet = 0;                   // psig
-    std::vector<QPoint> Points;         // the start point first
+    QPoint Start;                       // the point at the inlet pressure, wherever it lies
+    QPoint LabelAt;                     // where its circle label sits
+    std::vector<QPoint> Points;         // what is drawn of it inside the plot; may be empty
   };
-  std::vector<Curve> InletCurves;       // the curves drawn, highest inlet first
+  std::vector<Curve> InletCurves;       // one per inlet at or above the minimum, highest inlet first
   struct AirLine {
     int Scfm = 0;                       // 10 x J, whatever the label says
     std::vector<QPoint> Points;         // the point on the highest inlet's curve first

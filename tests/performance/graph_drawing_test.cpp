@@ -8,6 +8,8 @@
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
 #include "performance/graph_settings.h"
+#include "performance/performance_model.h"
+#include "catalogue/numeric_entry.h"
 #include "platform/numbers.h"
 #include "tests/support/recording_dialogs.h"
 
@@ -57,10 +59,9 @@ class GraphTest : public ::testing::Test {
   }
   // The circle label drawn for a curve: the text centred on the label point.
   QString LabelOf(const GraphGeometry::Curve& c) const {
-    const QPoint start = c.Points.front();
-    const int cx = std::max(start.x(), kX0 + 22) - 5;
     for (const TextRecord& t : texts)
-      if (t.Y == start.y() - 16 && t.X == cx - t.Width / 2 && t.TextFont.Color == QColor(Qt::black)) return t.Text;
+      if (t.Y == c.LabelAt.y() - 16 && t.X == c.LabelAt.x() - t.Width / 2 && t.TextFont.Color == QColor(Qt::black))
+        return t.Text;
     return QStringLiteral("<none>");
   }
   int CountColour(const QRect& area, const QColor& colour) const {
@@ -254,24 +255,68 @@ TEST_F(GraphTest, AirConsumptionLabelsAboveOnSingleActingModelsRightOfTheOthers)
   }
 }
 
-TEST_F(GraphTest, AirConsumptionLinesKeepTheirLabelsApart) {
-  // 14-inch models in metric draw a line every 0.25 Nm3/min; labels that
-  // would sit on each other or on a curve's label leave their line out.
-  Shared.DisplayState = kDisplayGraphMetric;
-  for (int model : {1, 6, 11, 18, 27, 40, 42, 44}) {
-    ASSERT_EQ(Show(model), GraphOutcome::Drawn);
-    std::vector<const TextRecord*> labels;
-    for (const TextRecord& t : texts)
-      if (t.TextFont.Color == QColor(Qt::black) && t.Y > 40) labels.push_back(&t);
-    ASSERT_GE(labels.size(), 4u);
-    for (size_t i = 0; i < labels.size(); ++i)
-      for (size_t j = i + 1; j < labels.size(); ++j) {
-        const QRect a(labels[i]->X, labels[i]->Y, labels[i]->Width, labels[i]->Height);
-        const QRect b(labels[j]->X, labels[j]->Y, labels[j]->Width, labels[j]->Height);
-        EXPECT_FALSE(a.intersects(b)) << "model " << model << ": " << labels[i]->Text.toStdString() << " and "
-                                      << labels[j]->Text.toStdString();
-      }
+// Every air-consumption line and every curve the rules call for is drawn,
+// each label at the place its point gives it, even where labels then touch.
+TEST_F(GraphTest, EveryStatedLineAndLabelIsDrawnAtItsPoint) {
+  struct Case {
+    const char* What;
+    int Model;
+    double Air;
+    double InletScale;
+    bool Metric;
+    int Gas;
+    QStringList AirLabels;    // in drawing order
+    QStringList CurveLabels;  // highest inlet first
+  };
+  const Case cases[] = {
+      // 90 psig of air uses at most 79.5 scfm on the 5.75-inch piston: the line of 80 is the first left out.
+      {"KV-15", 1, 90, 1.0, false, 0, {"20", "30", "40", "50", "60", "70"}, {"700", "600", "450", "300", "150"}},
+      // Below 2.25 bar the bar steps run out: the lower curves lie above the graph's 20 psig inlet.
+      {"KVD-1.5 metric, inlet scale 0.2", 8, 90, 0.2, true, 0,
+       {"0.50", "0.75", "1.00", "1.25", "1.50", "1.75", "2.00"}, {"1.4", "2.0", "1.5", "1.0", "0.5"}},
+      // 8-inch: odd lines below 140 scfm are skipped.
+      {"8KVD-5", 30, 90, 1.0, false, 0, {"20", "40", "60", "80", "100", "120", "140", "150"},
+       {"600", "500", "375", "250", "125"}},
+      {"8KVD-150 metric, inlet scale 0.5", 34, 90, 0.5, true, 0,
+       {"0.50", "1.00", "1.50", "2.00", "2.50", "3.00", "3.50", "3.75", "4.00", "4.25"},
+       {"379", "300", "225", "150", "75.0"}},
+      // 14-inch: nothing below (60 + 80) / 10 = 14 lines, that is 140 scfm.
+      {"14KVD-125 psig with nitrogen", 42, 60, 1.0, false, 6, {"140", "150", "160"},
+       {"9000", "8000", "6000", "4000", "2000"}},
+      {"KV-233 with CO2", 6, 90, 1.0, false, 2, {"20", "30", "40", "50", "60", "70"},
+       {"12000", "10000", "7500", "5000", "2500"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Shared.DisplayState = c.Metric ? kDisplayGraphMetric : kDisplayGraphImperial;
+    SelectGasType(c.Gas);
+    ASSERT_EQ(Show(c.Model, c.Air, c.InletScale), GraphOutcome::Drawn);
+
+    QStringList airLabels;
+    for (const GraphGeometry::AirLine& line : geometry.AirLines) {
+      const QString label = c.Metric ? FormatFixed(line.Scfm * 28.317 * 0.88286 / 1000, 4, 2)
+                                     : QString::number(line.Scfm);
+      airLabels << label;
+      EXPECT_NE(FindLabel(label), nullptr) << label.toStdString();
+    }
+    EXPECT_EQ(airLabels, c.AirLabels);
+    EXPECT_EQ(CurveLabels(), c.CurveLabels);
+
+    // Each circle label sits on its curve's start point: the inlet pressure and
+    // the flow there, whether the curve itself is cut at the plot's edges or not.
+    const double X = static_cast<double>(geometry.OutletStep) * geometry.OutletCount / kPlotWidth;
+    const double Y = static_cast<double>(geometry.FlowStep) * geometry.FlowCount / kPlotHeight;
+    for (const GraphGeometry::Curve& curve : geometry.InletCurves) {
+      Shared.GasFactor = CompressibilityFactor(curve.Inlet);
+      const double flow = GasFlowRate(curve.Inlet, curve.Inlet, Shared.AirDrivePressure);
+      const double outletUnits = c.Metric ? curve.Inlet / kPsiPerBar : curve.Inlet;
+      const double flowUnits = c.Metric ? flow * 28.317 : flow;
+      const QPoint start(kX0 + static_cast<int>(outletUnits / X), kY0 - static_cast<int>(std::lround(flowUnits / Y)));
+      EXPECT_EQ(curve.Start, start) << curve.Inlet;
+      EXPECT_EQ(curve.LabelAt, QPoint(std::max(start.x(), kX0 + 22) - 5, start.y())) << curve.Inlet;
+    }
   }
+  SelectGasType(0);
 }
 
 TEST_F(GraphTest, LowAirRefusalBelongsToTheEightInchThirtyOneFifty) {
