@@ -13,6 +13,7 @@
 #include "catalogue/shared_state.h"
 #include "platform/app_paths.h"
 #include "platform/dialogs.h"
+#include "platform/windows_ansi.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class OfficeFileReader {
 
   // False when reading has to stop (an index line that is not a number).
   bool Line(const QByteArray& bytes, bool cut) {
-    const QString line = QString::fromLatin1(bytes);
+    const QString line = platform::FromWindowsAnsi(bytes);
     if (line.startsWith(QLatin1String("[IDX"))) {
       const qsizetype close = line.indexOf(QLatin1Char(']'), 4);
       const QString number = line.mid(4, close < 0 ? -1 : close - 4);

@@ -193,6 +193,32 @@ TEST_F(DataSheetTest, CommandLineWritesTheSheetOfTheChosenOffice) {
   EXPECT_TRUE(text.contains(Shared.Offices[3][7]));
 }
 
+// An office file written on a Windows desktop: curly apostrophe, en dash and euro
+// sign come from its code page, not Latin-1, and reach the printed page.
+TEST_F(DataSheetTest, OfficeLinesFromAWindowsFilePrintAsWritten) {
+  QFile file(dir.filePath("QuorinGasBoosterAddresses.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[Ireland]\r\nO\x92" "Brien Pneumatics \x96 Cork \x80\r\n1 Quay\r\n\r\n\r\n\r\n"
+             "Tel: 021 \x81 555\r\nFax: none\r\n");
+  file.close();
+  platform::SetExecutableDir(dir.path());
+  LoadOfficeFile();
+  platform::SetExecutableDir(QString());
+  ASSERT_EQ(Shared.OfficeIndex, 0);
+
+  platform::Printer printer;
+  const QString pdf = dir.filePath("ansi.pdf");
+  printer.SetPdfOutput(pdf);
+  SetDataSheetMargins();
+  ASSERT_TRUE(PrintDataSheet(printer, picture.Image, SelectedOffice(), "15/12/2026"));
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.contains(QString::fromUtf8("O’Brien Pneumatics – Cork €"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Please contact O’Brien Pneumatics – Cork € if you require assistance.")))
+      << text.toStdString();
+  // The undefined byte shows as a replacement mark rather than vanishing.
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Tel: 021 \uFFFD 555"))) << text.toStdString();
+}
+
 struct CliCase {
   QStringList Args;
   int Code;

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "tests/offices/office_files_fixture.h"
+#include "platform/windows_ansi.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ struct ExpectedTable {
 
 ExpectedTable ReadPlainly(const QByteArray& bytes) {
   ExpectedTable table;
-  QStringList lines = QString::fromLatin1(bytes).split(QRegularExpression("\r\n|\n|\r"));
+  QStringList lines = platform::FromWindowsAnsi(bytes).split(QRegularExpression("\r\n|\n|\r"));
   if (lines.last().isEmpty()) lines.removeLast();  // the last line end closes a line
   int entry = -1, next = 1;
   for (QString line : lines) {
