@@ -131,8 +131,10 @@ TGBAdjustAirDriveForm::TGBAdjustAirDriveForm(QWidget* parent) : QDialog(parent) 
 }
 
 void TGBAdjustAirDriveForm::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) form_style::CentreOnScreen(*this);
-  FormShow();
+  if (!event->spontaneous()) {
+    form_style::CentreOnScreen(*this);
+    FormShow();
+  }
   QDialog::showEvent(event);
   AdjustAirDrivePsiEdit->setFocus();
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextCursor>
 
 #include "catalogue/gas_compressibility.h"
@@ -54,25 +55,35 @@ QStringList ModelTypeLines(const TPumpRecord& model) {
     lines << QStringLiteral("  Double acting") << QStringLiteral("  Two stage");
   }
   switch (model.AirHeads) {
-    case 1: lines << QStringLiteral("  Single air head"); break;
-    case 2: lines << QStringLiteral("  Double air head"); break;
-    case 3: lines << QStringLiteral("  Triple air head"); break;
-    default: break;
+    case 1:
+      lines << QStringLiteral("  Single air head");
+      break;
+    case 2:
+      lines << QStringLiteral("  Double air head");
+      break;
+    case 3:
+      lines << QStringLiteral("  Triple air head");
+      break;
+    default:
+      break;
   }
   return lines;
 }
 
 DisplayButtonCaptions CaptionsForDisplayState(int displayState) {
   switch (displayState) {
-    case kDisplayGraphImperial: return {QStringLiteral("Show &Bar && l/min"), QStringLiteral("Show &Drawing")};
-    case kDisplayGraphMetric: return {QStringLiteral("Sho&w Psi && Scfm"), QStringLiteral("Show &Drawing")};
-    case kDisplayDrawingInches: return {QStringLiteral("Show &Graph"), QStringLiteral("S&how mm")};
-    default: return {QStringLiteral("Show &Graph"), QStringLiteral("Show &inches")};
+    case kDisplayGraphImperial:
+      return {QStringLiteral("Show &Bar && l/min"), QStringLiteral("Show &Drawing")};
+    case kDisplayGraphMetric:
+      return {QStringLiteral("Sho&w Psi && Scfm"), QStringLiteral("Show &Drawing")};
+    case kDisplayDrawingInches:
+      return {QStringLiteral("Show &Graph"), QStringLiteral("S&how mm")};
+    default:
+      return {QStringLiteral("Show &Graph"), QStringLiteral("Show &inches")};
   }
 }
 
-TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataForm* modelDataDialog,
-                             QWidget* parent)
+TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataForm* modelDataDialog, QWidget* parent)
     : QDialog(parent),
       PerformanceGraphImage(kGraphImageWidth, kGraphImageHeight),
       adjustDialog_(adjustDialog),
@@ -84,8 +95,8 @@ TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataFo
   PerformanceGraphView->setGeometry(4, 8, kGraphImageWidth, kGraphImageHeight);
   PerformanceGraphView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  modelNumPanel = form_style::MakePanel(this, {628, 8, 161, 25}, QStringLiteral("Model Number"), named_colour::Blue, named_colour::White,
-                                        true, false);
+  modelNumPanel = form_style::MakePanel(this, {628, 8, 161, 25}, QStringLiteral("Model Number"), named_colour::Blue,
+                                        named_colour::White, true, false);
   TabListBox1 = new TTabListBox(this);
   TabListBox1->setGeometry(628, 33, 161, 380);
   CompressibilityHdPanel = form_style::MakePanel(this, {628, 418, 161, 25}, QStringLiteral("Compressibility"),
@@ -104,8 +115,8 @@ TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataFo
   PrintBitBtn = MakeButton(this, {628, 512, 161, 29}, QStringLiteral("&Print"));
   CloseBitBtn = MakeButton(this, {628, 544, 161, 29}, QStringLiteral("Main &Menu"));
 
-  ModelTypePanel = form_style::MakePanel(this, {4, 472, 205, 25}, QStringLiteral("    Model Type"), named_colour::Blue, named_colour::White,
-                                         true, false);
+  ModelTypePanel = form_style::MakePanel(this, {4, 472, 205, 25}, QStringLiteral("    Model Type"), named_colour::Blue,
+                                         named_colour::White, true, false);
   ModelDetailsMemo = new ReadOnlyMemo(this);
   ModelDetailsMemo->setGeometry(4, 496, 205, 76);
   {
@@ -115,11 +126,11 @@ TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataFo
     ModelDetailsMemo->setPalette(palette);
   }
 
-  DrivePressurePanel = form_style::MakePanel(this, {228, 472, 193, 23}, QString(), named_colour::Silver, Qt::black,
-                                             false, false);
+  DrivePressurePanel =
+      form_style::MakePanel(this, {228, 472, 193, 23}, QString(), named_colour::Silver, Qt::black, false, false);
   DrivePressurePanel->hide();
-  GasInletPressurePanel = form_style::MakePanel(this, {228, 492, 193, 23}, QString(), named_colour::Silver,
-                                                Qt::black, false, false);
+  GasInletPressurePanel =
+      form_style::MakePanel(this, {228, 492, 193, 23}, QString(), named_colour::Silver, Qt::black, false, false);
   GasInletPressurePanel->hide();
   AdjustAirDriveBitBtn = MakeButton(this, {228, 512, 193, 29}, QStringLiteral("&Adjust pressure"));
   AdjustAirDriveBitBtn->setEnabled(false);
@@ -165,7 +176,6 @@ platform::Printer& TgbGraph1Form::PrintDialog1() {
 }
 
 void TgbGraph1Form::FormCreate() {
-  move(0, 0);
   TabListBox1->SetTabStops(kModelListTabStops, kTabStopFactor);
   // Read from the catalogue rows: creating the screen leaves the current model alone.
   for (int n = 1; n <= kModelCount; ++n) {
@@ -181,7 +191,12 @@ void TgbGraph1Form::FormCreate() {
 }
 
 void TgbGraph1Form::showEvent(QShowEvent* event) {
-  FormShow();
+  // Shows the window system raises (a minimised window restored) keep the
+  // picture and the adjusted inlet as they are.
+  if (!event->spontaneous()) {
+    form_style::CentreOnScreen(*this);
+    FormShow();
+  }
   QDialog::showEvent(event);
 }
 
@@ -262,7 +277,9 @@ void TgbGraph1Form::ShowPanelCaptions(const GraphPanelCaptions& captions) {
   }
 }
 
-void TgbGraph1Form::RefreshPicture() { PerformanceGraphView->setPixmap(QPixmap::fromImage(PerformanceGraphImage.Image)); }
+void TgbGraph1Form::RefreshPicture() {
+  PerformanceGraphView->setPixmap(QPixmap::fromImage(PerformanceGraphImage.Image));
+}
 
 void TgbGraph1Form::ShowDisplayStateControls() {
   const DisplayButtonCaptions captions = CaptionsForDisplayState(Shared.DisplayState);

@@ -49,8 +49,10 @@ TgbGraph1Form& TimageDisplayForm::GraphForm() {
 }
 
 void TimageDisplayForm::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) form_style::CentreOnScreen(*this);
-  FormShow();
+  if (!event->spontaneous()) {
+    form_style::CentreOnScreen(*this);
+    FormShow();
+  }
   QDialog::showEvent(event);
 }
 

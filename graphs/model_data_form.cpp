@@ -82,8 +82,10 @@ TGbModelDataForm::TGbModelDataForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TGbModelDataForm::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) form_style::CentreOnScreen(*this);
-  FormShow();
+  if (!event->spontaneous()) {
+    form_style::CentreOnScreen(*this);
+    FormShow();
+  }
   QDialog::showEvent(event);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -52,7 +55,6 @@ class GraphScreenTest : public ::testing::Test {
 TEST_F(GraphScreenTest, StartsOnTheFirstModelsDrawingInMillimetres) {
   EXPECT_EQ(form->windowTitle(), "Quorin Air Driven Gas Boosters  -  Dimensions & Graphs");
   EXPECT_EQ(form->size(), QSize(792, 573));
-  EXPECT_EQ(form->pos(), QPoint(0, 0));
   const QStringList lines = form->TabListBox1->Lines();
   ASSERT_EQ(lines.size(), kModelCount);
   EXPECT_EQ(lines[0], "\tKV\t-15 ");
@@ -157,6 +159,33 @@ TEST_F(GraphScreenTest, PickingAModelLoadsItAndResetsTheInletScale) {
   QTest::mouseClick(form->TabListBox1->viewport(), Qt::LeftButton, {}, row);
   EXPECT_EQ(Shared.ModelIndex, 3);
   EXPECT_EQ(form->ModelDetailsMemo->toPlainText(), "  Single acting\n  Single stage\n  Double air head");
+  form->hide();
+}
+
+TEST_F(GraphScreenTest, OpensCentredAndShowsOfTheWindowSystemChangeNothing) {
+  Shared.DisplayState = kDisplayGraphImperial;
+  form->show();
+  QApplication::processEvents();
+  const QRect available = form->screen()->availableGeometry();
+  EXPECT_LE((form->frameGeometry().center() - available.center()).manhattanLength(), 2);
+  ASSERT_TRUE(DrawnGraph());
+
+  // The user adjusted the inlet; then the window is minimised and restored.
+  Shared.GraphInletScale = 0.5;
+  log.clear();
+  QShowEvent restored;
+  QSpontaneKeyEvent::setSpontaneous(&restored);
+  ASSERT_TRUE(restored.spontaneous());
+  qApp->notify(form.get(), &restored);  // sendEvent would clear the spontaneous mark
+  EXPECT_DOUBLE_EQ(Shared.GraphInletScale, 0.5);
+  EXPECT_TRUE(log.empty()) << Drawn().join('|').toStdString();
+
+  // Opened again from the menu, the screen starts afresh.
+  form->hide();
+  form->show();
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(Shared.GraphInletScale, 1.0);
+  EXPECT_TRUE(DrawnGraph());
   form->hide();
 }
 
