@@ -14,7 +14,8 @@ constexpr const char* kPerfHelp =
     "allowed), for the gas G (0..6 or its name, default 0, the perfect gas).\n"
     "Prints one JSON object: model, designation, stall_air_pressure, cycle_fraction,\n"
     "cycles_per_minute, compression_ratio, volumetric_efficiency, gas_flow (scfm),\n"
-    "air_used (scfm), gas_factor.";
+    "air_used (scfm), gas_factor. A stalled booster reports a cycle fraction and\n"
+    "cycles per minute of 0.";
 
 // A pressure option: present and a number written with a point.
 std::optional<double> ReadPressure(const Arguments& options, const QString& name, QString& error) {
@@ -68,13 +69,15 @@ int RunPerfCommand(const QStringList& args) {
   Shared.GasFlow = GasFlowRate(*outlet, *inlet, *air);
   Shared.AirUsed = AirConsumption(*air, Shared.CycleFraction);
 
+  // A stalled booster stands still; the model's negative fraction only says how far beyond stall it is.
+  const double running = Shared.CycleFraction > 0 ? Shared.CycleFraction : 0.0;
   JsonWriter json;
   json.BeginObject()
       .Field("model", Shared.CurrentModel.ModelNumber)
       .Field("designation", TrimmedDesignation(Shared.CurrentModel))
       .Field("stall_air_pressure", Shared.StallAirPressure)
-      .Field("cycle_fraction", Shared.CycleFraction)
-      .Field("cycles_per_minute", Shared.CycleFraction * Shared.CurrentModel.MaxCycleRate)
+      .Field("cycle_fraction", running)
+      .Field("cycles_per_minute", running * Shared.CurrentModel.MaxCycleRate)
       .Field("compression_ratio", Shared.CompressionRatio)
       .Field("volumetric_efficiency", Shared.VolumetricEfficiency)
       .Field("gas_flow", Shared.GasFlow)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
+#include <algorithm>
 #include <QJsonObject>
 
 #include "catalogue/gas_compressibility.h"
@@ -71,14 +72,28 @@ TEST(PerfCommand, NumbersAreTheModelsToTheLastBit) {
     EXPECT_EQ(o["model"].toInt(), c.Number);
     EXPECT_EQ(o["designation"].toString(), TrimmedDesignation(Shared.CurrentModel));
     EXPECT_EQ(o["stall_air_pressure"].toDouble(), Shared.StallAirPressure);
-    EXPECT_EQ(o["cycle_fraction"].toDouble(), Shared.CycleFraction);
-    EXPECT_EQ(o["cycles_per_minute"].toDouble(), Shared.CycleFraction * Shared.CurrentModel.MaxCycleRate);
+    const double running = std::max(Shared.CycleFraction, 0.0);
+    EXPECT_EQ(o["cycle_fraction"].toDouble(), running);
+    EXPECT_EQ(o["cycles_per_minute"].toDouble(), running * Shared.CurrentModel.MaxCycleRate);
     EXPECT_EQ(o["compression_ratio"].toDouble(), Shared.CompressionRatio);
     EXPECT_EQ(o["volumetric_efficiency"].toDouble(), Shared.VolumetricEfficiency);
     EXPECT_EQ(o["gas_flow"].toDouble(), flow);
     EXPECT_EQ(o["air_used"].toDouble(), air);
     EXPECT_EQ(o["gas_factor"].toDouble(), Shared.GasFactor);
   }
+}
+
+// Over a duty it cannot drive the booster stands still: no negative speed.
+TEST(PerfCommand, AStalledBoosterStandsStill) {
+  const RunResult r = RunPerf({"--model", "KVD-15", "--outlet", "1400", "--inlet", "100", "--air", "74"});
+  ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+  const QJsonObject o = Json(r);
+  EXPECT_GT(o["stall_air_pressure"].toDouble(), 74);
+  EXPECT_EQ(o["cycle_fraction"].toDouble(), 0.0);
+  EXPECT_EQ(o["cycles_per_minute"].toDouble(), 0.0);
+  EXPECT_FALSE(r.Out.contains("-0")) << r.Out.toStdString();
+  EXPECT_EQ(o["gas_flow"].toDouble(), 0.001);
+  EXPECT_EQ(o["air_used"].toDouble(), 0.0);
 }
 
 TEST(PerfCommand, NegativeAndAttachedValues) {
