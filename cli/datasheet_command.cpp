@@ -100,6 +100,6 @@ int RunDatasheetCommand(const QStringList& args) {
   platform::Printer printer;
   printer.SetPdfOutput(*out);
   if (!PrintDataSheet(printer, picture.Image, SelectedOffice(), platform::ShortDateToday()))
-    return Fail(1, QStringLiteral("datasheet: cannot write \"%1\"").arg(*out));
+    return Fail(1, QStringLiteral("datasheet: cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
   return 0;
 }

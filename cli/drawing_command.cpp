@@ -6,6 +6,7 @@
 #include "cli/text_records_json.h"
 #include "drawings/model_drawing.h"
 #include "platform/canvas.h"
+#include "platform/output_file.h"
 
 namespace {
 
@@ -42,8 +43,10 @@ int RunDrawingCommand(const QStringList& args) {
   if (texts) picture.TextLog = &log;
   DrawModelDrawing(picture);
 
-  if (out && !picture.Image.save(*out, "PNG"))
-    return Fail(1, QStringLiteral("cannot write the picture to \"%1\"").arg(*out));
+  if (out) {
+    const QString error = platform::WritePng(picture.Image, *out);
+    if (!error.isEmpty()) return Fail(1, QStringLiteral("drawing: cannot write \"%1\": %2").arg(*out, error));
+  }
   if (texts) PrintOut(TextRecordsJson(log));
   return 0;
 }

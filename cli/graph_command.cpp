@@ -1,5 +1,5 @@
 // quorin-booster graph: the performance graph as the Dimensions & Graphs screen paints it.
-#include <QImageWriter>
+
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
@@ -8,6 +8,7 @@
 #include "cli/text_records_json.h"
 #include "performance/graph_settings.h"
 #include "platform/canvas.h"
+#include "platform/output_file.h"
 
 namespace {
 
@@ -83,9 +84,8 @@ int RunGraphCommand(const QStringList& args) {
   DrawGraphAtSettings(picture);
 
   if (out) {
-    QImageWriter writer(*out, "png");
-    if (!writer.write(picture.Image))
-      return Fail(1, QStringLiteral("graph: cannot write \"%1\": %2").arg(*out, writer.errorString()));
+    const QString error = platform::WritePng(picture.Image, *out);
+    if (!error.isEmpty()) return Fail(1, QStringLiteral("graph: cannot write \"%1\": %2").arg(*out, error));
   }
   if (texts) PrintOut(TextRecordsJson(log));
   return 0;

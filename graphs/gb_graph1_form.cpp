@@ -345,6 +345,7 @@ void TgbGraph1Form::PrintBitBtnClick() {
   platform::Printer& printer = PrintDialog1();
   if (!platform::AppDialogs().ChoosePrinter(printer)) return;
   if (!PrintDataSheet(printer, PerformanceGraphImage.Image, SelectedOffice(), platform::ShortDateToday()))
-    platform::AppDialogs().BeepAndMessage(platform::MessageKind::Error, kDataSheetPrintFailed,
+    platform::AppDialogs().BeepAndMessage(platform::MessageKind::Error,
+                                          DataSheetPrintFailedMessage(printer.ErrorString()),
                                           platform::MessageButtons::Ok);
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QtEndian>
 #include <charconv>
@@ -13,6 +12,7 @@
 #include "catalogue/shared_state.h"
 #include "platform/app_paths.h"
 #include "platform/dialogs.h"
+#include "platform/output_file.h"
 #include "platform/windows_ansi.h"
 
 namespace {
@@ -191,16 +191,14 @@ void ReadOfficeIndexFile() {
   KeepOfficeIndexInList();
 }
 
-bool WriteOfficeIndexFile() {
-  QSaveFile file(platform::FileBesideExecutable(kOfficeIndexFileName));
-  if (!file.open(QIODevice::WriteOnly)) return false;
+bool WriteOfficeIndexFile(QString* error) {
+  platform::OutputFile file(platform::FileBesideExecutable(kOfficeIndexFileName));
   char bytes[4];
   qToLittleEndian<std::int32_t>(Shared.OfficeIndex, bytes);
-  if (file.write(bytes, 4) != 4) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  if (file.Open()) file.Device().write(bytes, 4);
+  if (file.Commit()) return true;
+  if (error) *error = file.ErrorString();
+  return false;
 }
 
 void LoadStartUpOffices() {

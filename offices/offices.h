@@ -22,8 +22,8 @@ void LoadOfficeFile();
 void ReadOfficeIndexFile();
 
 // Writes OfficeIndex to the index file (a temporary file renamed into place);
-// false when it could not be written.
-bool WriteOfficeIndexFile();
+// false when it could not be written, with the reason in `error` when given.
+bool WriteOfficeIndexFile(QString* error = nullptr);
 
 // The office the program starts with: built-in table, office file, index file.
 void LoadStartUpOffices();

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace platform {
@@ -26,8 +27,13 @@ void Printer::SetPdfOutput(const QString& path) {
 
 QString Printer::OutputFile() const { return printer_->outputFileName(); }
 
-int Printer::PageWidth() const { return printer_->width(); }
-int Printer::PageHeight() const { return printer_->height(); }
+QPagedPaintDevice& Printer::PaintDevice() const {
+  if (pdfWriter_) return *pdfWriter_;
+  return *printer_;
+}
+
+int Printer::PageWidth() const { return PaintDevice().width(); }
+int Printer::PageHeight() const { return PaintDevice().height(); }
 int Printer::Resolution() const { return printer_->resolution(); }
 
 Orientation Printer::PageOrientation() const {
@@ -44,8 +50,29 @@ void Printer::SetTitle(const QString& title) { printer_->setDocName(title); }
 
 bool Printer::BeginDoc() {
   if (painter_) return true;
+  error_.clear();
+  // A PDF file, whether asked for here or chosen in the print dialog, is written
+  // through a checked output file, so that a failed write is reported.
+  if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+    pdfFile_ = std::make_unique<::platform::OutputFile>(printer_->outputFileName());
+    if (!pdfFile_->Open()) {
+      error_ = pdfFile_->ErrorString();
+      pdfFile_.reset();
+      return false;
+    }
+    pdfWriter_ = std::make_unique<QPdfWriter>(&pdfFile_->Device());
+    pdfWriter_->setResolution(printer_->resolution());
+    pdfWriter_->setPageLayout(printer_->pageLayout());
+    pdfWriter_->setTitle(printer_->docName());
+    pdfWriter_->setCreator(printer_->creator());
+  }
   auto painter = std::make_unique<QPainter>();
-  if (!painter->begin(printer_.get())) return false;
+  if (!painter->begin(&PaintDevice())) {
+    error_ = QStringLiteral("the printer could not be started");
+    pdfWriter_.reset();
+    pdfFile_.reset();
+    return false;
+  }
   painter_ = std::move(painter);
   state_ = CanvasState{};
   canvas_ = std::make_unique<Canvas>(*painter_, state_, PageWidth(), PageHeight(), textLog_);
@@ -53,14 +80,23 @@ bool Printer::BeginDoc() {
 }
 
 void Printer::NewPage() {
-  if (painter_) printer_->newPage();
+  if (painter_) PaintDevice().newPage();
 }
 
 bool Printer::EndDoc() {
   if (!painter_) return false;
   canvas_.reset();
-  const bool ok = painter_->end();
+  bool ok = painter_->end();
   painter_.reset();
+  if (!ok) error_ = QStringLiteral("the printer did not take the document");
+  if (pdfFile_) {
+    pdfWriter_.reset();
+    if (!pdfFile_->Commit() && ok) {
+      error_ = pdfFile_->ErrorString();
+      ok = false;
+    }
+    pdfFile_.reset();
+  }
   return ok;
 }
 

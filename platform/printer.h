@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/output_file.h"
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 class QPainter;
 
@@ -36,7 +39,10 @@ class Printer {
   // False when the output cannot be opened (nothing is printed then).
   bool BeginDoc();
   void NewPage();
+  // False when the document could not be written whole; a PDF file is then left as it was.
   bool EndDoc();
+  // Why BeginDoc or EndDoc failed, for the message ("No space left on device").
+  QString ErrorString() const { return error_; }
   bool Printing() const { return painter_ != nullptr; }
 
   // Valid between BeginDoc and EndDoc.
@@ -47,7 +53,13 @@ class Printer {
   QPrinter& Device() { return *printer_; }
 
  private:
+  // What pages are painted on: the PDF writer while a PDF file is written, else the printer.
+  QPagedPaintDevice& PaintDevice() const;
+
   std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<::platform::OutputFile> pdfFile_;
+  std::unique_ptr<QPdfWriter> pdfWriter_;
+  QString error_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<Canvas> canvas_;
   CanvasState state_;

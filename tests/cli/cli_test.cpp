@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "catalogue/pump_record.h"
 #include "cli/arguments.h"
@@ -69,4 +75,70 @@ TEST(JsonWriter, WritesShortestRoundTripNumbersInOrder) {
   JsonWriter w;
   w.BeginObject().Field("b", 0.1).Field("a", 1e300).Field("s", QString("x\"y")).Key("n").Null().EndObject();
   EXPECT_EQ(w.Text(), R"({"b": 0.1, "a": 1e+300, "s": "x\"y", "n": null})");
+}
+
+namespace {
+
+QString Shell(const QString& script) {
+  QProcess p;
+  p.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
+  p.waitForFinished(120000);
+  return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError()) +
+         QStringLiteral("exit %1").arg(p.exitCode());
+}
+
+bool IsCharacterDevice(const char* path) {
+  struct stat s {};
+  return stat(path, &s) == 0 && S_ISCHR(s.st_mode);
+}
+
+}  // namespace
+
+// A write that fails half way (the file-size limit stands in for a full disk)
+// is reported, and the picture that was there before stays whole.
+TEST(CliOutput, AFailedWriteLeavesTheOldFileAndSaysWhy) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("graph.png");
+  for (const QStringList& command : {QStringList{"graph", "--model", "1"}, QStringList{"drawing", "--model", "21"},
+                                     QStringList{"datasheet", "--model", "1", "--drawing"}}) {
+    QFile old(png);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old file");
+    old.close();
+    const QString out = Shell(QStringLiteral("trap '' XFSZ; ulimit -f 2; exec '%1' %2 --out '%3'")
+                                  .arg(QUORIN_CLI, command.join(' '), png));
+    EXPECT_TRUE(out.endsWith("exit 1")) << out.toStdString();
+    EXPECT_TRUE(out.contains("File too large")) << out.toStdString();
+    QFile kept(png);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the old file") << command.join(' ').toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"graph.png"});
+  }
+}
+
+// An output that is not a regular file is written directly, never replaced.
+TEST(CliOutput, APipeIsWrittenToNotReplaced) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString out =
+      Shell(QStringLiteral("cat '%1' > '%2' & '%3' drawing --model 1 --out '%1'; code=$?; wait; echo -n code=$code")
+                .arg(fifo, dir.filePath("received.png"), QUORIN_CLI));
+  EXPECT_TRUE(out.contains("code=0")) << out.toStdString();
+  struct stat s {};
+  ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &s), 0);
+  EXPECT_TRUE(S_ISFIFO(s.st_mode));
+  EXPECT_EQ(QImage(dir.filePath("received.png")).size(), QSize(619, 461));
+}
+
+TEST(CliOutput, AFullDeviceIsReportedAndStaysADevice) {
+  if (!IsCharacterDevice("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  for (const QStringList& command :
+       {QStringList{"drawing", "--model", "21"}, QStringList{"graph", "--model", "1"},
+        QStringList{"datasheet", "--model", "1", "--drawing"}}) {
+    const RunResult r = RunCli(command + QStringList{"--out", "/dev/full"});
+    EXPECT_EQ(r.Code, 1) << command.join(' ').toStdString();
+    EXPECT_TRUE(r.Err.contains("No space left on device")) << r.Err.toStdString();
+    ASSERT_TRUE(IsCharacterDevice("/dev/full"));
+  }
 }

@@ -21,6 +21,7 @@
 #include "graphs/gb_graph1_form.h"
 #include "graphs/model_data_form.h"
 #include "platform/app_paths.h"
+#include "tests/support/failing_output.h"
 #include "tests/graphs/graphs_test_support.h"
 #include "tests/support/recording_dialogs.h"
 
@@ -345,7 +346,17 @@ TEST_F(GraphScreenTest, APrintThatCannotBeWrittenIsReported) {
   ShowIn(2);
   dialogs->PdfPath = dir.filePath("missing/folder/sheet.pdf");
   form->PrintBitBtnClick();
-  EXPECT_EQ(dialogs->Texts(), QStringList{"The data sheet could not be printed."});
+  ASSERT_EQ(dialogs->Messages.size(), 1u);
+  EXPECT_TRUE(dialogs->Messages[0].Text.startsWith("The data sheet could not be printed.\r("));
+  EXPECT_EQ(dialogs->Messages[0].Kind, platform::MessageKind::Error);
+
+  // The disk fills while the sheet is written: the reason is given.
+  ScopedDiskFull full(1000);
+  dialogs->PdfPath = dir.filePath("sheet.pdf");
+  form->PrintBitBtnClick();
+  ASSERT_EQ(dialogs->Messages.size(), 2u);
+  EXPECT_EQ(dialogs->Messages[1].Text, "The data sheet could not be printed.\r(No space left on device)");
+  EXPECT_FALSE(QFile::exists(dir.filePath("sheet.pdf")));
 }
 
 TEST_F(GraphScreenTest, MainMenuClosesTheScreen) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 
+#include "tests/support/failing_output.h"
 #include "tests/offices/office_files_fixture.h"
 
 namespace {
@@ -117,6 +118,13 @@ TEST_F(OfficeIndexFileTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
 
   platform::SetExecutableDir(dir_.filePath("no such folder"));
   EXPECT_FALSE(WriteOfficeIndexFile());
+}
+
+TEST_F(OfficeIndexFileTest, AFullDiskIsReportedWithItsReason) {
+  ScopedDiskFull full(2);
+  QString error;
+  EXPECT_FALSE(WriteOfficeIndexFile(&error));
+  EXPECT_EQ(error, "No space left on device");
 }
 
 TEST_F(OfficeIndexFileTest, AFolderByTheIndexFileNameCountsAsMissing) {
