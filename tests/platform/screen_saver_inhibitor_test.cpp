@@ -1,0 +1,113 @@
+// The desktop screen-saver inhibitor against a private session bus of the test's
+// own, with a stand-in for the desktop's service.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+#include <functional>
+
+#include "platform/screen_saver_inhibitor.h"
+
+namespace {
+
+class FakeScreenSaver : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+ public:
+  QStringList Calls;
+
+ public slots:
+  uint Inhibit(const QString& application, const QString& reason) {
+    Calls << QStringLiteral("Inhibit %1 (%2)").arg(application, reason.isEmpty() ? "no reason" : "a reason");
+    return 4711;
+  }
+  void UnInhibit(uint cookie) { Calls << QStringLiteral("UnInhibit %1").arg(cookie); }
+};
+
+bool WaitFor(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 5000) QTest::qWait(5);
+  return done();
+}
+
+class PrivateBus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    daemon_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+    ASSERT_TRUE(daemon_.waitForStarted(5000)) << "dbus-daemon is not installed";
+    ASSERT_TRUE(WaitFor([&] { return daemon_.canReadLine(); }));
+    address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+  }
+  void TearDown() override {
+    QDBusConnection::disconnectFromBus(QStringLiteral("service"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+    daemon_.kill();
+    daemon_.waitForFinished(5000);
+  }
+  QDBusConnection Connect(const QString& name) { return QDBusConnection::connectToBus(address_, name); }
+  // Puts the stand-in service on the bus.
+  void OfferService() {
+    QDBusConnection service = Connect(QStringLiteral("service"));
+    ASSERT_TRUE(service.isConnected());
+    ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &fake_,
+                                       QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+  }
+
+  QProcess daemon_;
+  QString address_;
+  FakeScreenSaver fake_;
+};
+
+TEST_F(PrivateBus, HoldsOneInhibitionAndGivesItBack) {
+  OfferService();
+  platform::DesktopScreenSaverInhibitor inhibitor(Connect(QStringLiteral("program")));
+  inhibitor.Inhibit();
+  inhibitor.Inhibit();  // already asked: no second inhibition
+  ASSERT_TRUE(WaitFor([&] { return inhibitor.Cookie() == 4711; }));
+  inhibitor.Inhibit();
+  inhibitor.Release();
+  inhibitor.Release();
+  ASSERT_TRUE(WaitFor([&] { return fake_.Calls.size() == 2; }));
+  QTest::qWait(50);
+  EXPECT_EQ(fake_.Calls, QStringList({"Inhibit Quorin Air Driven Gas Boosters (a reason)", "UnInhibit 4711"}));
+  EXPECT_EQ(inhibitor.Cookie(), 0u);
+}
+
+TEST_F(PrivateBus, ReleasedBeforeTheAnswerCameIsGivenBackWhenItComes) {
+  OfferService();
+  platform::DesktopScreenSaverInhibitor inhibitor(Connect(QStringLiteral("program")));
+  inhibitor.Inhibit();
+  inhibitor.Release();
+  ASSERT_TRUE(WaitFor([&] { return fake_.Calls.size() == 2; }));
+  EXPECT_EQ(fake_.Calls.back(), "UnInhibit 4711");
+  EXPECT_EQ(inhibitor.Cookie(), 0u);
+}
+
+TEST_F(PrivateBus, NoServiceOnTheBusIsNoError) {
+  platform::DesktopScreenSaverInhibitor inhibitor(Connect(QStringLiteral("program")));
+  inhibitor.Inhibit();
+  QTest::qWait(200);  // the error answer arrives and is taken silently
+  EXPECT_EQ(inhibitor.Cookie(), 0u);
+  inhibitor.Release();
+  inhibitor.Inhibit();  // may ask again later, when a desktop may have started one
+  QTest::qWait(100);
+  EXPECT_EQ(inhibitor.Cookie(), 0u);
+}
+
+TEST(ScreenSaverInhibitor, NoBusIsNoError) {
+  platform::DesktopScreenSaverInhibitor inhibitor(
+      QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("nowhere")));
+  inhibitor.Inhibit();
+  inhibitor.Release();
+  EXPECT_EQ(inhibitor.Cookie(), 0u);
+}
+
+}  // namespace
+
+#include "screen_saver_inhibitor_test.moc"
