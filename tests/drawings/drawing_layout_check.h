@@ -1,8 +1,9 @@
 #pragma once
 // Layout check over the recorded text calls of a drawing: every text wholly on the picture,
-// no two text boxes overlapping. Boxes are the text cells as TextOut recorded them
-// (x, y, width, height); boxes that only touch do not overlap. Empty texts draw nothing
-// and are not checked.
+// no two text boxes overlapping. A box is what the text paints: the whole text cell as TextOut
+// recorded it (x, y, width, height) when drawn on a background, and the cell without its
+// leading and trailing blanks when drawn transparently (a label padded with blanks paints
+// nothing there). Boxes that only touch do not overlap; texts that paint nothing are not checked.
 //
 //   EXPECT_TRUE(TextLayoutIsClean(texts, 619, 461)) << "model " << n;
 #include <gtest/gtest.h>
@@ -21,7 +22,24 @@ namespace drawing_layout {
 // check lets the pair pass, in either order.
 using AllowedOverlap = std::pair<QString, QString>;
 
-inline QRect TextBox(const platform::TextRecord& r) { return QRect(r.X, r.Y, r.Width, r.Height); }
+// The part of the picture the text paints; empty when it paints nothing.
+inline QRect TextBox(const platform::TextRecord& r) {
+  if (r.Text.isEmpty()) return QRect();
+  const QRect cell(r.X, r.Y, r.Width, r.Height);
+  if (r.Background) return cell;
+  qsizetype first = 0;
+  while (first < r.Text.size() && r.Text[first] == QLatin1Char(' ')) ++first;
+  if (first == r.Text.size()) return QRect();
+  qsizetype end = r.Text.size();
+  while (r.Text[end - 1] == QLatin1Char(' ')) --end;
+  // Measured with the canvas that drew it, so the blanks have the drawn widths.
+  platform::Picture scratch(1, 1);
+  scratch.State.CanvasFont = r.TextFont;
+  const platform::Canvas canvas(scratch);
+  const int lead = canvas.TextWidth(r.Text.left(first));
+  const int trail = canvas.TextWidth(r.Text.mid(end));
+  return QRect(r.X + lead, r.Y, r.Width - lead - trail, r.Height);
+}
 
 inline std::string Describe(const platform::TextRecord& r) {
   QString text = r.Text;
@@ -42,7 +60,7 @@ inline std::vector<std::string> TextLayoutProblems(const std::vector<platform::T
   const QRect picture(0, 0, width, height);
   std::vector<const platform::TextRecord*> drawn;
   for (const platform::TextRecord& r : texts)
-    if (!r.Text.isEmpty()) drawn.push_back(&r);
+    if (!TextBox(r).isEmpty()) drawn.push_back(&r);
   for (const platform::TextRecord* r : drawn)
     if (!picture.contains(TextBox(*r)))
       problems.push_back("off the " + std::to_string(width) + " x " + std::to_string(height) +
