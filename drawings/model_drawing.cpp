@@ -4,6 +4,7 @@
 
 #include "catalogue/shared_state.h"
 #include "drawings/dimension_primitives.h"
+#include "drawings/kv_drawings.h"
 
 using platform::BrushStyle;
 using platform::Canvas;
@@ -13,16 +14,16 @@ using platform::Picture;
 const std::vector<ModelDrawingEntry>& ModelDrawingTable() {
   // The routines are filled in as they are written; until then their models get the notice.
   static const std::vector<ModelDrawingEntry> kTable = {
-      {"DrawKV15", nullptr, {150, 125}, {1, 2, 4}},
-      {"DrawKV62", nullptr, {88, 125}, {3, 5}},
-      {"DrawKV233", nullptr, {50, 125}, {6}},
-      {"DrawKV303", nullptr, {50, 125}, {7}},
-      {"DrawKVD1_5", nullptr, {150, 145}, {8}},
-      {"DrawKVD4", nullptr, {150, 75}, {9, 17}},
-      {"DrawKVD7", nullptr, {130, 125}, {10, 11, 12, 15}},
-      {"DrawKVD32", nullptr, {70, 125}, {13, 14, 16}},
-      {"DrawKVT7", nullptr, {105, 125}, {18, 19, 21, 22, 24}},
-      {"DrawKVT14", nullptr, {70, 125}, {20, 23, 25, 26}},
+      {"DrawKV15", DrawKV15, {150, 125}, {1, 2, 4}},
+      {"DrawKV62", DrawKV62, {88, 125}, {3, 5}},
+      {"DrawKV233", DrawKV233, {50, 125}, {6}},
+      {"DrawKV303", DrawKV303, {50, 125}, {7}},
+      {"DrawKVD1_5", DrawKVD1_5, {150, 145}, {8}},
+      {"DrawKVD4", DrawKVD4, {150, 75}, {9, 17}},
+      {"DrawKVD7", DrawKVD7, {130, 125}, {10, 11, 12, 15}},
+      {"DrawKVD32", DrawKVD32, {70, 125}, {13, 14, 16}},
+      {"DrawKVT7", DrawKVT7, {105, 125}, {18, 19, 21, 22, 24}},
+      {"DrawKVT14", DrawKVT14, {70, 125}, {20, 23, 25, 26}},
       {"Draw8KVD1", nullptr, {100, 100}, {27, 28, 29}},
       {"Draw8KVD5", nullptr, {40, 175}, {30, 31, 32, 33}},
       {"Draw8KVD150", nullptr, {41, 175}, {34}},

@@ -296,7 +296,8 @@ QImage DoubleActingLeft(bool twoStage) {
   Plate(a, 104, 128);
   PortFace(a, 116, 40, 5);  // air drive inlet
   a.Frame(108, 96, 124, 126, kShade);  // cycling valve cover
-  Muffler(a, 50, 86, 20, 104);
+  // The muffler sits over the outer gas end, clear of the air drive inlet's callout.
+  Muffler(a, 14, 50, 20, 104);
   a.Box(104, kFootTop, 129, kFootBottom, kMetal);
   a.HiddenV(113, kFootTop + 1, kFootBottom - 1);
   a.HiddenV(119, kFootTop + 1, kFootBottom - 1);
@@ -354,7 +355,9 @@ QImage KVD4comp() {
     int left, right;     // plate extent
     int muffler;         // muffler centre, 0 for none
   };
-  for (const View v : {View{12, 159, 0}, View{222, 388, 252}}) {
+  // The muffler stands 32 pixels (51 mm) left of the end view's axis; the upper air head's
+  // underside is 112 pixels (179 mm) below the top of the gas cap.
+  for (const View v : {View{12, 159, 0}, View{222, 388, 273}}) {
     const int cx = (v.left + v.right) / 2;
     // Base with feet, lower gas head, lower barrel, air head, cylinder, air head,
     // upper barrel and upper gas head.
@@ -367,26 +370,26 @@ QImage KVD4comp() {
     a.Box(cx - 28, 232, cx + 29, 251, kMetal);    // lower gas head
     a.Box(cx - 18, 196, cx + 19, 233, kPale);     // lower barrel
     a.Box(v.left, 182, v.right, 197, kMetal);     // lower air head
-    a.Fill(v.left + 6, 106, v.right - 6, 182, kCyan);
-    a.Frame(v.left + 6, 105, v.right - 6, 183, kInk);
+    a.Fill(v.left + 6, 128, v.right - 6, 182, kCyan);
+    a.Frame(v.left + 6, 127, v.right - 6, 183, kInk);
     for (int x : {v.left + 2, v.right - 5}) {     // tie rods
-      a.Fill(x, 105, x + 3, 183, kMetal);
-      a.VLine(x, 105, 183);
-      a.VLine(x + 2, 105, 183);
+      a.Fill(x, 127, x + 3, 183, kMetal);
+      a.VLine(x, 127, 183);
+      a.VLine(x + 2, 127, 183);
     }
-    a.Box(v.left, 91, v.right, 106, kMetal);      // upper air head
-    a.Box(cx - 18, 52, cx + 19, 92, kPale);       // upper barrel
+    a.Box(v.left, 113, v.right, 128, kMetal);     // upper air head
+    a.Box(cx - 18, 52, cx + 19, 114, kPale);      // upper barrel
     a.Box(cx - 21, 34, cx + 22, 53, kMetal);      // upper gas head
     a.Box(cx - 10, 16, cx + 11, 35, kMetal);      // upper cap
     a.CentreV(cx, 18, 262);
     if (v.muffler) {
-      a.Box(v.muffler - 3, 16, v.muffler + 3, 92, kMetal);  // exhaust pipe up from the air head
+      a.Box(v.muffler - 3, 16, v.muffler + 3, 114, kMetal);  // exhaust pipe up from the air head
       a.RoundBox(v.muffler - 12, 0, v.muffler + 12, 18, 5, kPale);
       for (int x = v.muffler - 8; x < v.muffler + 10; x += 5) a.VLine(x, 2, 16, kShade);
       FittingSideH(a, cx - 39, cx - 28, 241, 5);  // gas inlet, bottom head
       FittingSideH(a, cx + 29, cx + 40, 241, 5);  // gas outlet, bottom head
     } else {
-      FittingSideH(a, v.right, v.right + 8, 98, 6);  // air drive inlet
+      FittingSideH(a, v.right, v.right + 8, 120, 6);  // air drive inlet
       FittingSideH(a, cx - 35, cx - 28, 241, 5);
     }
   }
