@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLocalServer>
@@ -141,10 +142,13 @@ TGasBoostMainForm::TGasBoostMainForm(const StartUpOptions& options)
 
 TGasBoostMainForm::~TGasBoostMainForm() {
   if (qApp) qApp->removeEventFilter(this);
+  screenSaverInhibitor_->Release();
 }
 
 void TGasBoostMainForm::FormCreate(const StartUpOptions& options) {
   ListenForScreenSaverClosed(options.ScreenSaverClosedName);
+  screenSaverInhibitor_ = options.ScreenSaverInhibitor ? options.ScreenSaverInhibitor
+                                                       : std::make_shared<platform::DesktopScreenSaverInhibitor>();
   // Keystrokes and mouse movements anywhere in the program, and the
   // program's activation and deactivation.
   qApp->installEventFilter(this);
@@ -280,8 +284,16 @@ void TGasBoostMainForm::DrawSlidePage(int page) {
 void TGasBoostMainForm::FrontCoverImageClick() { ProductDisplayTimer->SetInterval(kCoverClickInterval); }
 
 // Only this button stores the chosen office; closing the window otherwise does not.
+// The program closes whatever happens to the file; a failure is said first, so
+// the user knows the office will not be remembered.
 void TGasBoostMainForm::closeBitBtnClick() {
-  WriteOfficeIndexFile();
+  QString error;
+  if (!WriteOfficeIndexFile(&error))
+    platform::AppDialogs().BeepAndMessage(
+        platform::MessageKind::Warning,
+        QStringLiteral("The chosen office could not be remembered for the next start:\r%1\r(%2)")
+            .arg(QDir::toNativeSeparators(platform::FileBesideExecutable(kOfficeIndexFileName)), error),
+        platform::MessageButtons::Ok);
   close();
 }
 
@@ -304,15 +316,14 @@ void TGasBoostMainForm::GasCompressibilityBitBtnClick() { OpenScreen(MenuScreens
 void TGasBoostMainForm::ApplicationActivate() {
   ProductDisplayTimer->SetInterval(kDesignedInterval);
   IdleTicks = 0;
+  screenSaverInhibitor_->Inhibit();
 }
 
-// No pages and no idle counting while another program is in front.
-void TGasBoostMainForm::ApplicationDeactivate() { ProductDisplayTimer->SetInterval(0); }
-
-bool TGasBoostMainForm::SystemScreenSaverRequested() {
-  IdleTicks = 0;
-  LaunchScreenSaver();
-  return true;
+// No pages and no idle counting while another program is in front; the
+// desktop's screen saver may start then.
+void TGasBoostMainForm::ApplicationDeactivate() {
+  ProductDisplayTimer->SetInterval(0);
+  screenSaverInhibitor_->Release();
 }
 
 void TGasBoostMainForm::ScreenSaverClosed() { IdleTicks = 0; }

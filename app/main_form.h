@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "app/start_up_options.h"
 
@@ -71,10 +72,10 @@ class TGasBoostMainForm : public QWidget {
   void SelectionBitBtnClick();
   void DimensionsBitBtnClick();
   void GasCompressibilityBitBtnClick();
+  // In front, the program holds off the desktop's screen saver and counts idle
+  // time towards its own; behind another program it does neither.
   void ApplicationActivate();
   void ApplicationDeactivate();
-  // The system asks for its screen saver: ours starts instead. True: handled.
-  bool SystemScreenSaverRequested();
   // The screen-saver program has reported that it ended.
   void ScreenSaverClosed();
   void LaunchScreenSaver();
@@ -100,5 +101,6 @@ class TGasBoostMainForm : public QWidget {
   ScreenOpener opener_;
   const TgbImagesForm* pictureStore_ = nullptr;
   QLocalServer* screenSaverServer_ = nullptr;
+  std::shared_ptr<platform::ScreenSaverInhibitor> screenSaverInhibitor_;
   bool launching_ = false;
 };

@@ -10,6 +10,22 @@
 #include "platform/app_paths.h"
 #include "tests/support/recording_dialogs.h"
 
+// Records what the program asks of the desktop's screen saver.
+class RecordingScreenSaverInhibitor : public platform::ScreenSaverInhibitor {
+ public:
+  void Inhibit() override {
+    ++Inhibits;
+    Held = true;
+  }
+  void Release() override {
+    if (Held) ++Releases;
+    Held = false;
+  }
+  bool Held = false;
+  int Inhibits = 0;
+  int Releases = 0;  // of a held inhibition
+};
+
 class AppFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -27,6 +43,7 @@ class AppFixture : public ::testing::Test {
     options.ScreenSaverClosedName = QStringLiteral("QuorinTest_%1_%2")
                                         .arg(QCoreApplication::applicationPid())
                                         .arg(reinterpret_cast<quintptr>(this));
+    options.ScreenSaverInhibitor = inhibitor_;
     return options;
   }
   QString Dir() const { return dir_.path(); }
@@ -34,4 +51,5 @@ class AppFixture : public ::testing::Test {
   // Beside the test program rather than in /tmp, which may forbid running programs.
   QTemporaryDir dir_{QCoreApplication::applicationDirPath() + QStringLiteral("/app_test_XXXXXX")};
   ScopedRecordingDialogs dialogs_;
+  std::shared_ptr<RecordingScreenSaverInhibitor> inhibitor_ = std::make_shared<RecordingScreenSaverInhibitor>();
 };

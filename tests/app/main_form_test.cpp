@@ -21,6 +21,7 @@
 #include "screens/image_control.h"
 #include "screens/images_form.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/failing_output.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
   clock.start();
   while (!done() && clock.elapsed() < ms) QTest::qWait(10);
   return done();
+}
+
+// Moves the pointer to `at` in `window`, through the window system.
+void MovePointer(QWidget* window, QPoint at) {
+  QTest::mouseMove(window->windowHandle(), at);
+  QCoreApplication::processEvents();
 }
 
 class MainFormTest : public AppFixture {
@@ -189,22 +196,23 @@ TEST_F(MainFormTest, KeystrokesAndMouseMovesAnywhereResetTheIdleCount) {
   const std::function<void()> inputs[] = {
       [&] { QTest::keyClick(main_->QuorinIntroBitBtn, Qt::Key_A); },
       [&] { QTest::keyClick(gasScreen->ComboBox1, Qt::Key_Tab); },
-      [&] {
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(main_->ProductDisplayImage, &move);
-      },
-      [&] {
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(gasScreen->Memo1->viewport(), &move);
-      },
+      // The pointer moved over a window as the window system delivers it: to the
+      // window, with no button down, over widgets that do not track the mouse.
+      [&] { MovePointer(main_, QPoint(100, 300)); },
+      [&] { MovePointer(main_, QPoint(700, 50)); },
+      [&] { MovePointer(gasScreen, QPoint(200, 200)); },  // over a memo of an open screen
   };
+  main_->show();
+  gasScreen->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(gasScreen));
+  int step = 0;
   for (const auto& input : inputs) {
     main_->IdleTicks = 7;
     input();
-    EXPECT_EQ(main_->IdleTicks, 0);
+    EXPECT_EQ(main_->IdleTicks, 0) << "input " << step++;
   }
+  gasScreen->hide();
   // Other events leave the count alone.
   main_->IdleTicks = 7;
   QEvent enter(QEvent::Enter);
@@ -256,11 +264,19 @@ TEST_F(MainFormTest, AProgramThatCannotStartIsReported) {
   EXPECT_EQ(dialogs_->Texts(), QStringList({MissingProgramWarning()}));
 }
 
-TEST_F(MainFormTest, SystemScreenSaverRequestStartsOursInstead) {
-  main_->IdleTicks = 5;
-  EXPECT_TRUE(main_->SystemScreenSaverRequested());
-  EXPECT_EQ(main_->IdleTicks, 0);
-  EXPECT_EQ(dialogs_->Texts(), QStringList({MissingProgramWarning()}));
+// In front, the program holds off the desktop's screen saver, its own idle
+// launcher taking its place; behind another program, and after it ends, it lets go.
+TEST_F(MainFormTest, HoldsOffTheDesktopScreenSaverWhileInFront) {
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_TRUE(inhibitor_->Held);
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_FALSE(inhibitor_->Held);
+  EXPECT_EQ(inhibitor_->Releases, 1);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_TRUE(inhibitor_->Held);
+  forms_.reset();  // the program ends
+  EXPECT_FALSE(inhibitor_->Held);
+  EXPECT_EQ(inhibitor_->Releases, 2);
 }
 
 TEST_F(MainFormTest, ScreenSaverReportingItsEndResetsTheIdleCount) {
@@ -319,13 +335,26 @@ TEST_F(MainFormTest, ShowingReadsTheStoredOffice) {
   EXPECT_EQ(Shared.OfficeIndex, 3);
 }
 
-TEST_F(MainFormTest, CloseIgnoresAFolderItCannotWriteTo) {
-  platform::SetExecutableDir(Dir() + QStringLiteral("/no/such/folder"));
+// The program still closes, but the user learns the office will not be remembered.
+TEST_F(MainFormTest, CloseSaysWhenItCannotRememberTheOfficeAndClosesAllTheSame) {
   main_->show();
   main_->ProductDisplayTimer->SetInterval(0);
+  {
+    ScopedDiskFull full(2);
+    QTest::mouseClick(main_->closeBitBtn, Qt::LeftButton);
+  }
+  EXPECT_FALSE(main_->isVisible());
+  ASSERT_EQ(dialogs_->Messages.size(), 1u);
+  EXPECT_EQ(dialogs_->Messages[0].Kind, platform::MessageKind::Warning);
+  EXPECT_TRUE(dialogs_->Messages[0].Text.startsWith("The chosen office could not be remembered for the next start:"));
+  EXPECT_TRUE(dialogs_->Messages[0].Text.endsWith("(No space left on device)"));
+  EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("/QCompanyIdx02.dat")));
+
+  main_->show();
+  platform::SetExecutableDir(Dir() + QStringLiteral("/no/such/folder"));
   QTest::mouseClick(main_->closeBitBtn, Qt::LeftButton);
   EXPECT_FALSE(main_->isVisible());
-  EXPECT_TRUE(dialogs_->Messages.empty());
+  EXPECT_EQ(dialogs_->Messages.size(), 2u);
 }
 
 // Each menu button opens its own screen, in front of the main window, modally.
