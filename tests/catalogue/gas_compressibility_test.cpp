@@ -10,17 +10,21 @@ TEST(Compressibility, ArgonInterpolatesEachSegmentFromItsAnchor) {
   EXPECT_EQ(Shared.CompressibilityTable[5], 0.91);
 }
 
-TEST(Compressibility, AnchorEntriesEqualTheirAnchors) {
-  for (int gas = 0; gas < kGasCount; ++gas) {
-    SCOPED_TRACE(gas);
-    BuildCompressibilityTable(gas);
-    const GasAnchors& a = AnchorsOf(gas);
-    for (size_t i = 0; i <= 10; ++i) EXPECT_EQ(Shared.CompressibilityTable[i], a[i]);
-    EXPECT_NEAR(Shared.CompressibilityTable[15], a[11], 1e-15);
-    EXPECT_NEAR(Shared.CompressibilityTable[20], a[12], 1e-15);
-    EXPECT_NEAR(Shared.CompressibilityTable[25], a[13], 1e-15);
-    EXPECT_NEAR(Shared.CompressibilityTable[30], a[14], 1e-15);
-  }
+// Every entry of one gas, each segment stepping a fifth of its span from its own
+// anchor: 10..15 by (0.58 - 0.84) / 5 = -0.052, 15..20 by -0.026, 20..25 by
+// -0.016 and 25..30 by -0.01.
+TEST(Compressibility, CarbonDioxideTableInFull) {
+  BuildCompressibilityTable(2);
+  // clang-format off
+  const double expected[kCompressibilityEntries] = {
+      1,     2.014, 2.8,   2.17,  1.75,  1.46,  1.26,  1.12, 1.01, 0.92, 0.84,  // copied anchors
+      0.788, 0.736, 0.684, 0.632, 0.58,                                        // 11..15
+      0.554, 0.528, 0.502, 0.476, 0.45,                                        // 16..20
+      0.434, 0.418, 0.402, 0.386, 0.37,                                        // 21..25
+      0.36,  0.35,  0.34,  0.33,  0.32};                                       // 26..30
+  // clang-format on
+  for (size_t k = 0; k < kCompressibilityEntries; ++k)
+    EXPECT_NEAR(Shared.CompressibilityTable[k], expected[k], 1e-12) << "entry " << k;
 }
 
 TEST(Compressibility, CarbonDioxidePeaksAtTwoThousandPsi) {
