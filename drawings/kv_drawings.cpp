@@ -141,7 +141,7 @@ void DrawKV303(Picture& image, int x, int y, bool metric) {
   Piece(image, x + 106, y, "KV62ctrImage");
   Piece(image, x + 212, y, "KV62ctrImage");
   Piece(image, x + 318, y, "KV303btmImage");
-  Across(image, x + 1, y - 45, 542, "  709 mm", "  27.9\"", metric, -5, 47, -5, 80);
+  Across(image, x + 1, y - 45, 542, "  709 mm", "  27.9\"", metric, -5, 47, -5, 80, 80);
   Upright(image, x - 25, y + 1, 153, "235 mm", "9.3125\"", metric, 26, -5, 25, -5);
   Across(image, x + 6, y + 180, 360, "  394 mm", "  15.5\"", metric, 5, -34, 5, -34);
   Across(image, x + 318, y + 205, 225, "  301 mm", "  11.875\"", metric, 5, -60, 5, -86);
@@ -184,19 +184,19 @@ void DrawKVD4(Picture& image, int x, int y, bool metric) {
   Across(image, x + 12, y - 5, 146, "  240 mm", "  9.4375\"", metric, -5, 118, -5, 118);
   Upright(image, x - 20, y + 16, 112, "     179 mm", "  7.06\"", metric, 95, -5, 32, -5);
   Upright(image, x - 95, y + 16, 264, "     421 mm", "  16.5625\"", metric, 170, -5, 101, -5);
-  Across(image, x + 216, y - 57, 177, "  286 mm", " 11.28\"", metric, -5, 323, -5, 323);
+  Across(image, x + 216, y - 9, 177, "  286 mm", " 11.28\"", metric, -5, 275, -5, 275, 52);
   Across(image, x + 305, y + 298, 88, "  143 mm", " 5.64\"", metric, 5, -19, 5, -19, 10);
   Upright(image, x + 425, y, 280, " 446 mm", "  17.5625\"", metric, -140, 5, -32, 5);
-  Leader(image, x + 163, y + 114, 7, -161, kAirDriveInlet, kCentredOn);
+  Leader(image, x + 163, y + 114, 17, -161, kAirDriveInlet, kCentredOn, -30);
   Leader(image, x + 271, y + 246, -36, 59, "3/8\" NPT\rGas Inlet Port", kCentredBelow);
   Leader(image, x + 339, y + 246, -9, 61, "3/8\" NPT\rGas Outlet Port", kCentredBelow);
-  Leader(image, x + 266, y, -3, -38, kExhaustMuffler, kBeforeAbove);
+  Leader(image, x + 264, y, -19, -30, kExhaustMuffler, kBeforeAbove);
   Leader(image, x + 216, y + 273, -75, 20, "Fixings\r6 slots\r11 mm (7/16\")", kCentredBelow);
   Note(image, 10, 4, "Net weight 14 kg\rBoxed weight 18 kg\rBox size\r67 x 41 x 50 cm");
   Across(image, 38, 370, 125, " 179 mm", " 7.06\"", metric, -5, 40, -5, 40);
   // The muffler's place across the end view: 51 mm left of the axis, 33 mm to the gas head's face.
-  Across(image, x + 305, y - 5, -32, "51 mm", " 2.0\"", metric, -5, 5, -5, 21, -8);
-  Across(image, x + 305, y - 5, 21, "      33 mm", "1.31\"", metric, 0, 0, -5, 39, 4);
+  Across(image, x + 305, y - 35, -32, "51 mm", " 2.0\"", metric, -5, 35, -5, 51, -8);
+  Across(image, x + 305, y - 35, 21, "      33 mm", "1.31\"", metric, 0, 0, -5, 69, 4);
   DrawFixingPlan33(image, 30, 390, metric);
 }
 
