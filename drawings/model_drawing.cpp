@@ -4,6 +4,7 @@
 
 #include "catalogue/shared_state.h"
 #include "drawings/dimension_primitives.h"
+#include "drawings/kv8_kv14_drawings.h"
 #include "drawings/kv_drawings.h"
 
 using platform::BrushStyle;
@@ -24,14 +25,14 @@ const std::vector<ModelDrawingEntry>& ModelDrawingTable() {
       {"DrawKVD32", DrawKVD32, {70, 125}, {13, 14, 16}},
       {"DrawKVT7", DrawKVT7, {105, 125}, {18, 19, 21, 22, 24}},
       {"DrawKVT14", DrawKVT14, {70, 125}, {20, 23, 25, 26}},
-      {"Draw8KVD1", nullptr, {100, 100}, {27, 28, 29}},
-      {"Draw8KVD5", nullptr, {40, 175}, {30, 31, 32, 33}},
-      {"Draw8KVD150", nullptr, {41, 175}, {34}},
-      {"Draw8KVT5", nullptr, {40, 175}, {35, 36, 37}},
-      {"Draw8KVT14", nullptr, {40, 175}, {38, 39}},
-      {"Draw8KVT30", nullptr, {40, 175}, {40, 41}},
-      {"Draw14KVD", nullptr, {130, 170}, {42, 43}},
-      {"Draw14KVT", nullptr, {130, 170}, {44}},
+      {"Draw8KVD1", Draw8KVD1, {100, 100}, {27, 28, 29}},
+      {"Draw8KVD5", Draw8KVD5, {40, 175}, {30, 31, 32, 33}},
+      {"Draw8KVD150", Draw8KVD150, {41, 175}, {34}},
+      {"Draw8KVT5", Draw8KVT5, {40, 175}, {35, 36, 37}},
+      {"Draw8KVT14", Draw8KVT14, {40, 175}, {38, 39}},
+      {"Draw8KVT30", Draw8KVT30, {40, 175}, {40, 41}},
+      {"Draw14KVD", Draw14KVD, {130, 170}, {42, 43}},
+      {"Draw14KVT", Draw14KVT, {130, 170}, {44}},
   };
   return kTable;
 }

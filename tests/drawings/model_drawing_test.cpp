@@ -93,17 +93,22 @@ TEST_F(ModelDrawingFixture, ModelZeroShowsTheNoticeAndTheTitleOnAFramedWhitePict
   EXPECT_EQ(picture.Image.pixelColor(300, 300), kWhite);
 }
 
-TEST_F(ModelDrawingFixture, ModelsWithoutTheirRoutineYetGetTheNoticeAndTheirDesignation) {
-  for (int model : {1, 17, 44}) {
-    texts.clear();
-    LoadModel(model);
-    const ModelDrawingEntry* entry = FindModelDrawing(model);
-    ASSERT_NE(entry, nullptr);
-    if (entry->Routine) continue;  // drawn by its own routine once it exists
-    DrawModelDrawing(picture);
-    ASSERT_EQ(texts.size(), 3u) << model;
-    EXPECT_EQ(texts[0].Text, "Sorry......");
-    EXPECT_EQ(texts[2].Text, Shared.CurrentModel.Series + Shared.CurrentModel.Suffix);
+TEST_F(ModelDrawingFixture, EveryCatalogueModelGetsItsOwnDrawingNeverTheNotice) {
+  for (int model = 1; model <= 44; ++model) {
+    for (const std::uint8_t state : {kDisplayDrawingMm, kDisplayDrawingInches}) {
+      texts.clear();
+      LoadModel(model);
+      Shared.DisplayState = state;
+      const ModelDrawingEntry* entry = FindModelDrawing(model);
+      ASSERT_NE(entry, nullptr) << model;
+      ASSERT_NE(entry->Routine, nullptr) << entry->Name;
+      DrawModelDrawing(picture);
+      ASSERT_GT(texts.size(), 5u) << model;  // dimensions, callouts and notes before the title
+      for (const TextRecord& r : texts)
+        EXPECT_FALSE(r.Text == "Sorry......" || r.Text.startsWith("The code for this drawing")) << model;
+      EXPECT_EQ(texts.back().Text, Shared.CurrentModel.Series + Shared.CurrentModel.Suffix);
+      EXPECT_EQ(QPoint(texts.back().X, texts.back().Y), QPoint(500, 430));
+    }
   }
 }
 

@@ -435,6 +435,9 @@ QImage Elevation(const ElevationGas& g, int width) {
   a.HLine(1, 30, kAxis + 24, kShade);
   a.Box(30, kAxis - 20, 114, kAxis + 21, kPale);
   a.CentreH(32, 112, kAxis);
+  // Gas port fitting on top of the left cap: the left height dimension starts at its top,
+  // a quarter of the picture's height down.
+  FittingSideV(a, 15, 7, 50, 71);
   // Air drive: two heads and the cyan cylinder with its tie rods.
   a.Fill(128, 18, 248, 175, kCyan);
   a.HLine(128, 248, 18);
@@ -609,6 +612,7 @@ QImage Elevation(bool twoStage) {
   a.Box(airStart, 0, airStart + 17, base, kMetal);
   a.Box(airEnd - 17, 0, airEnd, base, kMetal);
   FittingSideH(a, airStart - 8, airStart, 30, 6);  // air inlet
+  a.CentreV((airStart + airEnd) / 2, 7, base - 1);   // the air drive's centre line, dimensioned from the left end
   // Aftercooler under the right gas barrel.
   Fins(a, airEnd + 6, axis + rightHalf + 10, width - 36, axis + rightHalf + 26, 4);
   a.Box(width - 37, axis + rightHalf + 14, width - 29, axis + rightHalf + 22, kMetal);
