@@ -31,12 +31,13 @@ TEST_F(GraphOperatingPointTest, GraphInletOfTheModelAndItsExtents) {
   EXPECT_EQ(Shared.GraphMaxInlet, 2250);
   EXPECT_DOUBLE_EQ(x.OutletExtent, 1350);
   EXPECT_DOUBLE_EQ(x.ScaleOutlet, 0.6666666 * 1350);  // below 1.3333 x 700
-  EXPECT_EQ(Shared.GasFactor, CompressibilityFactor(700));
-  EXPECT_NE(Shared.GasFactor, 1.0);
-  // The flow extent is taken at the model's maximum air drive, 150 psig.
-  const double atMaxAir = GasFlowRate(0.6666666 * 1350, 700, 150);
-  EXPECT_GT(atMaxAir, 11);
-  EXPECT_DOUBLE_EQ(x.FlowExtent, atMaxAir);
+  EXPECT_NEAR(Shared.GasFactor, 1.7098, 1e-12);  // CO2: 1 + (2.014 - 1) x 0.7
+  // The flow extent is taken at the model's maximum air drive, 150 psig (90 psig would give
+  // 22.34): a stall air pressure of 900 / 15 = 60 lies between the 0.9 and 1.0 rows of the
+  // 150 psig column (71.733 and 43.067, extrapolated from 130 and 145 psig), so the fraction is
+  // (10 - (60 - 43.067) / (71.733 - 43.067)) / 10 = 0.94093; R = 914.5 / 714.5 = 1.27992 and
+  // E = 1 - R / 22.05 = 0.94195; 714.5 x 0.94093 x 0.94195 x 769 / 14.5 / 1728 x 1.7098 = 33.231.
+  EXPECT_NEAR(x.FlowExtent, 33.2314, 0.0001);
   EXPECT_EQ(dialogs->Beeps, 0);
   EXPECT_TRUE(dialogs->Messages.empty());
 }

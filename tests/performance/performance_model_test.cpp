@@ -13,6 +13,26 @@ namespace {
 constexpr int kKv15 = 1, kKv233 = 6, kKv303 = 7, kKvd15 = 11, kKvt715 = 18, kKvt730 = 19;
 constexpr int kEightKvd5 = 30, kEightKvd60 = 33, kFourteenKvd125 = 42;
 
+// Columns of the published cycle curve tables: the air drive pressure, then the
+// stall-equivalent air pressures at cycle fractions 0.1 .. 1.1.
+using Column = std::array<double, kCycleColumnSize>;
+// clang-format off
+constexpr Column kKv40   = { 40,  39.0,  37.3,  34.2,  29.8,  23.9,  17.2,   8.5,  -2.0, -12.5, -24.5, -36.5};
+constexpr Column kKv55   = { 55,  53.5,  51.5,  48.7,  43.5,  37.0,  28.9,  19.7,   8.8,  -2.8, -12.8, -22.8};
+constexpr Column kKv85   = { 85,  83.2,  80.8,  77.8,  72.5,  67.0,  59.0,  47.5,  33.2,  15.5,  -5.5, -27.0};
+constexpr Column kKv100  = {100,  98.2,  95.5,  91.8,  87.0,  81.3,  73.0,  62.2,  47.0,  27.5,   0.5, -22.5};
+constexpr Column kKv130  = {130, 126.8, 123.0, 118.7, 113.0, 105.5,  97.8,  86.7,  72.5,  54.0,  28.8,  -7.8};
+constexpr Column kKv145  = {145, 141.3, 137.0, 132.3, 126.8, 120.2, 112.0, 101.0,  87.0,  67.3,  39.5,  -5.0};
+constexpr Column k8Kv40  = { 40,  38.0,  35.5,  31.0,  24.5,  17.0,   9.5,   1.0,  -8.5, -18.0, -27.5, -37.0};
+constexpr Column k8Kv55  = { 55,  53.5,  51.2,  48.0,  42.5,  35.0,  25.0,  13.2,  -1.0, -15.2, -29.4, -43.6};
+constexpr Column k8Kv115 = {115, 114.0, 112.3, 109.2, 105.0,  98.7,  90.1,  78.4,  63.8,  42.0,  10.8, -25.0};
+constexpr Column k8Kv130 = {130, 128.5, 126.0, 123.0, 119.3, 112.7, 102.8,  90.2,  74.4,  54.2,  22.0, -20.0};
+constexpr Column k14Kv40  = { 40,  37.6,  35.4,  32.0,  28.0,  22.4,  13.6,   2.4,  -8.0, -18.4, -28.8, -40.0};
+constexpr Column k14Kv60  = { 60,  59.6,  57.8,  55.6,  51.2,  45.0,  35.6,  24.0,   7.6, -14.4, -32.0, -49.6};
+constexpr Column k14Kv125 = {125, 109.6, 106.4, 102.2,  97.2,  92.0,  84.4,  74.4,  61.6,  43.2,  20.8,  -8.0};
+constexpr Column k14Kv130 = {130, 111.0, 107.6, 103.6,  98.6,  93.2,  86.0,  76.0,  64.0,  45.6,  23.4,  -4.0};
+// clang-format on
+
 class PerformanceModel : public ::testing::Test {
  protected:
   void SetUp() override { InitialiseSharedState(); }
@@ -27,13 +47,6 @@ class PerformanceModel : public ::testing::Test {
     Shared.GasFlow = GasFlowRate(outlet, inlet, air);
     Shared.AirUsed = AirConsumption(air, Shared.CycleFraction);
     return Shared.GasFlow;
-  }
-  static const std::array<double, kCycleColumnSize>& TableColumn(PistonFamily family, double air) {
-    const CycleCurveTable& t = CycleCurves(family);
-    for (int j = 0; j < t.Columns; ++j)
-      if (t.Column[static_cast<size_t>(j)][0] == air) return t.Column[static_cast<size_t>(j)];
-    ADD_FAILURE() << "no column at " << air;
-    return t.Column[0];
   }
 };
 
@@ -81,29 +94,29 @@ TEST_F(PerformanceModel, CycleRateAtAColumnAndARow) {
   }
   Shared.StallAirPressure = 105;
   EXPECT_LT(CycleRate(100), 0);
-  const auto& column = TableColumn(PistonFamily::KV, 100);
-  for (size_t k = 0; k < kCycleColumnSize; ++k) EXPECT_DOUBLE_EQ(CycleColumn[k], column[k]) << k;
+  for (size_t k = 0; k < kCycleColumnSize; ++k) EXPECT_DOUBLE_EQ(CycleColumn[k], kKv100[k]) << k;
 }
 
 TEST_F(PerformanceModel, CycleRateBetweenColumnsTakesTheMidpointOfEveryRow) {
   Load(kKv15);
   Shared.StallAirPressure = 50;
   CycleRate(92.5);
-  const auto& lo = TableColumn(PistonFamily::KV, 85);
-  const auto& hi = TableColumn(PistonFamily::KV, 100);
-  for (size_t k = 0; k < kCycleColumnSize; ++k) EXPECT_NEAR(CycleColumn[k], (lo[k] + hi[k]) / 2, 1e-12) << k;
+  for (size_t k = 0; k < kCycleColumnSize; ++k) EXPECT_NEAR(CycleColumn[k], (kKv85[k] + kKv100[k]) / 2, 1e-12) << k;
   // 50 lies between the 0.7 row (54.85) and the 0.8 row (40.1).
   EXPECT_NEAR(Shared.CycleFraction, (8 - (50 - 40.1) / (54.85 - 40.1)) / 10, 1e-12);
 }
 
 TEST_F(PerformanceModel, CycleRateBelowTheFirstColumnExtrapolatesTheFirstTwo) {
-  for (const auto& [model, family] : {std::pair{kKv15, PistonFamily::KV}, std::pair{kEightKvd5, PistonFamily::EightKV},
-                                      std::pair{kFourteenKvd125, PistonFamily::FourteenKV}}) {
-    SCOPED_TRACE(model);
-    Load(model);
-    const CycleCurveTable& t = CycleCurves(family);
-    const auto& c0 = t.Column[0];
-    const auto& c1 = t.Column[1];
+  struct Case {
+    int Model;
+    const Column &C0, &C1;  // the family's first two columns
+  };
+  for (const Case& c :
+       {Case{kKv15, kKv40, kKv55}, Case{kEightKvd5, k8Kv40, k8Kv55}, Case{kFourteenKvd125, k14Kv40, k14Kv60}}) {
+    SCOPED_TRACE(c.Model);
+    Load(c.Model);
+    const Column& c0 = c.C0;
+    const Column& c1 = c.C1;
     Shared.StallAirPressure = 0;
     CycleRate(30);
     const double s = (30 - c0[0]) / (c1[0] - c0[0]);
@@ -118,16 +131,15 @@ TEST_F(PerformanceModel, CycleRateBelowTheFirstColumnExtrapolatesTheFirstTwo) {
 TEST_F(PerformanceModel, CycleRateAboveTheLastColumnExtrapolatesTheFamilysLastTwo) {
   struct Case {
     int Model;
-    PistonFamily Family;
+    const Column &A, &B;  // the family's last two columns
     double Inlet;
   };
-  for (const Case c : {Case{kKv15, PistonFamily::KV, 1500}, Case{kEightKvd5, PistonFamily::EightKV, 500},
-                       Case{kFourteenKvd125, PistonFamily::FourteenKV, 5000}}) {
+  for (const Case& c : {Case{kKv15, kKv130, kKv145, 1500}, Case{kEightKvd5, k8Kv115, k8Kv130, 500},
+                        Case{kFourteenKvd125, k14Kv125, k14Kv130, 5000}}) {
     SCOPED_TRACE(c.Model);
     Load(c.Model);
-    const CycleCurveTable& t = CycleCurves(c.Family);
-    const auto& a = t.Column[static_cast<size_t>(t.Columns - 2)];
-    const auto& b = t.Column[static_cast<size_t>(t.Columns - 1)];
+    const Column& a = c.A;
+    const Column& b = c.B;
     const double sf = Shared.CurrentModel.SupplyFactor, ar = Shared.CurrentModel.AreaRatio;
     EXPECT_EQ(Flow(c.Model, 150 * ar + sf * c.Inlet, c.Inlet, 150), 0);
     EXPECT_EQ(Shared.CycleFraction, 0);
@@ -145,10 +157,12 @@ TEST_F(PerformanceModel, CycleRateAboveTheLastColumnExtrapolatesTheFamilysLastTw
 // double-acting model) runs at the table's last fraction, 1.1.
 TEST_F(PerformanceModel, CycleRateBelowTheLastRowHoldsAtTheLastFraction) {
   Flow(kKvd15, 100, 2700, 90);
-  ASSERT_LT(Shared.StallAirPressure, CycleColumn[11]);
+  EXPECT_DOUBLE_EQ(Shared.StallAirPressure, (100 - 2700) / 15.0);    // -173.3
+  EXPECT_NEAR(CycleColumn[11], -27.0 + (-22.5 - -27.0) / 3, 1e-12);  // -25.5, a third from 85 to 100 psig
   EXPECT_DOUBLE_EQ(Shared.CycleFraction, 1.1);
   EXPECT_GT(Shared.GasFlow, 0.001);
-  EXPECT_DOUBLE_EQ(Shared.AirUsed, AirConsumption(90, 1.1));
+  // KV family at f 1.1: (1.1 - 0.85) x 46 + (90 x 10 / 35 + 1) + 41.25 = 11.5 + 26.714286 + 41.25
+  EXPECT_NEAR(Shared.AirUsed, 79.464286, 1e-6);
   // Exactly at the last row the interpolation gives the same 1.1.
   Load(kKvd15);
   Shared.StallAirPressure = -27.8;
@@ -161,7 +175,8 @@ TEST_F(PerformanceModel, CycleRateAtATinyAirDriveStandsStillAtStall) {
   Load(kKv15);
   Shared.StallAirPressure = 0;
   CycleRate(5);
-  ASSERT_GE(CycleColumn[1], CycleColumn[0]);
+  EXPECT_DOUBLE_EQ(CycleColumn[0], 5);
+  EXPECT_NEAR(CycleColumn[1], 39.0 + (5 - 40) / 15.0 * (53.5 - 39.0), 1e-12);  // 5.17, above S0
   Shared.StallAirPressure = CycleColumn[0];
   EXPECT_EQ(CycleRate(5), 0);
   Shared.StallAirPressure = CycleColumn[1];
@@ -330,11 +345,11 @@ TEST_F(PerformanceModel, TabulatedAirConsumption) {
   Load(kEightKvd60);
   Shared.AirDrivePressure = 110;
   TabulateAirConsumption();
-  EXPECT_EQ(AirConsumptionTable[0], 0);
-  for (size_t k = 1; k < AirConsumptionTable.size(); ++k) {
-    EXPECT_EQ(AirConsumptionTable[k], AirConsumption(110, static_cast<double>(k) / 10)) << k;
-    EXPECT_GT(AirConsumptionTable[k], AirConsumptionTable[k - 1]) << k;
-  }
+  // 8KV family at 110 psig: G = 110 x 170 / 110 - 70 = 100; knee K = 0.315 + 0.535 = 0.85;
+  // H = (0.85 - 0.4) x 191 + 100 = 185.95. Below 0.4: (100 - 5) x f / 0.4 + 5; to the knee:
+  // (f - 0.4) x 191 + 100; beyond: (f - 0.85) x 20 + 185.95.
+  const double expected[12] = {0, 28.75, 52.5, 76.25, 100, 119.1, 138.2, 157.3, 176.4, 186.95, 188.95, 190.95};
+  for (size_t k = 0; k < AirConsumptionTable.size(); ++k) EXPECT_NEAR(AirConsumptionTable[k], expected[k], 1e-9) << k;
 }
 
 // ---- OutletForAirConsumption ----------------------------------------------------
@@ -352,33 +367,47 @@ class OutletForAir : public PerformanceModel {
 
 TEST_F(OutletForAir, AtATabulatedAirUseTheOutletIsAtThatRowsStallPressure) {
   Prepare(kKvd15, 90);
-  for (size_t k = 1; k <= 10; ++k) {
+  // KV family at 90 psig, B = 90 x 10 / 35 + 1 = 26.714286: below 0.3 (B - 5) x f / 0.3 + 5,
+  // to 0.85 (f - 0.3) x 75 + B, beyond (f - 0.85) x 46 + B + 41.25.
+  const double air[11] = {0,         12.238095, 19.476190, 26.714286, 34.214286, 41.714286,
+                          49.214286, 56.714286, 64.214286, 70.264286, 74.864286};
+  // The 90 psig column, a third of the way from 85 to 100 psig, truncated: 90, 83.2 + 15 / 3 = 88.2,
+  // 80.8 + 14.7 / 3 = 85.7, 82.47, 77.33, 71.77, 63.67, 52.4, 37.8, 19.5, -5.5 + 6 / 3 = -3.5;
+  // outlet = stall x 15 + 1000 x 1.
+  const double outlet[11] = {2350, 2320, 2275, 2230, 2155, 2065, 1945, 1780, 1555, 1285, 955};
+  for (size_t k = 0; k <= 10; ++k) {
     SCOPED_TRACE(k);
-    const double stall = std::trunc(CycleColumn[k]);
-    EXPECT_DOUBLE_EQ(OutletForAirConsumption(AirConsumptionTable[k], 1000), stall * 15 + 1000 * 1);
+    EXPECT_NEAR(AirConsumptionTable[k], air[k], 1e-6);
+    // Nothing used (k = 0): the booster stands at its stall pressure.
+    EXPECT_DOUBLE_EQ(OutletForAirConsumption(AirConsumptionTable[k], 1000), outlet[k]);
   }
-  // Nothing used: the booster stands at its stall pressure.
-  EXPECT_DOUBLE_EQ(OutletForAirConsumption(0, 1000), std::trunc(CycleColumn[0]) * 15 + 1000);
 }
 
 TEST_F(OutletForAir, BetweenRowsInterpolatesAndTruncatesToWholePsig) {
   Prepare(kKv15, 100);
-  const double q = (AirConsumptionTable[4] + AirConsumptionTable[5]) / 2;  // fraction 0.45
-  const double stall = std::trunc(CycleColumn[4] - (CycleColumn[4] - CycleColumn[5]) * 0.5);
-  EXPECT_NEAR(OutletForAirConsumption(q, 500), stall * 15, 1e-9);
+  // KV family at 100 psig, B = 29.571429: A4 = 0.1 x 75 + B = 37.071429, A5 = 44.571429.
+  const double q = (37.071429 + 44.571429) / 2;  // fraction 0.45
+  // Midway between 87.0 and 81.3 is 84.15, truncated to 84 psig of air; x 15, no supply term.
+  EXPECT_NEAR(OutletForAirConsumption(q, 500), 84 * 15, 1e-9);
   // Consistency with the forward model: at that outlet the air use is within one psig's worth of q.
-  Flow(kKv15, stall * 15, 500, 100);
+  Flow(kKv15, 84 * 15, 500, 100);
   EXPECT_NEAR(Shared.AirUsed, q, 2.0);
 }
 
 TEST_F(OutletForAir, BetweenTheLastTwoRowsThenNoOutlet) {
   Prepare(kKv15, 100);
   const double a10 = AirConsumptionTable[10], a11 = AirConsumptionTable[11];
-  // From A10 up to A11 the row index stays 10, so S10 and S11 are read.
-  for (double x : {0.0, 0.3, 0.9}) {
-    SCOPED_TRACE(x);
-    const double stall = std::trunc(CycleColumn[10] - (CycleColumn[10] - CycleColumn[11]) * x);
-    EXPECT_DOUBLE_EQ(OutletForAirConsumption(a10 + x * (a11 - a10), 0), stall * 15);
+  // (1.0 - 0.85) x 46 + 29.571429 + 41.25 and (1.1 - 0.85) x 46 + 29.571429 + 41.25.
+  EXPECT_NEAR(a10, 77.721429, 1e-6);
+  EXPECT_NEAR(a11, 82.321429, 1e-6);
+  // From A10 up to A11 the row index stays 10, so S10 = 0.5 and S11 = -22.5 are read:
+  // 0.5 - 23 x part, truncated toward zero, x 15.
+  struct Case {
+    double Part, Outlet;
+  };
+  for (const Case c : {Case{0.0, 0}, Case{0.3, -6 * 15}, Case{0.9, -20 * 15}}) {
+    SCOPED_TRACE(c.Part);
+    EXPECT_DOUBLE_EQ(OutletForAirConsumption(a10 + c.Part * (a11 - a10), 0), c.Outlet);
   }
   // A fraction of 1.1 and more: no outlet.
   for (double q : {a11, a11 + (a11 - a10), 1e300}) EXPECT_EQ(OutletForAirConsumption(q, 0), 0) << q;
@@ -388,9 +417,10 @@ TEST_F(OutletForAir, TwoStageOutletFromTheSecondStage) {
   // KVT-7/15 at 100 psig: inlet 600 / 6 = 100 lies above any stall air pressure of the column.
   Prepare(kKvt715, 100);
   const double q = AirConsumptionTable[5];
-  const double stall = std::trunc(CycleColumn[5]);
-  EXPECT_DOUBLE_EQ(OutletForAirConsumption(q, 600), stall * 13.1);
-  EXPECT_DOUBLE_EQ(OutletForAirConsumption(q, 60), stall * 15 + 60 * 2.1);
+  EXPECT_NEAR(q, 44.571429, 1e-6);  // (0.5 - 0.3) x 75 + 29.571429
+  // The 0.5 row at 100 psig is 81.3, truncated to 81.
+  EXPECT_DOUBLE_EQ(OutletForAirConsumption(q, 600), 81 * 13.1);
+  EXPECT_DOUBLE_EQ(OutletForAirConsumption(q, 60), 81 * 15 + 60 * 2.1);
 }
 
 // Air uses outside the table (negative, not a number, absurdly large) and a
@@ -402,7 +432,7 @@ TEST_F(OutletForAir, OutOfTableArgumentsStayInsideTheTables) {
     SCOPED_TRACE(q);
     EXPECT_TRUE(std::isfinite(OutletForAirConsumption(q, 1000)));
   }
-  EXPECT_DOUBLE_EQ(OutletForAirConsumption(-1, 1000), std::trunc(CycleColumn[0]) * 300);
+  EXPECT_DOUBLE_EQ(OutletForAirConsumption(-1, 1000), 100 * 300);  // at the stall pressure, S0 = 100
   AirConsumptionTable = {};
   CycleColumn = {};
   EXPECT_TRUE(std::isfinite(OutletForAirConsumption(5, 1000)));
@@ -412,22 +442,21 @@ TEST_F(OutletForAir, OutOfTableArgumentsStayInsideTheTables) {
   AirConsumptionTable[11] = 9.9;
   const double outlet = OutletForAirConsumption(12, 0);  // row index 10 + 2 / -0.1 = -10
   EXPECT_TRUE(std::isfinite(outlet));
-  EXPECT_GT(outlet, CycleColumn[0] * 15);
+  EXPECT_GT(outlet, 100 * 15);
 }
 
 // ---- CompressibilityFactor --------------------------------------------------------
 
 TEST_F(PerformanceModel, CompressibilityLookup) {
-  SelectGasType(2);  // CO2: Z1 2.014, Z2 2.8
-  const auto& z = Shared.CompressibilityTable;
-  EXPECT_DOUBLE_EQ(CompressibilityFactor(1500), (z[1] + z[2]) / 2);
-  EXPECT_DOUBLE_EQ(CompressibilityFactor(2000), z[2]);
-  EXPECT_NEAR(CompressibilityFactor(29999.9), z[29] - (z[29] - z[30]) * 0.9999, 1e-12);
-  EXPECT_NE(CompressibilityFactor(29999.9), z[30]);
+  SelectGasType(2);  // CO2: Z0 1, Z1 2.014, Z2 2.8 ... Z29 0.33, Z30 0.32
+  EXPECT_NEAR(CompressibilityFactor(1500), (2.014 + 2.8) / 2, 1e-12);
+  EXPECT_NEAR(CompressibilityFactor(2000), 2.8, 1e-12);
+  EXPECT_NEAR(CompressibilityFactor(29999.9), 0.33 - 0.01 * 0.9999, 1e-12);  // 0.320001
+  EXPECT_GT(CompressibilityFactor(29999.9), 0.32);
   for (double p : {30000.0, 30000.5, 45000.0, 1e12, 1e300, std::numeric_limits<double>::infinity()})
-    EXPECT_EQ(CompressibilityFactor(p), z[30]) << p;
-  // Below 0 psi along the first interval.
-  EXPECT_DOUBLE_EQ(CompressibilityFactor(-14.5), z[0] - (z[0] - z[1]) * -0.0145);
+    EXPECT_NEAR(CompressibilityFactor(p), 0.32, 1e-12) << p;
+  // Below 0 psi along the first interval: 1 - (1 - 2.014) x -0.0145 = 0.985297.
+  EXPECT_NEAR(CompressibilityFactor(-14.5), 0.985297, 1e-12);
   EXPECT_TRUE(std::isfinite(CompressibilityFactor(-1e300)));
   SelectGasType(0);
   for (double p : {0.0, 777.0, 15000.0, 29999.9, 40000.0}) EXPECT_EQ(CompressibilityFactor(p), 1.0) << p;
