@@ -27,18 +27,21 @@ const GasAnchors& AnchorsOf(int gas) {
   return (gas >= 1 && gas < kGasCount) ? kAnchors[static_cast<size_t>(gas)] : kAnchors[0];
 }
 
-void BuildCompressibilityTable(int gas) {
+CompressibilityTable CompressibilityTableOf(int gas) {
   const GasAnchors& a = AnchorsOf(gas);
-  for (size_t i = 0; i <= 10; ++i) Shared.CompressibilityTable[i] = a[i];
+  CompressibilityTable table{};
+  for (size_t i = 0; i <= 10; ++i) table[i] = a[i];
   // Four segments of five entries, each started from its own anchor.
   for (size_t segment = 0; segment < 4; ++segment) {
     const double from = a[10 + segment];
     const double to = a[11 + segment];
     const size_t base = 10 + 5 * segment;
-    for (size_t step = 1; step <= 5; ++step)
-      Shared.CompressibilityTable[base + step] = from + (to - from) / 5 * static_cast<double>(step);
+    for (size_t step = 1; step <= 5; ++step) table[base + step] = from + (to - from) / 5 * static_cast<double>(step);
   }
+  return table;
 }
+
+void BuildCompressibilityTable(int gas) { Shared.CompressibilityTable = CompressibilityTableOf(gas); }
 
 void SelectGasType(int itemIndex) {
   Shared.GasType = static_cast<std::uint8_t>((itemIndex >= 1 && itemIndex < kGasCount) ? itemIndex : 0);

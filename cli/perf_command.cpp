@@ -1,9 +1,8 @@
 #include "catalogue/gas_compressibility.h"
-#include "catalogue/shared_state.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "performance/performance_model.h"
+#include "performance/flow_model.h"
 
 namespace {
 
@@ -61,28 +60,24 @@ int RunPerfCommand(const QStringList& args) {
   const std::optional<double> air = ReadPressure(options, "air", error);
   if (!air) return Fail(2, error);
 
-  // The calling order of every flow computation.
-  LoadModel(*model);
-  Shared.ModelIndex = *model;
-  SelectGasType(gas);
-  Shared.GasFactor = CompressibilityFactor(*inlet);
-  Shared.GasFlow = GasFlowRate(*outlet, *inlet, *air);
-  Shared.AirUsed = AirConsumption(*air, Shared.CycleFraction);
+  const TPumpRecord& record = *CatalogueRow(*model);
+  const double gasFactor = CompressibilityFactorAt(CompressibilityTableOf(gas), *inlet);
+  const FlowPoint point = ComputeFlow(record, *outlet, *inlet, *air, gasFactor);
 
   // A stalled booster stands still; the model's negative fraction only says how far beyond stall it is.
-  const double running = Shared.CycleFraction > 0 ? Shared.CycleFraction : 0.0;
+  const double running = point.CycleFraction > 0 ? point.CycleFraction : 0.0;
   JsonWriter json;
   json.BeginObject()
-      .Field("model", Shared.CurrentModel.ModelNumber)
-      .Field("designation", TrimmedDesignation(Shared.CurrentModel))
-      .Field("stall_air_pressure", Shared.StallAirPressure)
+      .Field("model", record.ModelNumber)
+      .Field("designation", TrimmedDesignation(record))
+      .Field("stall_air_pressure", point.StallAirPressure)
       .Field("cycle_fraction", running)
-      .Field("cycles_per_minute", running * Shared.CurrentModel.MaxCycleRate)
-      .Field("compression_ratio", Shared.CompressionRatio)
-      .Field("volumetric_efficiency", Shared.VolumetricEfficiency)
-      .Field("gas_flow", Shared.GasFlow)
-      .Field("air_used", Shared.AirUsed)
-      .Field("gas_factor", Shared.GasFactor)
+      .Field("cycles_per_minute", running * record.MaxCycleRate)
+      .Field("compression_ratio", point.CompressionRatio)
+      .Field("volumetric_efficiency", point.VolumetricEfficiency)
+      .Field("gas_flow", point.GasFlow)
+      .Field("air_used", point.AirUsed)
+      .Field("gas_factor", gasFactor)
       .EndObject();
   PrintOut(json.Text());
   return 0;

@@ -1,9 +1,8 @@
 #pragma once
-// The booster performance model: cycle rate from the family curve tables, gas
-// flow, drive-air consumption and the compressibility lookup. These are the
-// only places booster performance is computed. They work on CurrentModel and
-// the shared state and report no errors: an impossible operating point gives
-// a flow of 0.001 scfm.
+// The performance model as the screens know it: the operations of the flow
+// model (flow_model.h) on CurrentModel, reading their inputs from and leaving
+// their results in the shared state. New code that needs no shared state
+// calls the flow model directly.
 #include <array>
 
 // The cycle column of the last CycleRate call (S0 = air drive pressure, then
@@ -17,7 +16,8 @@ inline std::array<double, 12> AirConsumptionTable{};
 double CycleRate(double airDrive);
 
 // Gas flow (scfm) of CurrentModel; sets StallAirPressure, CycleFraction,
-// CompressionRatio and VolumetricEfficiency. Reads GasFactor and ModelIndex.
+// CompressionRatio, VolumetricEfficiency and CycleColumn. Reads GasFactor and
+// corrects the efficiency by ModelIndex.
 double GasFlowRate(double outlet, double inlet, double airDrive);
 
 // Drive air (scfm) at air drive `airDrive` and cycle fraction `fraction`.
