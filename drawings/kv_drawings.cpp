@@ -11,7 +11,7 @@ using platform::Picture;
 
 namespace {
 
-// Label places of the callouts.
+// Label places: column (before, centred, after) and row (above, on, below) about the line or point.
 enum : int {
   kBeforeAbove = 0,
   kCentredOn = 1,
@@ -145,7 +145,8 @@ void DrawKV303(Picture& image, int x, int y, bool metric) {
   Upright(image, x - 25, y + 1, 153, "235 mm", "9.3125\"", metric, 26, -5, 25, -5);
   Across(image, x + 6, y + 180, 360, "  394 mm", "  15.5\"", metric, 5, -34, 5, -34);
   Across(image, x + 318, y + 205, 225, "  301 mm", "  11.875\"", metric, 5, -60, 5, -86);
-  // The gap between the right foot's slot and the end face, dimensioned from outside.
+  // The gap between the right foot's slot and the end face, dimensioned from outside: 9/16" is
+  // 14 mm (40 mm would be 1.575", more than twice the gap the picture shows).
   Across(image, x + 543, y + 180, 22, "", "", metric, -60, 5, 0, 0, 0, kArrowLeft);
   Across(image, x + 526, y + 180, -40, "14 mm", "0.563\"", metric, 0, 0, 5, -26, -20, kArrowRight);
   Upright(image, x + 280, y + 77, 77, "106 mm", "4.188\"", metric, 0, 264, 0, 75);
