@@ -56,7 +56,7 @@ void Callout(Picture& image, int x, int y, int dx, int dy, const QString& text, 
   DrawCallout(image, x, y, dx, dy, text, labelPlace, kHighlightColour, textShiftX);
 }
 
-const QString kPlanFixings = QStringLiteral("Fixings holes\r13.5 mm (17/32\")");
+const QString kFixingHoles = QStringLiteral("Fixings holes\r13.5 mm (17/32\")");
 
 // ---------------------------------------------------------------------------
 // Side elevation of 8KVD-1, 8KVD-2 and 8KVD-2.8.
@@ -92,7 +92,8 @@ void Draw8KVD1(Picture& image, int x, int y, bool metric) {
   const ElevationGasEnd& gas = model == 27 ? k8KVD1GasEnd : model == 29 ? k8KVD28GasEnd : k8KVD2GasEnd;
   DrawBitmap(image, x, y, "E8KVD2Image");
 
-  // The fixing callout sits between the frame and the rows below, clear of their labels.
+  // The rows stand well below the frame, so the fixing callout's label to their left stays
+  // clear of the first row's labels.
   const int row1 = y + 262;
   const int row2 = y + 288;
   const int frameGap = y + kElevationFrameBottom + 3;  // extension lines start just under the frame
@@ -193,6 +194,7 @@ constexpr int kPlanCapBottom = 155;
 constexpr int kPlanAxis = 105;
 constexpr int kPlanFrameTop = 4;
 constexpr int kPlanAirHeadTop = 20;
+constexpr int kPlanHoleRow = 14;     // the base frame's rear fixing holes, radius 5
 constexpr int kPlanPortOffset = 25;  // ports above and below the axis
 constexpr int kPlanPortRadius = 6;
 // The 8KVT-60/150 overlay moves the left gas cap this far to the right.
@@ -264,7 +266,7 @@ void DrawPlanLayout(Picture& image, int x, int y, bool metric, const PlanDrawing
   }
 
   // Callouts: a fixing hole, the right gas end's ports, the cooler.
-  Callout(image, x + p.FrameStart + 6, y + 14 - 6, -30, -54, kPlanFixings, 1);
+  Callout(image, x + p.FrameStart + 6, y + kPlanHoleRow - 6, -30, -54, kFixingHoles, 1);
   const int portX = x + (p.RightCapStart + p.RightEnd) / 2 + kPlanPortRadius + 1;
   const int labelX = x + 451;
   Callout(image, portX, y + kPlanAxis + kPlanPortOffset, labelX - portX, 25, QStringLiteral("Gas Inlet\rPort"), 4);
@@ -314,13 +316,13 @@ void Draw14Inch(Picture& image, int x, int y, bool metric, const FourteenInchPic
   const int row1 = y - 45;
   const int row2 = y - 25;
   const int row3 = y - 5;
-  const int leftCapGap = y + kFourteenCapTop - 3;  // the shared extension line at the left end
+  const int capGap = y + kFourteenCapTop - 3;  // both gas caps start on this row
   Across(image, x, row1, rightEnd - x, {QStringLiteral("  1060 mm"), QStringLiteral("  41.75\"")}, metric, -5,
-         leftCapGap - row1, -5, leftCapGap - row1);
+         capGap - row1, -5, capGap - row1);
   Across(image, x, row2, centreLine - x, {QStringLiteral("  524 mm"), QStringLiteral("  20.625\"")}, metric, -5,
-         leftCapGap - row2, -5, y - 2 - row2);
+         capGap - row2, -5, y - 2 - row2);
   Across(image, x, row3, cylinderStart - x, {QStringLiteral("  270 mm"), QStringLiteral("  10.625\"")}, metric, -5,
-         leftCapGap - row3, -5, y + 2 - row3);
+         capGap - row3, -5, y + 2 - row3);
   const int leftX = x - 30;
   Upright(image, leftX, y, p.Height, {QStringLiteral("432 mm"), QStringLiteral("17.0\"")}, 0, metric, -5,
           x + p.AirStart - 5 - leftX, -5, x + kFourteenFrameStart - 3 - leftX);
@@ -330,7 +332,7 @@ void Draw14Inch(Picture& image, int x, int y, bool metric, const FourteenInchPic
          {QStringLiteral("  324 mm"), QStringLiteral(" 12.75\"")}, metric, frameGap, 5, frameGap, 5);
   Across(image, x + kFourteenHoles[1], belowY, kFourteenHoles[2] - kFourteenHoles[1],
          {QStringLiteral("  321 mm"), QStringLiteral(" 12.625\"")}, metric, frameGap, 5, frameGap, 5);
-  Callout(image, x + kFourteenHoles[0] - 4, bottom, -40, 50, QStringLiteral("Fixings holes\r13.5 mm (17/32\")"), 0);
+  Callout(image, x + kFourteenHoles[0] - 4, bottom, -40, 50, kFixingHoles, 0);  // onto the first hole, from below
   Callout(image, x + p.CoolerLeft + 20, y + p.CoolerBottom, 40, 75, QStringLiteral("58317 Aftercooler"), 8);
   DrawTextLines(image, 180, 440, QStringLiteral("Inlet / Outlet Gas Port: 3/8\" Superpressure"));
   DrawTextLines(image, 10, 4, QStringLiteral("Net weight 70 kg\rBoxed weight 90 kg\rBox size 120 x 86 x 70 cm"));
