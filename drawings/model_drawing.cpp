@@ -13,7 +13,7 @@ using platform::PenStyle;
 using platform::Picture;
 
 const std::vector<ModelDrawingEntry>& ModelDrawingTable() {
-  // The routines are filled in as they are written; until then their models get the notice.
+  // Every catalogue model has its routine; the notice is left for numbers outside the catalogue.
   static const std::vector<ModelDrawingEntry> kTable = {
       {"DrawKV15", DrawKV15, {150, 125}, {1, 2, 4}},
       {"DrawKV62", DrawKV62, {88, 125}, {3, 5}},

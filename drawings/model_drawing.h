@@ -12,7 +12,7 @@ using ModelDrawingRoutine = void (*)(platform::Picture& image, int x, int y, boo
 
 struct ModelDrawingEntry {
   const char* Name;             // the routine's name, e.g. "DrawKV15"
-  ModelDrawingRoutine Routine;  // nullptr while the routine does not exist yet
+  ModelDrawingRoutine Routine;
   QPoint Origin;
   std::vector<int> Models;      // catalogue model numbers it draws
 };
