@@ -11,10 +11,10 @@
 using ModelDrawingRoutine = void (*)(platform::Picture& image, int x, int y, bool metric);
 
 struct ModelDrawingEntry {
-  const char* Name;             // the routine's name, e.g. "DrawKV15"
+  const char* Name;  // the routine's name, e.g. "DrawKV15"
   ModelDrawingRoutine Routine;
   QPoint Origin;
-  std::vector<int> Models;      // catalogue model numbers it draws
+  std::vector<int> Models;  // catalogue model numbers it draws
 };
 
 // One row per drawing routine, in catalogue order.
