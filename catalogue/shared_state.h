@@ -72,6 +72,8 @@ struct TSharedState {
   double ReceiverCapacity = 0;  // ft3
   double SupplyEndPressure = 0;
   bool AirLimited = false;
+  bool IgnoreAirAvailable = false;  // the selection screen's two options at its last search
+  bool IgnoreFlowRate = false;
   bool ShowDuty = false;
   std::array<TAddressData, kOfficeCount> Offices{};
   std::int32_t OfficeIndex = 1;

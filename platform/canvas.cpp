@@ -55,15 +55,18 @@ void Canvas::ApplyBrush() {
     painter_->setBrush(Qt::NoBrush);
 }
 
-QFont Canvas::MakeFont() const {
-  QFont font(state_.CanvasFont.Name);
+QFont QtFont(const Font& canvasFont, int dpi) {
+  QFont font(canvasFont.Name);
   // Points to device pixels, rounded as the character height of a point size.
-  const int dpi = painter_->device() ? painter_->device()->logicalDpiY() : kScreenDpi;
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(state_.CanvasFont.Size * dpi / 72.0))));
-  font.setBold(state_.CanvasFont.Bold);
-  font.setUnderline(state_.CanvasFont.Underline);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(canvasFont.Size * dpi / 72.0))));
+  font.setBold(canvasFont.Bold);
+  font.setUnderline(canvasFont.Underline);
   font.setStyleStrategy(QFont::PreferAntialias);
   return font;
+}
+
+QFont Canvas::MakeFont() const {
+  return QtFont(state_.CanvasFont, painter_->device() ? painter_->device()->logicalDpiY() : kScreenDpi);
 }
 
 void Canvas::MoveTo(int x, int y) { state_.PenPos = QPoint(x, y); }

@@ -5,6 +5,7 @@
 // paint its end point; TextOut places the top-left of the text cell and, while
 // the brush is solid, paints the cell in the brush colour first.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -127,5 +128,8 @@ class Canvas {
 };
 
 QString ColorName(const QColor& color);  // "#rrggbb"
+
+// The Qt font of a canvas font on a device of `dpi` dots per inch.
+QFont QtFont(const Font& font, int dpi);
 
 }  // namespace platform

@@ -1,0 +1,637 @@
+#include "selection/selection_search.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+
+#include "catalogue/numeric_entry.h"
+#include "performance/flow_model.h"
+#include "platform/canvas.h"
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr double kAtmosphere = 14.5;
+constexpr double kMinAirDrive = 40;
+constexpr double kMaxAirDrive = 150;
+constexpr double kStalledFlow = 0.0015;     // a stalled model computes 0.001
+constexpr double kInletLimitFactor = 0.95;  // of |MaxInlet| x air drive, for two-stage models
+constexpr int kLineDigits = 7;              // significant digits of the result lines
+constexpr int kEntryDigits = 10;            // and of the entries and the transfer note
+constexpr int kPaddedWidth = 50;            // pixels
+
+const QString kAirTooLow = QStringLiteral("Drive air pressure is too low!");
+const QString kAirTooHigh = QStringLiteral("Drive air pressure is too high!");
+const QString kEqualise = QStringLiteral(
+    "Initial outlet pressure is lower than supply pressure!\requalise pressures before starting booster.");
+
+QString Fixed(double value, int decimals) { return FormatFixed(value, kLineDigits, decimals); }
+
+// The inlet limit of a model at an air drive pressure; two-stage models give theirs per psi of air.
+double InletLimit(const TPumpRecord& model, double airDrive) {
+  return model.MaxInlet >= 0 ? model.MaxInlet : std::fabs(model.MaxInlet) * airDrive * kInletLimitFactor;
+}
+
+// The checks every search makes of the air drive pressure, in their order.
+void CheckAirDrive(double airDrive, QString& message) {
+  if (airDrive < kMinAirDrive) message = kAirTooLow;
+  if (airDrive > kMaxAirDrive) message = kAirTooHigh;
+}
+
+SearchOutcome Refusal(SearchOutcome outcome, const QString& text, platform::MessageKind kind) {
+  outcome.End = SearchEnd::Refused;
+  outcome.Message = text;
+  outcome.MessageKind = kind;
+  return outcome;
+}
+
+SearchOutcome Declined(SearchOutcome outcome) {
+  outcome.End = SearchEnd::Declined;
+  return outcome;
+}
+
+// A pressure as the screen shows a corrected entry: bar with 2 decimals, or whole psig.
+QString PressureEntryText(double psig, bool metric) {
+  return metric ? FormatFixed(psig / kPsiPerBar, kEntryDigits, 2) : FormatFixed(psig, kEntryDigits, 0);
+}
+
+// Gas held in a vessel, in the absolute form: standard cubic feet.
+double Content(const CompressibilityTable& gas, double p, double volume) {
+  return (p + kAtmosphere) * volume / kAtmosphere * CompressibilityFactorAt(gas, p);
+}
+
+// Gas moved between two gauge pressures of a vessel, in the gauge form.
+double GaugeQuantity(const CompressibilityTable& gas, double high, double low, double volume) {
+  return (high * CompressibilityFactorAt(gas, high) - low * CompressibilityFactorAt(gas, low)) / kAtmosphere * volume;
+}
+
+// The model's state during a search, as the shared variables would hold it.
+struct Evaluation {
+  const TPumpRecord& Model;
+  double GasFactor = 0;
+  double CycleFraction = 0;
+  double CompressionRatio = 0;
+
+  double Flow(double outlet, double inlet, double airDrive) {
+    const FlowPoint p = ComputeFlow(Model, outlet, inlet, airDrive, GasFactor);
+    CycleFraction = p.CycleFraction;
+    CompressionRatio = p.CompressionRatio;
+    return p.GasFlow;
+  }
+  double Air(double airDrive) const { return AirConsumptionAt(FamilyOf(Model), airDrive, CycleFraction); }
+  double Cycles() const { return CycleFraction * Model.MaxCycleRate; }
+};
+
+void KeepLastModel(SearchOutcome& outcome, const Evaluation& e, double flow, double air, bool limited) {
+  outcome.GasFactor = e.GasFactor;
+  outcome.GasFlow = flow;
+  outcome.AirUsed = air;
+  outcome.AirLimited = limited;
+  outcome.CycleFraction = e.CycleFraction;
+  outcome.CompressionRatio = e.CompressionRatio;
+}
+
+bool Finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
+EntryKind KindOf(SelectionEntry entry) {
+  switch (entry) {
+    case SelectionEntry::AirAvailable:
+    case SelectionEntry::SupplyCapacity:
+    case SelectionEntry::FlowRequired:
+    case SelectionEntry::ReceiverCapacity:
+      return EntryKind::FlowOrVolume;
+    default:
+      return EntryKind::Pressure;
+  }
+}
+
+double& DutyValue(SelectionDuty& duty, SelectionEntry entry) {
+  switch (entry) {
+    case SelectionEntry::AirDrive:
+      return duty.AirDrive;
+    case SelectionEntry::AirAvailable:
+      return duty.AirAvailable;
+    case SelectionEntry::Inlet:
+      return duty.Inlet;
+    case SelectionEntry::SupplyStart:
+      return duty.SupplyStart;
+    case SelectionEntry::SupplyMin:
+      return duty.SupplyMin;
+    case SelectionEntry::SupplyCapacity:
+      return duty.SupplyCapacity;
+    case SelectionEntry::FlowRequired:
+      return duty.FlowRequired;
+    case SelectionEntry::Outlet:
+      return duty.Outlet;
+    case SelectionEntry::ReceiverStart:
+      return duty.ReceiverStart;
+    case SelectionEntry::ReceiverFinal:
+      return duty.ReceiverFinal;
+    case SelectionEntry::ReceiverCapacity:
+      return duty.ReceiverCapacity;
+  }
+  return duty.AirDrive;
+}
+
+const std::vector<SelectionEntry>& EntriesRead(std::uint8_t type) {
+  using E = SelectionEntry;
+  static const std::vector<SelectionEntry> kFlow = {E::AirDrive, E::AirAvailable, E::Outlet, E::Inlet, E::FlowRequired};
+  static const std::vector<SelectionEntry> kFill = {E::AirDrive,      E::AirAvailable,  E::Inlet,
+                                                    E::ReceiverStart, E::ReceiverFinal, E::ReceiverCapacity};
+  static const std::vector<SelectionEntry> kTransfer = {E::AirDrive,      E::AirAvailable,    E::SupplyStart,
+                                                        E::SupplyMin,     E::SupplyCapacity,  E::ReceiverStart,
+                                                        E::ReceiverFinal, E::ReceiverCapacity};
+  static const std::vector<SelectionEntry> kEmpty = {E::AirDrive,  E::AirAvailable,   E::SupplyStart,
+                                                     E::SupplyMin, E::SupplyCapacity, E::Outlet};
+  switch (type) {
+    case kAppFillCyl:
+      return kFill;
+    case kAppTransfer:
+      return kTransfer;
+    case kAppEmptyCyl:
+      return kEmpty;
+    default:
+      return kFlow;
+  }
+}
+
+EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric) {
+  QString t = text;
+  while (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
+  if (t.isEmpty()) return {std::nullopt, QStringLiteral("Null is not valid value")};
+  TrimTrailingSpaces(t);
+  const std::optional<double> value = platform::ParseDecimal(t.toStdString());
+  if (!value || t.startsWith(QLatin1Char('-')) || *value < 0 || !std::isfinite(*value))
+    return {std::nullopt, t + QStringLiteral(" is not valid value")};
+  if (!metric) return {*value, {}};
+  return {kind == EntryKind::Pressure ? *value * kPsiPerBar : *value / kLitresPerCubicFoot, {}};
+}
+
+QStringList SearchOutcome::Lines() const {
+  QStringList lines;
+  for (const SelectionResult& r : Results) lines << r.Line;
+  if (lines.isEmpty()) lines << kNoSelections;
+  return lines;
+}
+
+TextMeasure ListFontMeasure() {
+  QFont font =
+      platform::QtFont(platform::Font{QStringLiteral("Arial"), 12, Qt::black, false, false}, platform::kScreenDpi);
+  const auto metrics = std::make_shared<QFontMetrics>(font);
+  return [metrics](const QString& text) { return metrics->horizontalAdvance(text); };
+}
+
+AirLimitedPoint LimitByAirSupply(const TPumpRecord& model, double gasFactor, double flow, double air,
+                                 double cycleFraction, double inletPressure, double airPressure, double airAvailable) {
+  AirLimitedPoint result{flow, air, false, cycleFraction};
+  Evaluation e{model, gasFactor};
+  const double stall = airPressure * model.AreaRatio + inletPressure * model.SupplyFactor;
+  const double step = (stall - inletPressure) / 50;
+  double f = e.Flow(inletPressure, inletPressure, airPressure);
+  double a = e.Air(airPressure);
+  int i = 0;
+  while (a > airAvailable) {
+    f = e.Flow(inletPressure + i * step, inletPressure, airPressure);
+    a = e.Air(airPressure);
+    ++i;
+    result.Limited = true;
+    if (i > 50) break;
+  }
+  if (f < flow) {
+    result.Flow = f;
+    result.Air = a;
+    result.CycleFraction = e.CycleFraction;
+  }
+  if (!result.Limited) result.CycleFraction = cycleFraction;
+  return result;
+}
+
+double StepTime(double dV, double f1, double f2) {
+  if (f1 + f2 == 0) return 1001;
+  return 2 * dV / (f1 + f2);
+}
+
+double RealGasPressure(const CompressibilityTable& gas, double p) {
+  const double a = p + kAtmosphere;
+  int k = kCompressibilityEntries - 1;
+  while (k > 0 && !(k * 1000 * gas[static_cast<size_t>(k)] < a)) --k;
+  if (k == 0) return p;
+  return a / gas[static_cast<size_t>(k)] - kAtmosphere;
+}
+
+void PadField(QString& text, const TextMeasure& measure) {
+  QString measured = text;
+  if (measured.endsWith(QLatin1Char('\t'))) measured.chop(1);
+  const int blank = std::max(1, measure(QStringLiteral(" ")));
+  int width = measure(measured);
+  if (width >= kPaddedWidth) return;
+  // Blanks by their width first, then one at a time: text widths need not add up exactly.
+  int blanks = (kPaddedWidth - width) / blank;
+  QString padding(blanks, QLatin1Char(' '));
+  width = measure(padding + measured);
+  while (width < kPaddedWidth) {
+    padding += QLatin1Char(' ');
+    width = measure(padding + measured);
+  }
+  text.prepend(padding);
+}
+
+QString FormatSelectionLine(std::uint8_t type, bool metric, int modelNumber, const QString& series,
+                            const QString& suffix, double cycles, double air, double first,
+                            const TextMeasure& measure) {
+  const bool flow = type == kAppFlow;
+  QString columns[4];
+  if (flow) {
+    columns[0] = metric ? Fixed(first * kLitresPerCubicFoot, 0) : Fixed(first, 1);
+    columns[1] = metric ? Fixed(air * kLitresPerCubicFoot / 1000, 1) : Fixed(air, 0);
+  } else {
+    const double average = air / first;
+    columns[0] = Fixed(first, 0);
+    columns[1] = metric ? Fixed(average * kLitresPerCubicFoot / 1000, 1) : Fixed(average, 0);
+    columns[3] = metric ? Fixed(air * kLitresPerCubicFoot / 1000, 1) : Fixed(air, 0);
+  }
+  columns[2] = Fixed(cycles, 0);
+  QString line = QStringLiteral("\t") + series + suffix + QStringLiteral("\t");
+  for (QString& column : columns) {
+    column += QLatin1Char('\t');
+    PadField(column, measure);
+    line += column;
+  }
+  QString number = QString::number(modelNumber);
+  PadField(number, measure);
+  return line + number;
+}
+
+std::optional<int> ModelOfLine(const QString& line) {
+  QString rest = line;
+  for (int i = 0; i < 6; ++i) {
+    const qsizetype tab = rest.indexOf(QLatin1Char('\t'));
+    if (tab >= 0) rest.remove(0, tab + 1);
+  }
+  bool ok = false;
+  const int number = rest.trimmed().toInt(&ok);
+  // Only the text after a result line's sixth tab may be read: leading blanks allowed, nothing after.
+  if (!ok || rest.isEmpty() || rest.back().isSpace() || rest.count(QLatin1Char('\t')) != 0) return std::nullopt;
+  if (line.count(QLatin1Char('\t')) < 6) return std::nullopt;
+  return number;
+}
+
+SearchOutcome SelectForFlow(const SelectionDuty& duty, const TextMeasure& measure) {
+  SearchOutcome outcome;
+  outcome.Duty = duty;
+  QString message;
+  if (!(duty.FlowRequired > 0)) message = QStringLiteral("Flow rate cannot be zero!\rNo booster needed.");
+  CheckAirDrive(duty.AirDrive, message);
+  if (duty.Outlet < duty.Inlet) message = QStringLiteral("Outlet pressure must be greater\rthan inlet pressure!");
+  if (!message.isEmpty()) return Refusal(outcome, message, platform::MessageKind::Error);
+
+  const double gasFactor = CompressibilityFactorAt(CompressibilityTableOf(duty.GasType), duty.Inlet);
+  for (int n = 1; n <= kModelCount; ++n) {
+    const TPumpRecord& model = *CatalogueRow(n);
+    Evaluation e{model, gasFactor};
+    double flow = e.Flow(duty.Outlet, duty.Inlet, duty.AirDrive);
+    const double dutyRatio = e.CompressionRatio;
+    double air = e.Air(duty.AirDrive);
+    bool limited = false;
+    if (!duty.IgnoreAirAvailable) {
+      const AirLimitedPoint d =
+          LimitByAirSupply(model, gasFactor, flow, air, e.CycleFraction, duty.Inlet, duty.AirDrive, duty.AirAvailable);
+      flow = d.Flow;
+      air = d.Air;
+      limited = d.Limited;
+      e.CycleFraction = d.CycleFraction;
+    }
+    const double cycles = e.Cycles();
+    KeepLastModel(outcome, e, flow, air, limited);
+    const bool qualifies = (flow > duty.FlowRequired || duty.IgnoreFlowRate) && flow >= kStalledFlow &&
+                           model.MinInlet - 1 <= duty.Inlet && duty.Inlet <= InletLimit(model, duty.AirDrive) &&
+                           duty.Outlet <= model.MaxOutlet && dutyRatio <= model.MaxCompressionRatio &&
+                           Finite({flow, air, cycles});
+    if (!qualifies) continue;
+    SelectionResult r;
+    r.Model = n;
+    r.Designation = Designation(model);
+    r.GasFlow = flow;
+    r.AirUsed = air;
+    r.CyclesPerMinute = cycles;
+    r.AirLimited = limited;
+    r.Line = FormatSelectionLine(kAppFlow, duty.Metric, n, model.Series, model.Suffix, cycles, air, flow, measure);
+    outcome.Results.push_back(std::move(r));
+  }
+  return outcome;
+}
+
+namespace {
+
+// The pressures of the ten equal steps of gas moved, and how much each step moves.
+struct VesselSteps {
+  double InStart = 0, InEnd = 0;    // supply pressure at steps 0 and 10
+  double OutStart = 0, OutEnd = 0;  // receiver or line pressure at steps 0 and 10
+  double StepVolume = 0;            // dV, scf
+  double In(int s) const { return InStart - s * (InStart - InEnd) / 10; }
+  double Out(int s) const { return OutStart + s * (OutEnd - OutStart) / 10; }
+};
+
+// Integrates one model over the ten steps; false when it cannot do the duty.
+struct VesselRun {
+  bool Passed = true;
+  double Time = 0, TotalAir = 0, Cycles = 0;
+  std::array<double, kFlowTablePoints> Flows{};
+};
+
+VesselRun RunVessel(const SelectionDuty& duty, const CompressibilityTable& gas, const TPumpRecord& model,
+                    const VesselSteps& steps, Evaluation& e, double& gasFlow, double& airUsed, bool& limited) {
+  const bool fill = duty.Type == kAppFillCyl;
+  const double airDrive = duty.AirDrive;
+  VesselRun run;
+  if (!fill) e.GasFactor = CompressibilityFactorAt(gas, steps.In(0));
+  gasFlow = e.Flow(steps.Out(0), steps.In(0), airDrive);
+  double fPrev = gasFlow;
+  airUsed = e.Air(airDrive);
+  double aPrev = airUsed;
+  limited = false;
+  double cPrev = e.Cycles();
+  if (cPrev > 200) run.Passed = false;  // the integration still runs
+  if (!duty.IgnoreAirAvailable) {
+    const AirLimitedPoint d = LimitByAirSupply(model, e.GasFactor, gasFlow, airUsed, e.CycleFraction, steps.In(0),
+                                               airDrive, duty.AirAvailable);
+    gasFlow = d.Flow;
+    airUsed = d.Air;
+    limited = d.Limited;
+    e.CycleFraction = d.CycleFraction;
+    cPrev = e.Cycles();
+  }
+  double cLim = cPrev;
+  run.Flows[0] = gasFlow;
+
+  for (int s = 1; s <= 10; ++s) {
+    double f = 0, a = 0, c = 0;
+    if (fill) {
+      f = e.Flow(steps.Out(s), steps.In(s), airDrive);
+      a = e.Air(airDrive);
+      c = e.Cycles();
+      if (limited) {
+        fPrev = std::min(fPrev, run.Flows[0]);
+        f = std::min(f, run.Flows[0]);
+        aPrev = std::min(aPrev, airUsed);
+        a = std::min(a, airUsed);
+      }
+      f = std::min(f, fPrev);  // the flow never rises during a fill
+    } else {
+      if (limited) {
+        fPrev = std::min(fPrev, run.Flows[0]);
+        aPrev = std::min(aPrev, airUsed);
+      }
+      e.GasFactor = CompressibilityFactorAt(gas, steps.In(s));
+      if (!duty.IgnoreAirAvailable) {
+        // Derated again at this step's supply pressure: the flow and air only ever fall.
+        const AirLimitedPoint d = LimitByAirSupply(model, e.GasFactor, gasFlow, airUsed, e.CycleFraction, steps.In(s),
+                                                   airDrive, duty.AirAvailable);
+        gasFlow = d.Flow;
+        airUsed = d.Air;
+        limited = d.Limited;
+        e.CycleFraction = d.CycleFraction;
+        cLim = e.Cycles();
+      }
+      f = e.Flow(steps.Out(s), steps.In(s), airDrive);
+      a = e.Air(airDrive);
+      c = std::min(e.Cycles(), cPrev);  // the cycle rate never rises
+      if (limited) {
+        f = std::min(f, run.Flows[0]);
+        a = std::min(a, airUsed);
+        c = std::min(c, cLim);
+      }
+    }
+    run.Flows[static_cast<size_t>(s)] = f;
+    const double dt = StepTime(steps.StepVolume, f, fPrev);
+    if (dt > 500) run.Passed = false;
+    run.Time += dt;
+    fPrev = f;
+    run.TotalAir += (aPrev + a) * dt / 2;
+    aPrev = a;
+    run.Cycles += (cPrev + c) * dt / 2;
+    cPrev = c;
+  }
+  return run;
+}
+
+// The ten-step search shared by the three vessel types once the duty is checked.
+void SearchVessels(SearchOutcome& outcome, const VesselSteps& steps, double minInletTest, double inletLimitTest,
+                   double maxOutletTest, const TextMeasure& measure) {
+  const SelectionDuty& duty = outcome.Duty;
+  const CompressibilityTable gas = CompressibilityTableOf(duty.GasType);
+  const double fillFactor = CompressibilityFactorAt(gas, duty.Inlet);
+  for (int n = 1; n <= kModelCount; ++n) {
+    const TPumpRecord& model = *CatalogueRow(n);
+    Evaluation e{model, duty.Type == kAppFillCyl ? fillFactor : CompressibilityFactorAt(gas, steps.In(10))};
+    // The hardest point first: highest receiver, lowest supply pressure.
+    const double endFlow = e.Flow(steps.Out(10), steps.In(10), duty.AirDrive);
+    if (!(endFlow >= 0.3)) {
+      KeepLastModel(outcome, e, endFlow, e.Air(duty.AirDrive), false);
+      continue;
+    }
+    double gasFlow = 0, airUsed = 0;
+    bool limited = false;
+    const VesselRun run = RunVessel(duty, gas, model, steps, e, gasFlow, airUsed, limited);
+    outcome.FlowRows[static_cast<size_t>(n - 1)] = run.Flows;
+    KeepLastModel(outcome, e, gasFlow, airUsed, limited);
+
+    const bool accepted = run.Passed && model.MinInlet - 1 <= minInletTest &&
+                          InletLimit(model, duty.AirDrive) >= inletLimitTest && model.MaxOutlet >= maxOutletTest &&
+                          model.MaxCompressionRatio >= e.CompressionRatio && steps.StepVolume > 0.01 &&
+                          run.Time > 0.033 && Finite({run.Time, run.TotalAir, run.Cycles});
+    if (!accepted) continue;
+    SelectionResult r;
+    r.Model = n;
+    r.Designation = Designation(model);
+    r.Time = run.Time;
+    r.Minutes = platform::TruncToInt(run.Time + 0.98);  // 1.01 minutes show as 1, 1.05 as 2
+    r.TotalAir = run.TotalAir;
+    r.AverageAir = run.TotalAir / r.Minutes;
+    r.AverageCycles = run.Cycles / run.Time;
+    r.CyclesPerMinute = r.AverageCycles;
+    r.AirLimited = limited;
+    r.GasFlow = gasFlow;
+    r.AirUsed = airUsed;
+    r.Line = FormatSelectionLine(duty.Type, duty.Metric, n, model.Series, model.Suffix, r.AverageCycles, r.TotalAir,
+                                 r.Minutes, measure);
+    outcome.Results.push_back(std::move(r));
+  }
+}
+
+double StepVolumeOf(double quantity) {
+  const double dV = quantity / 10;
+  return dV > 0 ? dV : 0.001;
+}
+
+}  // namespace
+
+SearchOutcome SelectForFill(const SelectionDuty& input, const SelectionQuestion& ask, const TextMeasure& measure) {
+  SearchOutcome outcome;
+  outcome.Duty = input;
+  SelectionDuty& duty = outcome.Duty;
+  if (duty.ReceiverStart < duty.Inlet) {
+    if (!ask(kEqualise, platform::MessageButtons::OkCancel)) return Declined(outcome);
+    duty.ReceiverStart = duty.Inlet;
+    outcome.Corrections.push_back({SelectionEntry::ReceiverStart, QString()});  // the screen copies the inlet's text
+  }
+  QString message;
+  CheckAirDrive(duty.AirDrive, message);
+  if (duty.ReceiverStart > duty.ReceiverFinal)
+    message = QStringLiteral("Initial outlet pressure must be less than final outlet pressure!");
+  if (!message.isEmpty()) return Refusal(outcome, message, platform::MessageKind::Error);
+
+  const CompressibilityTable gas = CompressibilityTableOf(duty.GasType);
+  VesselSteps steps;
+  steps.InStart = steps.InEnd = duty.Inlet;
+  steps.OutStart = duty.ReceiverStart;
+  steps.OutEnd = duty.ReceiverFinal;
+  steps.StepVolume = StepVolumeOf(GaugeQuantity(gas, duty.ReceiverFinal, duty.ReceiverStart, duty.ReceiverCapacity));
+  SearchVessels(outcome, steps, duty.Inlet, duty.Inlet, duty.ReceiverFinal, measure);
+  return outcome;
+}
+
+SearchOutcome SelectForTransfer(const SelectionDuty& input, const SelectionQuestion& ask, const TextMeasure& measure) {
+  SearchOutcome outcome;
+  outcome.Duty = input;
+  SelectionDuty& duty = outcome.Duty;
+  // Both vessels' contents are divided by their capacities below.
+  if (!(duty.SupplyCapacity > 0))
+    return Refusal(outcome, QStringLiteral("Supply cylinder capacity cannot be zero!"), platform::MessageKind::Error);
+  if (!(duty.ReceiverCapacity > 0))
+    return Refusal(outcome, QStringLiteral("Outlet cylinder capacity cannot be zero!"), platform::MessageKind::Error);
+
+  const CompressibilityTable gas = CompressibilityTableOf(duty.GasType);
+  const double s0 = Content(gas, duty.SupplyStart, duty.SupplyCapacity);
+  const double r0 = Content(gas, duty.ReceiverStart, duty.ReceiverCapacity);
+  const double sMin = Content(gas, duty.SupplyMin, duty.SupplyCapacity);
+  const double rF = Content(gas, duty.ReceiverFinal, duty.ReceiverCapacity);
+  if (rF - r0 > s0 - sMin)
+    return Refusal(outcome,
+                   QStringLiteral("There is not enough gas in the supply cylinder to fill\rthe outlet cylinder to the "
+                                  "final pressure."),
+                   platform::MessageKind::Warning);
+  double pEnd = (s0 + r0 - rF) * kAtmosphere / duty.SupplyCapacity - kAtmosphere;
+  if (duty.GasType != 0) pEnd = RealGasPressure(gas, pEnd);
+  if (!Finite({s0, r0, sMin, rF, pEnd}))
+    return Refusal(outcome, QStringLiteral("The cylinders' pressures and capacities are too large to compute."),
+                   platform::MessageKind::Error);
+  if (pEnd < 99 && !ask(QStringLiteral("Final inlet pressure will be lower than 7 bar (100 psi)\rProceed anyway."),
+                        platform::MessageButtons::YesNo))
+    return Declined(outcome);
+  if (pEnd < duty.SupplyMin)
+    outcome.Corrections.push_back({SelectionEntry::SupplyMin, PressureEntryText(pEnd, duty.Metric)});
+  if (duty.ReceiverStart < duty.SupplyStart) {
+    if (!ask(kEqualise, platform::MessageButtons::OkCancel)) return Declined(outcome);
+    double pEq = (s0 + r0) / (duty.SupplyCapacity + duty.ReceiverCapacity) * kAtmosphere - kAtmosphere;
+    if (duty.GasType != 0) pEq = RealGasPressure(gas, pEq);
+    duty.SupplyStart = duty.ReceiverStart = pEq;
+    const QString text = PressureEntryText(pEq, duty.Metric);
+    outcome.Corrections.push_back({SelectionEntry::SupplyStart, text});
+    outcome.Corrections.push_back({SelectionEntry::ReceiverStart, text});
+  }
+  QString message;
+  CheckAirDrive(duty.AirDrive, message);
+  if (duty.ReceiverStart > duty.ReceiverFinal)
+    message = QStringLiteral("Initial outlet pressure must be less than final outlet pressure!");
+  if (duty.SupplyMin > duty.SupplyStart)
+    message = QStringLiteral("Minimum pressure must be lower than initial pressure!");
+  if (!message.isEmpty()) return Refusal(outcome, message, platform::MessageKind::Error);
+  if (duty.SupplyMin < 99 &&
+      !ask(QStringLiteral("Minimum inlet pressure is lower than 7 bar (100 psi)\rProceed anyway."),
+           platform::MessageButtons::YesNo))
+    return Declined(outcome);
+
+  VesselSteps steps;
+  steps.InStart = duty.SupplyStart;
+  steps.InEnd = pEnd;
+  steps.OutStart = duty.ReceiverStart;
+  steps.OutEnd = duty.ReceiverFinal;
+  steps.StepVolume = StepVolumeOf(GaugeQuantity(gas, duty.SupplyStart, pEnd, duty.SupplyCapacity));
+  SearchVessels(outcome, steps, pEnd, duty.SupplyStart, duty.ReceiverFinal, measure);
+  if (!outcome.Results.empty()) {
+    outcome.SupplyEndPressure = pEnd;
+    outcome.TransferNote = QStringLiteral("The pressure in the supply cylinder will be reduced to ") +
+                           (duty.Metric ? FormatFixed(pEnd / kPsiPerBar, kEntryDigits, 2) + QStringLiteral(" barg ")
+                                        : FormatFixed(pEnd, kEntryDigits, 0) + QStringLiteral(" psig ")) +
+                           QStringLiteral("after this transfer.");
+  }
+  return outcome;
+}
+
+SearchOutcome SelectForEmptying(const SelectionDuty& input, const SelectionQuestion& ask, const TextMeasure& measure) {
+  SearchOutcome outcome;
+  outcome.Duty = input;
+  SelectionDuty& duty = outcome.Duty;
+  if (duty.Outlet < duty.SupplyStart) {
+    if (!ask(QStringLiteral("Initial pressure is higher than outlet pressure!\rreduce initial pressure before "
+                            "starting booster."),
+             platform::MessageButtons::OkCancel))
+      return Declined(outcome);
+    duty.SupplyStart = duty.Outlet;
+    outcome.Corrections.push_back({SelectionEntry::SupplyStart, PressureEntryText(duty.Outlet, duty.Metric)});
+  }
+  QString message;
+  CheckAirDrive(duty.AirDrive, message);
+  if (duty.SupplyMin > duty.SupplyStart)
+    message = QStringLiteral("Minimum pressure must be lower than initial pressure!");
+  if (!message.isEmpty()) return Refusal(outcome, message, platform::MessageKind::Error);
+
+  const CompressibilityTable gas = CompressibilityTableOf(duty.GasType);
+  VesselSteps steps;
+  steps.InStart = duty.SupplyStart;
+  steps.InEnd = duty.SupplyMin;
+  steps.OutStart = steps.OutEnd = duty.Outlet;
+  steps.StepVolume = StepVolumeOf(GaugeQuantity(gas, duty.SupplyStart, duty.SupplyMin, duty.SupplyCapacity));
+  SearchVessels(outcome, steps, duty.SupplyMin, duty.SupplyStart, duty.Outlet, measure);
+  return outcome;
+}
+
+SearchOutcome RunSelection(const SelectionDuty& duty, const SelectionQuestion& ask, const TextMeasure& measure) {
+  switch (duty.Type) {
+    case kAppFillCyl:
+      return SelectForFill(duty, ask, measure);
+    case kAppTransfer:
+      return SelectForTransfer(duty, ask, measure);
+    case kAppEmptyCyl:
+      return SelectForEmptying(duty, ask, measure);
+    default:
+      return SelectForFlow(duty, measure);
+  }
+}
+
+void StoreInSharedState(const SearchOutcome& outcome) {
+  const SelectionDuty& d = outcome.Duty;
+  Shared.ApplicationType = d.Type;
+  Shared.MetricUnits = d.Metric;
+  Shared.AirDrivePressure = d.AirDrive;
+  Shared.AirAvailable = d.AirAvailable;
+  Shared.InletPressure = d.Inlet;
+  Shared.OutletPressure = d.Outlet;
+  Shared.FlowRequired = d.FlowRequired;
+  Shared.SupplyStartPressure = d.SupplyStart;
+  Shared.SupplyMinPressure = d.SupplyMin;
+  Shared.SupplyCapacity = d.SupplyCapacity;
+  Shared.ReceiverStartPressure = d.ReceiverStart;
+  Shared.ReceiverFinalPressure = d.ReceiverFinal;
+  Shared.ReceiverCapacity = d.ReceiverCapacity;
+  Shared.IgnoreAirAvailable = d.IgnoreAirAvailable;
+  Shared.IgnoreFlowRate = d.IgnoreFlowRate;
+  if (outcome.End != SearchEnd::Listed) return;
+  Shared.ModelIndex = kModelCount;
+  LoadModel(kModelCount);
+  Shared.GasFactor = outcome.GasFactor;
+  Shared.GasFlow = outcome.GasFlow;
+  Shared.AirUsed = outcome.AirUsed;
+  Shared.AirLimited = outcome.AirLimited;
+  Shared.CycleFraction = outcome.CycleFraction;
+  Shared.CompressionRatio = outcome.CompressionRatio;
+  for (size_t n = 0; n < outcome.FlowRows.size(); ++n)
+    if (outcome.FlowRows[n]) Shared.FlowTable[n] = *outcome.FlowRows[n];
+  if (!outcome.TransferNote.isEmpty()) Shared.SupplyEndPressure = outcome.SupplyEndPressure;
+}
