@@ -165,6 +165,7 @@ TEST_F(GraphTest, MetricTitlesAndCurveLabels) {
   EXPECT_EQ(captions.GasInletPressure, "Gas inlet pressure  48.3 barg");
   EXPECT_EQ(CurveLabels(), QStringList({"48.3", "40.0", "30.0", "20.0", "10.0"}));
   // Air consumption labels in Nm3/min, each line a quarter more.
+  ASSERT_GE(geometry.AirLines.size(), 3u);
   for (const GraphGeometry::AirLine& line : geometry.AirLines) {
     const QString label = QString::number(line.Scfm / 40.0, 'f', 2);
     EXPECT_NE(FindLabel(label), nullptr) << label.toStdString();
@@ -175,6 +176,65 @@ TEST_F(GraphTest, MetricTitlesAndCurveLabels) {
   EXPECT_EQ(CurveLabels(), QStringList({"120", "100", "75.0", "50.0", "25.0"}));
   ASSERT_EQ(Show(6), GraphOutcome::Drawn);
   EXPECT_EQ(CurveLabels(), QStringList({"827", "700", "525", "350", "175"}));
+}
+
+// The panels divide by 14.5, the curve labels by 14.50377: 620 psig is 42.759
+// barg to one and 42.747 bar to the other, and 124 psig of air 8.552 barg (8.549).
+TEST_F(GraphTest, PanelsConvertWithFourteenPointFiveTheCurveLabelsWithTheExactFactor) {
+  Shared.DisplayState = kDisplayGraphMetric;
+  ASSERT_EQ(Show(1, 124, 620.0 / 700), GraphOutcome::Drawn);  // KV-15, reference inlet 700
+  ASSERT_EQ(Shared.InletPressure, 620);
+  EXPECT_EQ(captions.GasInletPressure, "Gas inlet pressure  42.8 barg");
+  EXPECT_EQ(captions.DrivePressure, "Air drive pressure  8.6 barg");
+  EXPECT_NE(Find("Air drive pressure  8.6 barg"), nullptr);
+  // 42.75 bar: steps of 7.5 bar, and 620 / 108.8 = 5.7 puts the lowest curve at 15 bar.
+  EXPECT_EQ(CurveLabels(), QStringList({"42.7", "37.5", "30.0", "22.5", "15.0"}));
+}
+
+// Curve heights with a real gas: at the start of each curve (outlet = inlet) the
+// flow is the perfect gas's times the CO2 factor at that inlet.
+TEST_F(GraphTest, CurveStartsCarryTheGasFactorOfTheirInlet) {
+  SelectGasType(2);
+  ASSERT_EQ(Show(2), GraphOutcome::Drawn);  // KV-30 at 90 psig: inlet 1500, curves every 300 psig
+  // Outlet axis 90 x 30 = 2700 psig: 6 steps of 500. Flow axis: 50.47 scfm at 150 psig of air and
+  // an outlet of 1800 psig (x 2.407): 7 steps of 8, so 56 / 312 scfm per pixel.
+  EXPECT_EQ(geometry.OutletStep, 500);
+  EXPECT_EQ(geometry.OutletCount, 6);
+  EXPECT_EQ(geometry.FlowStep, 8);
+  EXPECT_EQ(geometry.FlowCount, 7);
+  // At outlet = inlet the compression ratio is 1, so E = 1 - 1 / 30.05 = 0.966722; the stall air
+  // pressure inlet / 30 falls in the 90 psig column (a third of the way from 85 to 100 psig).
+  // flow = (inlet + 14.5) x f x E x 384 / 14.5 / 1728 x Z; x = 50 + inlet / (3000 / 520)
+  // truncated, y = 376 - flow / (56 / 312) rounded.
+  struct Case {
+    double Inlet;
+    int X, Y;
+    QColor Colour;
+  };
+  const Case cases[] = {
+      // stall 50 between 52.4 (0.7) and 37.8 (0.8): f 0.71644; 16.076 scfm x Z 2.407 = 38.694
+      {1500, 310, 376 - 216, QColor(255, 0, 0)},
+      // stall 40: f 0.78493; 14.124 x (2.014 + 0.786 x 0.2 = 2.1712) = 30.666
+      {1200, 258, 376 - 171, QColor(128, 0, 128)},
+      // stall 30: f 0.84262; 11.417 x (1 + 1.014 x 0.9 = 1.9126) = 21.835
+      {900, 206, 376 - 122, QColor(0, 128, 0)},
+      // stall 20: between 37.8 (0.8) and 19.5 (0.9): f 0.89727; 8.169 x 1.6084 = 13.139
+      {600, 154, 376 - 73, QColor(128, 0, 0)},
+      // stall 10: between 19.5 (0.9) and -3.5 (1.0): f 0.94130; 4.386 x 1.3042 = 5.720
+      {300, 102, 376 - 32, QColor(128, 128, 0)},
+  };
+  ASSERT_EQ(geometry.InletCurves.size(), std::size(cases));
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    const GraphGeometry::Curve& curve = geometry.InletCurves[k];
+    SCOPED_TRACE(c.Inlet);
+    EXPECT_EQ(curve.Inlet, c.Inlet);
+    EXPECT_EQ(curve.Start, QPoint(c.X, c.Y));
+    ASSERT_FALSE(curve.Points.empty());
+    EXPECT_EQ(curve.Points.front(), curve.Start);
+    EXPECT_EQ(image.Image.pixelColor(curve.Start), c.Colour);
+  }
+  SelectGasType(0);
 }
 
 TEST_F(GraphTest, ShadedAreaAndNoteOnlyWhenTheMaximumOutletIsOnTheAxis) {

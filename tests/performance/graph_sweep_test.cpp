@@ -21,6 +21,7 @@ TEST(GraphSweepTest, EveryTextAndPointLiesOnThePicture) {
   const double scales[] = {0.1, 1, 10};
   int run = 0;
   int drawn = 0;
+  size_t curvePoints = 0, airLinePoints = 0;  // so that the checks below cannot pass on nothing
   for (int model = 1; model <= kModelCount; ++model) {
     for (double air : airs) {
       for (double scale : scales) {
@@ -51,17 +52,23 @@ TEST(GraphSweepTest, EveryTextAndPointLiesOnThePicture) {
             EXPECT_TRUE(picture.contains(cell)) << where << " text \"" << t.Text.toStdString() << "\" at " << t.X
                                                 << "," << t.Y;
           }
-          for (const GraphGeometry::Curve& c : g.InletCurves)
+          for (const GraphGeometry::Curve& c : g.InletCurves) {
+            curvePoints += c.Points.size();
             for (const QPoint& pt : c.Points)
               EXPECT_TRUE(plot.contains(pt)) << where << " curve " << c.Inlet << " point " << pt.x() << "," << pt.y();
-          for (const GraphGeometry::AirLine& l : g.AirLines)
+          }
+          for (const GraphGeometry::AirLine& l : g.AirLines) {
+            airLinePoints += l.Points.size();
             for (const QPoint& pt : l.Points)
               EXPECT_TRUE(plot.contains(pt)) << where << " air line " << l.Scfm << " point " << pt.x() << "," << pt.y();
+          }
         }
       }
     }
   }
   EXPECT_GT(drawn, 44 * 3 * 3 * 2 * 9 / 10);
+  EXPECT_GT(curvePoints, static_cast<size_t>(drawn) * 25) << "fewer than one curve per graph";
+  EXPECT_GT(airLinePoints, static_cast<size_t>(drawn)) << "fewer than one air line point per graph";
 }
 
 }  // namespace
