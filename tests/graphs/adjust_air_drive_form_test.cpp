@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include "catalogue/numeric_entry.h"
 #include "controls/form_style.h"
 #include "graphs/adjust_air_drive_form.h"
 #include "tests/graphs/graphs_test_support.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/recording_dialogs.h"
 
 namespace {
@@ -209,12 +209,12 @@ TEST_F(AdjustDialogTest, TextThatIsNoNumberIsReportedAndThePreviousValueStays) {
 
 TEST_F(AdjustDialogTest, NewGraphSetsTheAirForAllGraphsAndTheInletScaleOfThisModel) {
   Open(1, 90, 700);  // KV-15, reference inlet 700
-  QTimer::singleShot(0, &dialog, [this] {
+  const int result = ExecModal(dialog, [this] {
     dialog.airDrivePsiSpinButtonUpClick();
     Type(dialog.AdjustInletPsiEdit, "350");
     dialog.newGraphBitBtn->click();
   });
-  EXPECT_EQ(dialog.exec(), form_style::kModalResultYes);
+  EXPECT_EQ(result, form_style::kModalResultYes);
   EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 91);
   EXPECT_DOUBLE_EQ(Shared.GraphInletScale, 0.5);
 }
@@ -235,11 +235,11 @@ TEST_F(AdjustDialogTest, NewGraphRefusesAnUncheckedEntry) {
 TEST_F(AdjustDialogTest, CancelChangesNothing) {
   Open(1, 90, 700);
   Shared.GraphInletScale = 1.0;
-  QTimer::singleShot(0, &dialog, [this] {
+  const int result = ExecModal(dialog, [this] {
     Type(dialog.AdjustAirDrivePsiEdit, "200");
     QTest::mouseClick(dialog.cancelBitBtn, Qt::LeftButton);
   });
-  EXPECT_EQ(dialog.exec(), form_style::kModalResultCancel);
+  EXPECT_EQ(result, form_style::kModalResultCancel);
   // The field is not checked on the way out: cancelling says nothing.
   EXPECT_TRUE(dialogs->Messages.empty());
   EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 90);

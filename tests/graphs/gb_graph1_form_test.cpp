@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
@@ -21,8 +20,9 @@
 #include "graphs/gb_graph1_form.h"
 #include "graphs/model_data_form.h"
 #include "platform/app_paths.h"
-#include "tests/support/failing_output.h"
 #include "tests/graphs/graphs_test_support.h"
+#include "tests/support/failing_output.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/recording_dialogs.h"
 
 namespace {
@@ -223,15 +223,17 @@ TEST_F(GraphScreenTest, AdjustedPressuresRedrawTheGraph) {
   ShowIn(4);
   SelectRow(17);  // KVT-7/15, inlet limit 6 x air
   TGBAdjustAirDriveForm& adjust = form->AdjustDialog();
-  QTimer::singleShot(0, &adjust, [&] {
-    EXPECT_FALSE(adjust.Metric());
-    EXPECT_EQ(adjust.AdjustAirDrivePsiEdit->text(), "90");
-    adjust.AdjustInletPsiEdit->setText("405");
-    adjust.AdjustInletPsiEditChange();
-    adjust.newGraphBitBtn->click();
-  });
   log.clear();
-  form->AdjustAirDriveBitBtnClick();
+  {
+    ModalGuard inPsig(adjust, [&] {
+      EXPECT_FALSE(adjust.Metric());
+      EXPECT_EQ(adjust.AdjustAirDrivePsiEdit->text(), "90");
+      adjust.AdjustInletPsiEdit->setText("405");
+      adjust.AdjustInletPsiEditChange();
+      adjust.newGraphBitBtn->click();
+    });
+    form->AdjustAirDriveBitBtnClick();
+  }
   EXPECT_TRUE(DrawnGraph());
   EXPECT_EQ(form->GasInletPressurePanel->text(), "Gas inlet pressure  405 Psig");
   // The graph itself allows up to 0.8 x air: a scaled inlet of 500 becomes 432.
@@ -241,13 +243,15 @@ TEST_F(GraphScreenTest, AdjustedPressuresRedrawTheGraph) {
 
   // From the metric graph the dialog works in bar.
   form->DrawGraphBitBtnClick();
-  QTimer::singleShot(0, &adjust, [&] {
-    EXPECT_TRUE(adjust.Metric());
-    EXPECT_EQ(adjust.AdjustAirDrivePsiEdit->text(), "6.2");
-    adjust.airDrivePsiSpinButtonUpClick();
-    adjust.newGraphBitBtn->click();
-  });
-  form->AdjustAirDriveBitBtnClick();
+  {
+    ModalGuard inBar(adjust, [&] {
+      EXPECT_TRUE(adjust.Metric());
+      EXPECT_EQ(adjust.AdjustAirDrivePsiEdit->text(), "6.2");
+      adjust.airDrivePsiSpinButtonUpClick();
+      adjust.newGraphBitBtn->click();
+    });
+    form->AdjustAirDriveBitBtnClick();
+  }
   EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 91);
   EXPECT_EQ(form->DrivePressurePanel->text(), "Air drive pressure  6.3 barg");
 }
@@ -257,12 +261,14 @@ TEST_F(GraphScreenTest, CancelledAdjustmentNeitherChangesNorRedraws) {
   const QImage before = form->PerformanceGraphImage.Image.copy();
   const QString panel = form->DrivePressurePanel->text();
   TGBAdjustAirDriveForm& adjust = form->AdjustDialog();
-  QTimer::singleShot(0, &adjust, [&] {
-    adjust.airDrivePsiSpinButtonUpClick();
-    adjust.cancelBitBtn->click();
-  });
   log.clear();
-  form->AdjustAirDriveBitBtnClick();
+  {
+    ModalGuard cancel(adjust, [&] {
+      adjust.airDrivePsiSpinButtonUpClick();
+      adjust.cancelBitBtn->click();
+    });
+    form->AdjustAirDriveBitBtnClick();
+  }
   EXPECT_TRUE(log.empty());  // nothing drawn
   EXPECT_EQ(form->PerformanceGraphImage.Image, before);
   EXPECT_EQ(form->DrivePressurePanel->text(), panel);
@@ -283,11 +289,13 @@ TEST_F(GraphScreenTest, ModelSelectionDataShowsTheListedModel) {
   SelectRow(10);  // KVD-15
   TGbModelDataForm& data = form->ModelDataDialog();
   QString shown;
-  QTimer::singleShot(0, &data, [&] {
-    shown = data.pumpModelLabel->text();
-    data.BitBtn1->click();
-  });
-  form->ShowDataBitBtn->click();
+  {
+    ModalGuard ok(data, [&] {
+      shown = data.pumpModelLabel->text();
+      data.BitBtn1->click();
+    });
+    form->ShowDataBitBtn->click();
+  }
   EXPECT_EQ(shown, "KVD-15 ");
 }
 
@@ -360,8 +368,7 @@ TEST_F(GraphScreenTest, APrintThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(GraphScreenTest, MainMenuClosesTheScreen) {
-  QTimer::singleShot(0, form.get(), [&] { form->CloseBitBtn->click(); });
-  form->exec();
+  ExecModal(*form, [&] { form->CloseBitBtn->click(); });
   EXPECT_FALSE(form->isVisible());
 }
 

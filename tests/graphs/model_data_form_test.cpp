@@ -2,11 +2,11 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include "controls/form_style.h"
 #include "graphs/model_data_form.h"
 #include "tests/graphs/graphs_test_support.h"
+#include "tests/support/modal_dialog.h"
 
 namespace {
 
@@ -99,8 +99,7 @@ TEST(ModelDataDialog, EveryModelsLabelsStayInsideTheDialog) {
 TEST(ModelDataDialog, OkClosesWithOk) {
   StartUpState();
   TGbModelDataForm form;
-  QTimer::singleShot(0, &form, [&] { form.BitBtn1->click(); });
-  EXPECT_EQ(form.exec(), form_style::kModalResultOk);
+  EXPECT_EQ(ExecModal(form, [&] { form.BitBtn1->click(); }), form_style::kModalResultOk);
 }
 
 }  // namespace
