@@ -2,6 +2,8 @@
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/pump_record.h"
+#include "catalogue/shared_state.h"
+#include "offices/offices.h"
 #include "platform/numbers.h"
 
 #include <cstdio>
@@ -92,4 +94,18 @@ std::optional<int> ParseGasOption(const QString& text) {
 
 std::optional<double> ParseNumberOption(const QString& text) {
   return platform::ParseDecimal(text.trimmed().toStdString());
+}
+
+QString ChooseStartUpOffice(const Arguments& options) {
+  LoadStartUpOffices();
+  if (const std::optional<QString> text = options.Value("office")) {
+    bool ok = false;
+    const int office = text->trimmed().toInt(&ok);
+    if (!ok || office < 0 || office >= kOfficeCount)
+      return QStringLiteral("--office \"%1\" is not an office index 0..%2").arg(*text).arg(kOfficeCount - 1);
+    Shared.OfficeIndex = office;
+  }
+  if (SelectedOffice()[1].trimmed().isEmpty())
+    return QStringLiteral("office %1 has no entry in the office table").arg(Shared.OfficeIndex);
+  return QString();
 }

@@ -39,5 +39,8 @@ std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& ar
 std::optional<int> ParseModelOption(const QString& text);
 // --gas: an index 0..6 or a gas name (case and blanks ignored).
 std::optional<int> ParseGasOption(const QString& text);
+// The offices the program starts with (built-in table, office file, index file),
+// then office K of --office K when given. Empty when fine, else what is wrong.
+QString ChooseStartUpOffice(const Arguments& options);
 // A number written with a point (negative allowed), as `perf` and `graph` take them.
 std::optional<double> ParseNumberOption(const QString& text);

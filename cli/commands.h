@@ -8,3 +8,4 @@ int RunPerfCommand(const QStringList& args);
 int RunGraphCommand(const QStringList& args);
 int RunDrawingCommand(const QStringList& args);
 int RunDatasheetCommand(const QStringList& args);
+int RunSelectCommand(const QStringList& args);

@@ -22,6 +22,7 @@ const Command kCommands[] = {
     {"graph", RunGraphCommand, "the performance graph of a model as a PNG"},
     {"drawing", RunDrawingCommand, "the dimension drawing of a model as a PNG"},
     {"datasheet", RunDatasheetCommand, "the data sheet of a model's graph or drawing as a PDF"},
+    {"select", RunSelectCommand, "the models that can do a flow, fill, transfer or emptying duty"},
 };
 
 int Usage(FILE* out) {

@@ -172,6 +172,22 @@ EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric) {
   return {kind == EntryKind::Pressure ? *value * kPsiPerBar : *value / kLitresPerCubicFoot, {}};
 }
 
+std::array<QString, 5> ColumnHeadings(std::uint8_t type, bool metric) {
+  std::array<QString, 5> h;
+  h[0] = QStringLiteral("Model          Number      ");
+  if (type == kAppFlow) {
+    h[1] = metric ? QStringLiteral("Flow rate nl/min") : QStringLiteral("Flow rate Scfm");
+    h[2] = metric ? QStringLiteral("Air used n.m3") : QStringLiteral("Air Used Scfm");
+    h[3] = QStringLiteral("Cycles / Min");
+    return h;
+  }
+  h[1] = type == kAppEmptyCyl ? QStringLiteral("Minutes to Empty") : QStringLiteral("Fill Time Minutes");
+  h[2] = metric ? QStringLiteral("Average Air used n.m3") : QStringLiteral("Average Air Used Scfm");
+  h[3] = QStringLiteral("Average    Cycles / Min");
+  h[4] = metric ? QStringLiteral("Total Air     n.m3  ") : QStringLiteral("Total Air S.Cu.Ft");
+  return h;
+}
+
 QStringList SearchOutcome::Lines() const {
   QStringList lines;
   for (const SelectionResult& r : Results) lines << r.Line;

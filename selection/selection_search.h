@@ -167,6 +167,9 @@ std::optional<int> ModelOfLine(const QString& line);
 
 inline const QString kNoSelections = QStringLiteral("No selections");
 
+// The five column headings above the result list, as the screen captions them.
+std::array<QString, 5> ColumnHeadings(std::uint8_t type, bool metric);
+
 // Leaves the search's duty and figures in the shared state, as the screens that
 // follow expect them: the operating conditions, the options' flags, the last
 // model evaluated (44), the flow table rows of the evaluated models and the

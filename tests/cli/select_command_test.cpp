@@ -1,0 +1,150 @@
+// quorin-booster select, run as a user would.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "tests/support/run_cli.h"
+
+namespace {
+
+const QStringList kTypical = {"select",  "flow", "--air",    "90",  "--air-available", "250",
+                              "--inlet", "100",  "--outlet", "200", "--flow",          "10"};
+const QStringList kTransfer = {"select",
+                               "transfer",
+                               "--air",
+                               "90",
+                               "--air-available",
+                               "250",
+                               "--supply-start",
+                               "1000",
+                               "--supply-min",
+                               "100",
+                               "--supply-capacity",
+                               "5.0",
+                               "--receiver-start",
+                               "100",
+                               "--receiver-final",
+                               "1000",
+                               "--receiver-capacity",
+                               "1.00"};
+
+QJsonObject Json(const RunResult& r) { return QJsonDocument::fromJson(r.Out).object(); }
+
+TEST(SelectCommand, TheTypicalRequestListsItsModels) {
+  const RunResult table = RunCli(kTypical);
+  ASSERT_EQ(table.Code, 0) << table.Err.toStdString();
+  const QStringList lines = QString::fromUtf8(table.Out).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[0].simplified(), "Model Number Flow rate Scfm Air Used Scfm Cycles / Min");
+  EXPECT_EQ(lines[1].simplified(), "KVD-1.5 25.5 46 72");
+
+  const RunResult json = RunCli(kTypical + QStringList{"--json"});
+  ASSERT_EQ(json.Code, 0);
+  const QJsonObject o = Json(json);
+  EXPECT_EQ(o["type"].toString(), "flow");
+  const QJsonArray results = o["results"].toArray();
+  const QJsonArray listLines = o["lines"].toArray();
+  ASSERT_EQ(results.size(), lines.size() - 1);
+  ASSERT_EQ(listLines.size(), results.size());
+  for (qsizetype i = 0; i < results.size(); ++i) {
+    const QJsonObject r = results[i].toObject();
+    EXPECT_EQ(r.keys(),
+              QStringList({"air_limited", "air_used", "cycles_per_minute", "designation", "gas_flow", "model"}));
+    const QString line = listLines[i].toString();
+    EXPECT_EQ(line.count('\t'), 6);
+    EXPECT_EQ(line.section('\t', 6).trimmed().toInt(), r["model"].toInt());
+    EXPECT_GT(r["gas_flow"].toDouble(), 10);
+  }
+  EXPECT_EQ(results[0].toObject()["designation"].toString(), "KVD-1.5");
+}
+
+TEST(SelectCommand, VesselResultsAndTheTransfersSupplyEndPressure) {
+  // The equalise question needs an answer.
+  const RunResult unanswered = RunCli(kTransfer);
+  EXPECT_EQ(unanswered.Code, 3);
+  EXPECT_EQ(QString::fromUtf8(unanswered.Err).trimmed(),
+            "Initial outlet pressure is lower than supply pressure!\nequalise pressures before starting booster.");
+  EXPECT_TRUE(unanswered.Out.isEmpty());
+
+  const RunResult r = RunCli(kTransfer + QStringList{"--yes", "--json"});
+  ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+  const QJsonObject o = Json(r);
+  EXPECT_EQ(o["type"].toString(), "transfer");
+  EXPECT_DOUBLE_EQ(o["supply_end_pressure"].toDouble(), 820);
+  const QJsonArray results = o["results"].toArray();
+  ASSERT_FALSE(results.isEmpty());
+  for (const QJsonValue& v : results) {
+    const QJsonObject x = v.toObject();
+    EXPECT_EQ(x.keys(), QStringList({"air_limited", "average_air", "average_cycles", "designation", "minutes", "model",
+                                     "time", "total_air"}));
+    EXPECT_EQ(x["minutes"].toInt(), static_cast<int>(x["time"].toDouble() + 0.98));
+    EXPECT_DOUBLE_EQ(x["average_air"].toDouble(), x["total_air"].toDouble() / x["minutes"].toInt());
+  }
+
+  // Metric lines, imperial figures.
+  const RunResult metric =
+      RunCli({"select", "fill", "--air", "6.2", "--air-available", "7079.2", "--inlet", "6.9", "--receiver-start",
+              "6.9", "--receiver-final", "69", "--receiver-capacity", "28.3", "--metric", "--json"});
+  ASSERT_EQ(metric.Code, 0) << metric.Err.toStdString();
+  const QJsonObject m = Json(metric);
+  ASSERT_FALSE(m["results"].toArray().isEmpty());
+  const QJsonObject first = m["results"].toArray()[0].toObject();
+  const QString line = m["lines"].toArray()[0].toString();
+  EXPECT_EQ(line.section('\t', 5, 5).trimmed(),
+            QString::number(first["total_air"].toDouble() * 28.316847 / 1000, 'f', 1));
+}
+
+TEST(SelectCommand, EntriesAndDutiesRefusedAsTheScreenRefusesThem) {
+  struct Case {
+    QStringList Args;
+    int Code;
+    QString Error;
+  };
+  auto with = [](QStringList args, const QString& option, const QString& value) {
+    args[args.indexOf(option) + 1] = value;
+    return args;
+  };
+  const Case cases[] = {
+      {with(kTypical, "--inlet", ""), 2, "Null is not valid value"},
+      {with(kTypical, "--inlet", " 12a "), 2, "12a is not valid value"},
+      {with(kTypical, "--flow", "-5"), 2, "-5 is not valid value"},
+      {with(kTypical, "--flow", "0"), 2, "Flow rate cannot be zero!\nNo booster needed."},
+      {with(kTypical, "--air", "150.1"), 2, "Drive air pressure is too high!"},
+      {kTypical.mid(0, 10), 2, "--flow"},
+      {{"select", "pump"}, 2, "flow, fill, transfer or empty"},
+      {kTypical + QStringList{"--gas", "Neon"}, 2, "Neon"},
+      {kTypical + QStringList{"--office", "2"}, 2, "--office goes with --print"},
+      {with(kTransfer, "--supply-capacity", "0") + QStringList{"--yes"}, 2, "Supply cylinder capacity cannot be zero!"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = RunCli(c.Args);
+    const QString err = QString::fromUtf8(r.Err);
+    EXPECT_EQ(r.Code, c.Code) << c.Args.join(' ').toStdString() << "\n" << err.toStdString();
+    EXPECT_TRUE(err.contains(c.Error)) << c.Args.join(' ').toStdString() << "\n" << err.toStdString();
+    EXPECT_TRUE(r.Out.isEmpty());
+  }
+}
+
+TEST(SelectCommand, PrintsTheListAsPrintListDoes) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("list.pdf");
+  const RunResult r = RunCli(kTransfer + QStringList{"--yes", "--print", pdf, "--office", "3"});
+  ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+  QProcess text;
+  text.start("pdftotext", {"-layout", pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  const QString page = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(page.contains("Gas Booster  Selection choices") || page.contains("Gas Booster Selection choices"));
+  EXPECT_TRUE(page.contains("Cylinder supply charging vessel or cylinder"));
+  // The corrected start pressures, as the screen's edits hold them after the search.
+  EXPECT_TRUE(page.contains(QRegularExpression("Initial inlet\\s+850\\s+psig"))) << page.toStdString();
+  EXPECT_TRUE(page.contains("after this transfer.")) << page.toStdString();
+  EXPECT_TRUE(page.contains("Fill time"));
+}
+
+}  // namespace
