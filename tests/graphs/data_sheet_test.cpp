@@ -180,6 +180,7 @@ TEST_F(DataSheetTest, AnOutputThatCannotBeOpenedPrintsNothing) {
 TEST_F(DataSheetTest, CommandLineWritesTheSheetOfTheChosenOffice) {
   const QString pdf = dir.filePath("cli.pdf");
   QProcess p;
+  const QDate before = QDate::currentDate();
   p.start(QUORIN_CLI, {"datasheet", "--model", "KV-15", "--graph", "--metric", "--office", "3", "--out", pdf});
   ASSERT_TRUE(p.waitForFinished(120000));
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
@@ -187,10 +188,38 @@ TEST_F(DataSheetTest, CommandLineWritesTheSheetOfTheChosenOffice) {
   FillBuiltInOffices();
   EXPECT_TRUE(text.contains(Shared.Offices[3][1])) << text.toStdString();
   EXPECT_TRUE(text.contains("Gas Booster Data sheet"));
-  EXPECT_TRUE(text.contains(platform::ShortDateToday()));
+  EXPECT_TRUE(HoldsShortDate(text, before) || HoldsShortDate(text, QDate::currentDate())) << text.toStdString();
   EXPECT_TRUE(text.contains("Please contact " + Shared.Offices[3][1] + " if you require assistance."));
   EXPECT_TRUE(text.contains(Shared.Offices[3][6]));
   EXPECT_TRUE(text.contains(Shared.Offices[3][7]));
+}
+
+// The sheet is dated today in the system's short date format, whichever the system is.
+TEST_F(DataSheetTest, CommandLineDatesTheSheetInTheSystemsShortFormat) {
+  struct Case {
+    const char* Locale;
+    QString (*Format)(const QDate&);
+  };
+  const Case cases[] = {
+      {"de_DE.UTF-8",  // dd.MM.yy
+       [](const QDate& d) { return QString::asprintf("%02d.%02d.%02d", d.day(), d.month(), d.year() % 100); }},
+      {"en_US.UTF-8",  // M/d/yy
+       [](const QDate& d) { return QString::asprintf("%d/%d/%02d", d.month(), d.day(), d.year() % 100); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Locale);
+    const QString pdf = dir.filePath(QString::fromLatin1(c.Locale) + ".pdf");
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", c.Locale);
+    p.setProcessEnvironment(environment);
+    const QDate before = QDate::currentDate();
+    p.start(QUORIN_CLI, {"datasheet", "--model", "1", "--drawing", "--out", pdf});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(c.Format(before)) || text.contains(c.Format(QDate::currentDate()))) << text.toStdString();
+  }
 }
 
 // An office file written on a Windows desktop: curly apostrophe, en dash and euro

@@ -19,7 +19,6 @@
 #include "graphs/adjust_air_drive_form.h"
 #include "graphs/gb_graph1_form.h"
 #include "graphs/model_data_form.h"
-#include "platform/app_paths.h"
 #include "tests/graphs/graphs_test_support.h"
 #include "tests/support/failing_output.h"
 #include "tests/support/modal_dialog.h"
@@ -322,12 +321,13 @@ TEST_F(GraphScreenTest, PrintsTheDataSheetToTheChosenPdf) {
   Shared.OfficeIndex = 2;
   const QString pdf = dir.filePath("sheet.pdf");
   dialogs->PdfPath = pdf;
+  const QDate before = QDate::currentDate();
   form->PrintBitBtn->click();
   ASSERT_TRUE(QFile::exists(pdf));
   const QString text = PdfText(pdf);
   EXPECT_TRUE(text.contains(Shared.Offices[2][1])) << text.toStdString();
   EXPECT_TRUE(text.contains("Gas Booster Data sheet"));
-  EXPECT_TRUE(text.contains(platform::ShortDateToday()));
+  EXPECT_TRUE(HoldsShortDate(text, before) || HoldsShortDate(text, QDate::currentDate())) << text.toStdString();
   EXPECT_TRUE(text.contains("Please contact " + Shared.Offices[2][1] + " if you require assistance."));
   // Telephone and fax on one line (the text reader shrinks the spaces between them).
   EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(Shared.Offices[2][6]) + " +" +
