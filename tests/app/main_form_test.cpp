@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QtEndian>
 #include <functional>
 
@@ -22,6 +21,7 @@
 #include "screens/images_form.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/failing_output.h"
+#include "tests/support/modal_dialog.h"
 
 namespace {
 
@@ -369,15 +369,15 @@ TEST_F(MainFormTest, EveryMenuButtonOpensItsScreenModally) {
     QWidget* opened = nullptr;
     bool modal = false;
     bool slideshowWhileOpen = true;
-    QTimer::singleShot(0, [&] {
-      QWidget* front = QApplication::activeModalWidget();
-      if (!front) return;
-      opened = front;
-      modal = front->isModal() && front->isVisible();
-      slideshowWhileOpen = main_->SlideshowEnabled;
-      qobject_cast<QDialog*>(front)->reject();
-    });
-    QTest::mouseClick(buttons[i], Qt::LeftButton);
+    {
+      ModalGuard closer([&](QDialog& front) {
+        opened = &front;
+        modal = front.isModal() && front.isVisible();
+        slideshowWhileOpen = main_->SlideshowEnabled;
+        front.reject();
+      });
+      QTest::mouseClick(buttons[i], Qt::LeftButton);
+    }
     ASSERT_NE(opened, nullptr) << buttons[i]->objectName().toStdString();
     EXPECT_EQ(opened, forms_->Screen(TGasBoostMainForm::MenuScreens()[i])) << buttons[i]->objectName().toStdString();
     EXPECT_TRUE(modal);
