@@ -1,7 +1,8 @@
 #include "selection/selection_search.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -196,10 +197,25 @@ QStringList SearchOutcome::Lines() const {
 }
 
 TextMeasure ListFontMeasure() {
-  QFont font =
+  // The fields are numbers and blanks, which the font does not kern: the sum of the
+  // characters' advances is their width, and a search measures thousands of them.
+  struct Advances {
+    QFontMetricsF Metrics;
+    QHash<char16_t, qreal> Known;
+  };
+  const QFont font =
       platform::QtFont(platform::Font{QStringLiteral("Arial"), 12, Qt::black, false, false}, platform::kScreenDpi);
-  const auto metrics = std::make_shared<QFontMetrics>(font);
-  return [metrics](const QString& text) { return metrics->horizontalAdvance(text); };
+  const auto advances = std::make_shared<Advances>(Advances{QFontMetricsF(font), {}});
+  return [advances](const QString& text) {
+    qreal width = 0;
+    for (const QChar c : text) {
+      auto it = advances->Known.constFind(c.unicode());
+      if (it == advances->Known.constEnd())
+        it = advances->Known.insert(c.unicode(), advances->Metrics.horizontalAdvance(c));
+      width += *it;
+    }
+    return static_cast<int>(std::lround(width));
+  };
 }
 
 AirLimitedPoint LimitByAirSupply(const TPumpRecord& model, double gasFactor, double flow, double air,
