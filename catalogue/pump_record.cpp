@@ -1,6 +1,7 @@
 #include "catalogue/pump_record.h"
 
 #include <array>
+#include <cmath>
 
 #include "catalogue/numeric_entry.h"
 
@@ -87,6 +88,10 @@ const TPumpRecord* CatalogueRow(int number) {
   static const std::array<TPumpRecord, kModelCount> rows = BuildRows();
   if (number < 1 || number > kModelCount) return nullptr;
   return &rows[static_cast<size_t>(number - 1)];
+}
+
+double MaxInletAt(const TPumpRecord& model, double airDrive, double airFactor) {
+  return model.MaxInlet >= 0 ? model.MaxInlet : std::fabs(model.MaxInlet) * airDrive * airFactor;
 }
 
 QString Designation(const TPumpRecord& model) { return model.Series + model.Suffix; }

@@ -33,6 +33,12 @@ constexpr int kModelCount = 44;
 // The stored row of model `number` (1..kModelCount); nullptr for any other number.
 const TPumpRecord* CatalogueRow(int number);
 
+// The highest gas inlet pressure of `model` at an air drive pressure (psig): MaxInlet, or for an
+// air-dependent limit (MaxInlet -k) k x airDrive x airFactor. Each user applies its own factor, and
+// they must stay different (at 90 psig air and k = 6): the Adjust dialog 0.75 (offers 405), the
+// graph's operating point 0.8 (draws up to 432), the selection searches 0.95 (accept up to 513).
+double MaxInletAt(const TPumpRecord& model, double airDrive, double airFactor);
+
 // Series immediately followed by Suffix, trailing blanks kept.
 QString Designation(const TPumpRecord& model);
 // The designation without trailing blanks.

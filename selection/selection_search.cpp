@@ -31,7 +31,7 @@ QString Fixed(double value, int decimals) { return FormatFixed(value, kLineDigit
 
 // The inlet limit of a model at an air drive pressure; two-stage models give theirs per psi of air.
 double InletLimit(const TPumpRecord& model, double airDrive) {
-  return model.MaxInlet >= 0 ? model.MaxInlet : std::fabs(model.MaxInlet) * airDrive * kInletLimitFactor;
+  return MaxInletAt(model, airDrive, kInletLimitFactor);
 }
 
 // The checks every search makes of the air drive pressure, in their order.

@@ -94,3 +94,27 @@ TEST_F(Catalogue, SelectedOfficeNeverLeavesTheTable) {
     EXPECT_TRUE(SelectedOffice()[1].isEmpty());
   }
 }
+
+TEST_F(Catalogue, MaxInletIsFixedOrFollowsTheAirDriveWithTheCallersFactor) {
+  TPumpRecord zeroLimit = *CatalogueRow(1);
+  zeroLimit.MaxInlet = 0;  // zero is a fixed limit, not an air-dependent one
+  struct Case {
+    const TPumpRecord& Model;
+    double Air, Factor, Expected;
+  };
+  const Case cases[] = {
+      {*CatalogueRow(1), 90, 0.75, 2250},   // KV-15: fixed, whatever the air and factor
+      {*CatalogueRow(17), 40, 0.95, 1250},  // KVT-4: two-stage construction, yet a fixed limit
+      {zeroLimit, 90, 0.8, 0},
+      {*CatalogueRow(18), 90, 0.75, 405},  // KVT-7/15, -6: the Adjust dialog's margin
+      {*CatalogueRow(18), 90, 0.8, 432},   // the graph's
+      {*CatalogueRow(18), 90, 0.95, 513},  // the searches'
+      {*CatalogueRow(18), 40, 0.75, 180},
+      {*CatalogueRow(44), 100, 0.95, 7790},  // 14KVT-125/315, -82
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Model.ModelNumber);
+    SCOPED_TRACE(c.Factor);
+    EXPECT_DOUBLE_EQ(MaxInletAt(c.Model, c.Air, c.Factor), c.Expected);
+  }
+}
