@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 #include "catalogue/numeric_entry.h"
 #include "catalogue/shared_state.h"
@@ -19,6 +20,8 @@ using form_style::MakeLabel;
 
 namespace {
 
+// The dialog's margin on an air-dependent inlet limit, below the graph's own 0.8: the dialog
+// offers less inlet than the graph would draw. Its labels and its checks both use it.
 constexpr double kDialogInletAirFactor = 0.75;
 
 QString BarText(double psig) { return FormatFixed(psig / kPsiPerBar, 5, 1) + QStringLiteral(" barg"); }
@@ -27,9 +30,6 @@ QString PsigText(double psig) { return QStringLiteral("( ") + FormatFixed(psig, 
 void Warn(const QString& text) {
   platform::AppDialogs().BeepAndMessage(platform::MessageKind::Warning, text, platform::MessageButtons::Ok);
 }
-
-// Whole psig toward zero, as the spin buttons step from.
-double WholePsig(double value) { return std::trunc(value); }
 
 }  // namespace
 
@@ -51,6 +51,101 @@ void TSpinButton::resizeEvent(QResizeEvent*) {
   const int half = height() / 2;
   up_->setGeometry(0, 0, width(), half);
   down_->setGeometry(0, half, width(), height() - half);
+}
+
+TPressureField::TPressureField(QLineEdit* edit, double& value, Limit lower, Limit upper, CrossedLimits crossed,
+                               std::function<void()> valueChanged)
+    : edit_(edit),
+      value_(value),
+      lower_(std::move(lower)),
+      upper_(std::move(upper)),
+      crossed_(crossed),
+      valueChanged_(std::move(valueChanged)) {}
+
+QString TPressureField::Text(double psig, bool metric) {
+  return metric ? FormatFixed(psig / kPsiPerBar, 6, 1) : FormatFixed(psig, 5, 0);
+}
+
+void TPressureField::Reset(double psig) {
+  value_ = psig;
+  lastGood_ = psig;
+}
+
+void TPressureField::Show(double psig) {
+  edit_->setText(Text(psig, metric_));
+  // The value behind the field's own text stays exact; only typing makes the text the value.
+  typed_ = false;
+}
+
+void TPressureField::StepUp() {
+  value_ = std::trunc(value_);
+  if (value_ < upper_.At()) value_ += 1;
+  lastGood_ = value_;
+  Show(value_);
+  if (valueChanged_) valueChanged_();
+}
+
+void TPressureField::StepDown() {
+  value_ = std::trunc(value_);
+  if (value_ > lower_.At()) value_ -= 1;
+  lastGood_ = value_;
+  Show(value_);
+  if (valueChanged_) valueChanged_();
+}
+
+void TPressureField::TextEdited() {
+  typed_ = true;
+  QString text = edit_->text();
+  bool valid = false;
+  double value = 0;
+  ValidateNumber(text, valid, true, value);
+  value_ = metric_ ? value * kPsiPerBar : value;
+  if (valueChanged_) valueChanged_();
+}
+
+std::optional<double> TPressureField::ReadTyped() const {
+  const QString text = edit_->text();
+  const std::optional<double> value = platform::ParseDecimal(text.trimmed().toStdString());
+  if (!value) {
+    Warn(QStringLiteral("'") + text + QStringLiteral("' is not a valid floating point value"));
+    return std::nullopt;
+  }
+  return metric_ ? *value * kPsiPerBar : *value;
+}
+
+void TPressureField::Correct(double limit, const QString& message) {
+  Warn(message);
+  value_ = limit;
+}
+
+bool TPressureField::CheckEntry() {
+  bool ok = true;
+  // A shown value is taken exactly; a typed one is read from the text.
+  if (const std::optional<double> entry = typed_ ? ReadTyped() : value_) {
+    value_ = *entry;
+    const double lower = lower_.At();
+    const double upper = upper_.At();
+    if (value_ < lower) {
+      Correct(lower, lower_.Message);
+      ok = false;
+    } else if (value_ > upper) {
+      Correct(upper, upper_.Message);
+      ok = false;
+      if (crossed_ == CrossedLimits::LowerWins && value_ < lower) Correct(lower, lower_.Message);
+    }
+  } else {
+    // Not a number: the value before it stays.
+    value_ = lastGood_;
+    ok = false;
+  }
+  if (!ok) {
+    Show(value_);
+    if (valueChanged_) valueChanged_();
+    edit_->setFocus();
+  }
+  lastGood_ = value_;
+  typed_ = false;
+  return ok;
 }
 
 TGBAdjustAirDriveForm::~TGBAdjustAirDriveForm() {
@@ -116,6 +211,21 @@ TGBAdjustAirDriveForm::TGBAdjustAirDriveForm(QWidget* parent) : QDialog(parent) 
   setTabOrder(AdjustInletPsiEdit, newGraphBitBtn);
   setTabOrder(newGraphBitBtn, cancelBitBtn);
 
+  // A too-high air drive entry stops at the model's maximum, whatever the minimum. The inlet's upper
+  // limit follows the graph's air drive and may fall below the model's minimum inlet: the minimum wins.
+  air_ = std::make_unique<TPressureField>(
+      AdjustAirDrivePsiEdit, DialogAirPressure,
+      TPressureField::Limit{[] { return kMinimumAirPressure; }, QStringLiteral("Air drive pressure is too low!")},
+      TPressureField::Limit{[] { return Shared.CurrentModel.MaxAirPressure; },
+                            QStringLiteral("Air drive pressure is too high!")},
+      TPressureField::CrossedLimits::UpperStands, [this] { ShowMaxInlet(); });
+  inlet_ = std::make_unique<TPressureField>(
+      AdjustInletPsiEdit, DialogInletPressure,
+      TPressureField::Limit{[] { return Shared.CurrentModel.MinInlet; },
+                            QStringLiteral("Gas inlet pressure is too low!")},
+      TPressureField::Limit{&InletLimit, QStringLiteral("Gas inlet pressure is too high!")},
+      TPressureField::CrossedLimits::LowerWins);
+
   connect(airDrivePsiSpinButton, &TSpinButton::UpClick, this, &TGBAdjustAirDriveForm::airDrivePsiSpinButtonUpClick);
   connect(airDrivePsiSpinButton, &TSpinButton::DownClick, this,
           &TGBAdjustAirDriveForm::airDrivePsiSpinButtonDownClick);
@@ -128,6 +238,12 @@ TGBAdjustAirDriveForm::TGBAdjustAirDriveForm(QWidget* parent) : QDialog(parent) 
   connect(cancelBitBtn, &QPushButton::clicked, this, &TGBAdjustAirDriveForm::cancelBitBtnClick);
   AdjustAirDrivePsiEdit->installEventFilter(this);
   AdjustInletPsiEdit->installEventFilter(this);
+}
+
+void TGBAdjustAirDriveForm::SetMetric(bool metric) {
+  metric_ = metric;
+  air_->SetMetric(metric);
+  inlet_->SetMetric(metric);
 }
 
 void TGBAdjustAirDriveForm::showEvent(QShowEvent* event) {
@@ -152,24 +268,24 @@ bool TGBAdjustAirDriveForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TGBAdjustAirDriveForm::ShowPressure(QLineEdit* edit, double value) {
-  edit->setText(metric_ ? FormatFixed(value / kPsiPerBar, 6, 1) : FormatFixed(value, 5, 0));
-  // The text is the dialog's own again: the value behind it stays exact.
-  if (edit == AdjustAirDrivePsiEdit) airTyped_ = false;
-  if (edit == AdjustInletPsiEdit) inletTyped_ = false;
+  for (TPressureField* field : {air_.get(), inlet_.get()}) {
+    if (field->Edit() == edit) {
+      field->Show(value);
+      return;
+    }
+  }
+  edit->setText(TPressureField::Text(value, metric_));
 }
 
 void TGBAdjustAirDriveForm::ShowMaxInlet() {
-  const double limit = Shared.CurrentModel.MaxInlet >= 0
-                           ? Shared.CurrentModel.MaxInlet
-                           : std::fabs(Shared.CurrentModel.MaxInlet) * DialogAirPressure * kDialogInletAirFactor;
+  const double limit = MaxInletAt(Shared.CurrentModel, DialogAirPressure, kDialogInletAirFactor);
   maxInletBarLabel->setText(BarText(limit));
   maxInletPsiLabel->setText(PsigText(limit));
 }
 
 double TGBAdjustAirDriveForm::InletLimit() {
-  return Shared.CurrentModel.MaxInlet >= 0
-             ? Shared.CurrentModel.MaxInlet
-             : std::fabs(Shared.CurrentModel.MaxInlet) * Shared.AirDrivePressure * kDialogInletAirFactor;
+  // The graph's air, not the dialog's: a new air drive pressure applies only from the next graph on.
+  return MaxInletAt(Shared.CurrentModel, Shared.AirDrivePressure, kDialogInletAirFactor);
 }
 
 void TGBAdjustAirDriveForm::FormShow() {
@@ -181,134 +297,38 @@ void TGBAdjustAirDriveForm::FormShow() {
   const QString unit = Shared.DisplayState == kDisplayGraphMetric ? QStringLiteral("barg") : QStringLiteral("psig");
   psiBarLabel1->setText(unit);
   psiBarLabel2->setText(unit);
-  DialogAirPressure = Shared.AirDrivePressure;
-  lastGoodAir_ = DialogAirPressure;
+  air_->Reset(Shared.AirDrivePressure);
   ShowMaxInlet();
   ShowPressure(AdjustAirDrivePsiEdit, DialogAirPressure);
-  DialogInletPressure = Shared.InletPressure;
-  lastGoodInlet_ = DialogInletPressure;
+  inlet_->Reset(Shared.InletPressure);
   ShowPressure(AdjustInletPsiEdit, DialogInletPressure);
 }
 
-void TGBAdjustAirDriveForm::airDrivePsiSpinButtonUpClick() {
-  DialogAirPressure = WholePsig(DialogAirPressure);
-  if (DialogAirPressure < Shared.CurrentModel.MaxAirPressure) DialogAirPressure += 1;
-  lastGoodAir_ = DialogAirPressure;
-  ShowPressure(AdjustAirDrivePsiEdit, DialogAirPressure);
-  ShowMaxInlet();
-}
+void TGBAdjustAirDriveForm::airDrivePsiSpinButtonUpClick() { air_->StepUp(); }
 
-void TGBAdjustAirDriveForm::airDrivePsiSpinButtonDownClick() {
-  DialogAirPressure = WholePsig(DialogAirPressure);
-  if (DialogAirPressure > kMinimumAirPressure) DialogAirPressure -= 1;
-  lastGoodAir_ = DialogAirPressure;
-  ShowPressure(AdjustAirDrivePsiEdit, DialogAirPressure);
-  ShowMaxInlet();
-}
+void TGBAdjustAirDriveForm::airDrivePsiSpinButtonDownClick() { air_->StepDown(); }
 
-void TGBAdjustAirDriveForm::AdjustAirDrivePsiEditChange() {
-  airTyped_ = true;
-  QString text = AdjustAirDrivePsiEdit->text();
-  bool valid = false;
-  double value = 0;
-  ValidateNumber(text, valid, true, value);
-  DialogAirPressure = metric_ ? value * kPsiPerBar : value;
-  ShowMaxInlet();
-}
-
-std::optional<double> TGBAdjustAirDriveForm::ReadEdit(QLineEdit* edit) {
-  const QString text = edit->text();
-  const std::optional<double> value = platform::ParseDecimal(text.trimmed().toStdString());
-  if (!value) {
-    Warn(QStringLiteral("'") + text + QStringLiteral("' is not a valid floating point value"));
-    return std::nullopt;
-  }
-  return metric_ ? *value * kPsiPerBar : *value;
-}
+void TGBAdjustAirDriveForm::AdjustAirDrivePsiEditChange() { air_->TextEdited(); }
 
 bool TGBAdjustAirDriveForm::CheckAirEntry() {
   checking_ = true;
   ShowMaxInlet();
-  bool ok = true;
-  // A shown value is taken exactly; a typed one is read from the text.
-  if (const std::optional<double> value = airTyped_ ? ReadEdit(AdjustAirDrivePsiEdit) : DialogAirPressure) {
-    DialogAirPressure = *value;
-    if (DialogAirPressure < kMinimumAirPressure) {
-      Warn(QStringLiteral("Air drive pressure is too low!"));
-      DialogAirPressure = kMinimumAirPressure;
-      ok = false;
-    } else if (DialogAirPressure > Shared.CurrentModel.MaxAirPressure) {
-      Warn(QStringLiteral("Air drive pressure is too high!"));
-      DialogAirPressure = Shared.CurrentModel.MaxAirPressure;
-      ok = false;
-    }
-  } else {
-    // Not a number: the value before it stays.
-    DialogAirPressure = lastGoodAir_;
-    ok = false;
-  }
-  if (!ok) {
-    ShowPressure(AdjustAirDrivePsiEdit, DialogAirPressure);
-    ShowMaxInlet();
-    AdjustAirDrivePsiEdit->setFocus();
-  }
-  lastGoodAir_ = DialogAirPressure;
-  airTyped_ = false;
+  const bool ok = air_->CheckEntry();
   checking_ = false;
   return ok;
 }
 
 void TGBAdjustAirDriveForm::AdjustAirDrivePsiEditExit() { CheckAirEntry(); }
 
-void TGBAdjustAirDriveForm::inletPsiSpinButtonUpClick() {
-  DialogInletPressure = WholePsig(DialogInletPressure);
-  if (DialogInletPressure < InletLimit()) DialogInletPressure += 1;
-  lastGoodInlet_ = DialogInletPressure;
-  ShowPressure(AdjustInletPsiEdit, DialogInletPressure);
-}
+void TGBAdjustAirDriveForm::inletPsiSpinButtonUpClick() { inlet_->StepUp(); }
 
-void TGBAdjustAirDriveForm::inletPsiSpinButtonDownClick() {
-  DialogInletPressure = WholePsig(DialogInletPressure);
-  if (DialogInletPressure > Shared.CurrentModel.MinInlet) DialogInletPressure -= 1;
-  lastGoodInlet_ = DialogInletPressure;
-  ShowPressure(AdjustInletPsiEdit, DialogInletPressure);
-}
+void TGBAdjustAirDriveForm::inletPsiSpinButtonDownClick() { inlet_->StepDown(); }
 
-void TGBAdjustAirDriveForm::AdjustInletPsiEditChange() {
-  inletTyped_ = true;
-  QString text = AdjustInletPsiEdit->text();
-  bool valid = false;
-  double value = 0;
-  ValidateNumber(text, valid, true, value);
-  DialogInletPressure = metric_ ? value * kPsiPerBar : value;
-}
+void TGBAdjustAirDriveForm::AdjustInletPsiEditChange() { inlet_->TextEdited(); }
 
 bool TGBAdjustAirDriveForm::CheckInletEntry() {
   checking_ = true;
-  bool ok = true;
-  if (const std::optional<double> value = inletTyped_ ? ReadEdit(AdjustInletPsiEdit) : DialogInletPressure) {
-    DialogInletPressure = *value;
-    const double limit = InletLimit();
-    if (DialogInletPressure >= Shared.CurrentModel.MinInlet && DialogInletPressure > limit) {
-      Warn(QStringLiteral("Gas inlet pressure is too high!"));
-      DialogInletPressure = limit;
-      ok = false;
-    }
-    if (DialogInletPressure < Shared.CurrentModel.MinInlet) {
-      Warn(QStringLiteral("Gas inlet pressure is too low!"));
-      DialogInletPressure = Shared.CurrentModel.MinInlet;
-      ok = false;
-    }
-  } else {
-    DialogInletPressure = lastGoodInlet_;
-    ok = false;
-  }
-  if (!ok) {
-    ShowPressure(AdjustInletPsiEdit, DialogInletPressure);
-    AdjustInletPsiEdit->setFocus();
-  }
-  lastGoodInlet_ = DialogInletPressure;
-  inletTyped_ = false;
+  const bool ok = inlet_->CheckEntry();
   checking_ = false;
   return ok;
 }
@@ -318,8 +338,8 @@ void TGBAdjustAirDriveForm::AdjustInletPsiEditExit() { CheckInletEntry(); }
 void TGBAdjustAirDriveForm::newGraphBitBtnClick() {
   // A button pressed by its accelerator leaves no field: check what was typed
   // and not yet checked, so no unchecked value reaches the graph.
-  if (airTyped_ && !CheckAirEntry()) return;
-  if (inletTyped_ && !CheckInletEntry()) return;
+  if (air_->Typed() && !CheckAirEntry()) return;
+  if (inlet_->Typed() && !CheckInletEntry()) return;
   Shared.GraphAirSetting = DialogAirPressure;
   if (Shared.CurrentModel.GraphInletPressure > 0)
     Shared.GraphInletScale = DialogInletPressure / Shared.CurrentModel.GraphInletPressure;

@@ -182,6 +182,20 @@ TEST_F(AdjustDialogTest, InletLimitsUseTheGraphsAirForChecksAndTheDialogsForLabe
   EXPECT_EQ(dialogs->Beeps, 2);
 }
 
+TEST_F(AdjustDialogTest, AtLowAirTheInletMinimumWinsOverItsCeiling) {
+  // 8KVT-30/150 at 40 psig: the ceiling 7 x 40 x 0.75 = 210 psig lies below the minimum 250.
+  Open(40, 40, 250);
+  EXPECT_EQ(dialog.maxInletPsiLabel->text(), "( 210 psig )");
+  dialog.inletPsiSpinButtonUpClick();
+  EXPECT_EQ(InletText(), "250");
+  Type(dialog.AdjustInletPsiEdit, "300");
+  dialog.AdjustInletPsiEditExit();
+  EXPECT_EQ(dialogs->Texts(), QStringList({"Gas inlet pressure is too high!", "Gas inlet pressure is too low!"}));
+  EXPECT_EQ(dialogs->Beeps, 2);
+  EXPECT_DOUBLE_EQ(dialog.DialogInletPressure, 250);
+  EXPECT_EQ(InletText(), "250");
+}
+
 TEST_F(AdjustDialogTest, TextThatIsNoNumberIsReportedAndThePreviousValueStays) {
   Open(1, 90, 700);
   Type(dialog.AdjustAirDrivePsiEdit, "9x");
@@ -244,6 +258,53 @@ TEST_F(AdjustDialogTest, CancelChangesNothing) {
   EXPECT_TRUE(dialogs->Messages.empty());
   EXPECT_DOUBLE_EQ(Shared.GraphAirSetting, 90);
   EXPECT_DOUBLE_EQ(Shared.GraphInletScale, 1.0);
+}
+
+// The field's rule for limits that cross, in both modes: the air's (no model's air limits
+// cross, so the dialog cannot show it) and the inlet's.
+TEST(PressureFieldTest, LeavingTheEditWithLimitsThatCross) {
+  using Crossed = TPressureField::CrossedLimits;
+  struct Case {
+    double Lower, Upper;
+    Crossed Mode;
+    QString Typed;
+    double Value;
+    QStringList Messages;
+  };
+  const Case cases[] = {
+      {40, 150, Crossed::UpperStands, "200", 150, {"high"}},
+      {40, 150, Crossed::LowerWins, "200", 150, {"high"}},  // limits in order: both modes alike
+      {40, 150, Crossed::LowerWins, "10", 40, {"low"}},
+      {40, 150, Crossed::LowerWins, "100", 100, {}},
+      {25, 13.5, Crossed::UpperStands, "30", 13.5, {"high"}},
+      {25, 13.5, Crossed::LowerWins, "30", 25, {"high", "low"}},
+      {25, 13.5, Crossed::UpperStands, "25", 13.5, {"high"}},
+      {25, 13.5, Crossed::LowerWins, "25", 25, {"high", "low"}},
+      {25, 13.5, Crossed::UpperStands, "20", 25, {"low"}},  // below the lower: only its warning
+      {25, 13.5, Crossed::LowerWins, "20", 25, {"low"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed.toStdString() + (c.Mode == Crossed::LowerWins ? " lower wins" : " upper stands"));
+    ScopedRecordingDialogs dialogs;
+    QLineEdit edit;
+    double value = 0;
+    int changes = 0;
+    TPressureField field(&edit, value, {[&] { return c.Lower; }, "low"}, {[&] { return c.Upper; }, "high"}, c.Mode,
+                         [&] { ++changes; });
+    field.Reset(20);
+    edit.setText(c.Typed);
+    field.TextEdited();
+    EXPECT_TRUE(field.Typed());
+    changes = 0;
+    EXPECT_EQ(field.CheckEntry(), c.Messages.isEmpty());
+    EXPECT_DOUBLE_EQ(value, c.Value);
+    EXPECT_EQ(dialogs->Texts(), c.Messages);
+    EXPECT_EQ(dialogs->Beeps, c.Messages.size());
+    EXPECT_EQ(edit.text(), c.Messages.isEmpty() ? c.Typed : FormatFixed(c.Value, 5, 0));
+    // Whatever depends on the value hears of a correction once, and of an accepted entry not again.
+    EXPECT_EQ(changes, c.Messages.isEmpty() ? 0 : 1);
+    EXPECT_FALSE(field.Typed());
+  }
 }
 
 }  // namespace
