@@ -10,6 +10,7 @@
 #include "offices/introduction_form.h"
 #include "screens/compressibility_form.h"
 #include "screens/images_form.h"
+#include "selection/selection_form.h"
 
 FormFactory Placeholder(const char* className, const char* caption, QSize clientSize) {
   return [=](const StartUpOptions&) {
@@ -29,7 +30,7 @@ const std::vector<FormSlot>& FormTable() {
     {"TGbModelDataForm",            Real<TGbModelDataForm>()},
     {"TGasBoostDrgImagesForm",      ProgramStore<&GasBoostDrgImagesForm>()},
     {"TimageDisplayForm",           Real<TimageDisplayForm>()},
-    {"TgasBoostSelectionForm",      Placeholder("TgasBoostSelectionForm", "Quorin Air Driven Gas Boosters  -  Selection", screen)},
+    {"TgasBoostSelectionForm",      Real<TgasBoostSelectionForm>()},
     {"TgbGeneralDescriptionForm",   Placeholder("TgbGeneralDescriptionForm", "Quorin Air Driven Gas Boosters - General Description", screen)},
     {"TgbApplicationsForm",         Placeholder("TgbApplicationsForm", "Quorin Air Driven Gas Boosters - Applications and Benefits", screen)},
     {"TgbModelSelectionChartForm",  Placeholder("TgbModelSelectionChartForm", "Quorin Air Driven gas boosters - Model Selection Chart", screen)},

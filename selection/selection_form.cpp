@@ -1,0 +1,768 @@
+#include "selection/selection_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShowEvent>
+#include <QTimer>
+#include <cmath>
+#include <optional>
+
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/numeric_entry.h"
+#include "catalogue/shared_state.h"
+#include "controls/form_style.h"
+#include "controls/read_only_memo.h"
+#include "controls/tab_list_box.h"
+#include "graphs/image_display_form.h"
+#include "performance/performance_model.h"
+#include "platform/app_paths.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+#include "selection/picture_control.h"
+
+namespace {
+
+using platform::MessageButtons;
+using platform::MessageKind;
+
+constexpr int kEditWidth = 69;
+constexpr int kEditHeight = 26;
+constexpr int kLabelWidth = 150;  // right-aligned, ending just left of its edit
+constexpr int kLabelGap = 4;
+constexpr int kNoticeMs = 1000;
+constexpr int kEntryDigits = 10;  // significant digits of converted entries
+const std::vector<std::int32_t> kListTabStops{24, 156, 250, 350, 450, 800};
+constexpr double kTabStopFactor = 3.55;
+
+// Which application types show an edit, one bit per type.
+constexpr unsigned TypeBit(std::uint8_t type) { return 1u << type; }
+constexpr unsigned kAllTypes = 0xF;
+
+struct EntryLayout {
+  SelectionEntry Entry;
+  const char* EditName;
+  const char* LabelName;
+  QPoint At;
+  const char* Imperial;
+  const char* Metric;
+  const char* Default;
+  unsigned Types;
+};
+
+// In the order the keyboard visits them: supply side first, then the outlet side.
+// clang-format off
+const EntryLayout kEntries[] = {
+  {SelectionEntry::AirDrive,         "pAirDrivePsiEdit",     "AirDrivePsigLabel",     {168, 20},  "Air Drive psig",      "Air Drive barg",        "90",    kAllTypes},
+  {SelectionEntry::AirAvailable,     "qAirScfmEdit",         "AirDriveFlowScfmLabel", {168, 48},  "Air Drive Flow scfm", "Air Drive Flow nl/min", "250",   kAllTypes},
+  {SelectionEntry::Inlet,            "pSupplyPsiEdit",       "GasInletPsigLabel",     {168, 112}, "Gas Inlet psig",      "Gas Inlet barg",        "100",   TypeBit(kAppFlow) | TypeBit(kAppFillCyl)},
+  {SelectionEntry::SupplyStart,      "InStartPsiEdit",       "InStartPsigLabel",      {168, 112}, "Initial psig",        "Initial barg",          "1000",  TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::SupplyMin,        "InMinimumPsiEdit",     "InMinimumPsigLabel",    {168, 144}, "Minimum psig",        "Minimum barg",          "100",   TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::SupplyCapacity,   "InCapacityFt3Edit",    "InCapacityFt3Label",    {168, 176}, "Capacity ft.3",       "Capacity litres",       "5.0",   TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::Outlet,           "pOutletPsiEdit",       "OutletPsigLabel",       {556, 68},  "Outlet psig",         "Outlet barg",           "200",   TypeBit(kAppFlow) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::FlowRequired,     "FlowrateReqdScfmEdit", "FlowRateScfmLabel",     {556, 100}, "Flow rate scfm",      "Flow rate nl/min",      "10.00", TypeBit(kAppFlow)},
+  {SelectionEntry::ReceiverStart,    "OutStartPsiEdit",      "OutStartPsigLabel",     {544, 80},  "Initial psig",        "Initial barg",          "100",   TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
+  {SelectionEntry::ReceiverFinal,    "OutFinalPsiEdit",      "OutFinalPsigLabel",     {544, 112}, "Final psig",          "Final barg",            "1000",  TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
+  {SelectionEntry::ReceiverCapacity, "OutCapacityFt3Edit",   "OutCapacityFt3Label",   {544, 144}, "Capacity ft.3",       "Capacity litres",       "1.00",  TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
+};
+// clang-format on
+
+// The application type the screen shows; any value outside the four is "Flow".
+std::uint8_t CurrentType() {
+  return Shared.ApplicationType <= kAppEmptyCyl ? Shared.ApplicationType : std::uint8_t{kAppFlow};
+}
+
+size_t Index(SelectionEntry entry) { return static_cast<size_t>(entry); }
+
+const QStringList kInstructions = {" 1. Select application type from ", "      above choices.",
+                                   " 2. Enter appropriate conditions.", " 3. Choose selection options.",
+                                   " 4. Click list sections button."};
+
+const QString kTypeHints[] = {QStringLiteral("Constant pressure source feeding continuous process"),
+                              QStringLiteral("Constant pressure source charging vessel or cylinder"),
+                              QStringLiteral("Cylinder supply booster to higher cylinder pressure"),
+                              QStringLiteral("Cylinder emptying to constant pressure")};
+
+// The schematic's caption of each type and where it is written.
+struct TypeCaption {
+  const char* Text;
+  QPoint At;
+};
+const TypeCaption kTypeCaptions[] = {
+    {"Constant pressure source feeding continuous process", {125, 203}},
+    {"Constant pressure source charging vessel or cylinders", {125, 203}},
+    {"Cylinder supply charging vessel or cylinders", {190, 203}},
+    {"Cylinder emptying to constant pressure", {190, 203}},
+};
+
+// The air and total air headings: those of "Flow", and those the vessel types share.
+struct Headings {
+  const char* AirImperial;
+  const char* AirMetric;
+  const char* Cycles;
+  const char* TotalImperial;
+  const char* TotalMetric;
+};
+const Headings kFlowHeadings{"Air Used Scfm", "Air used n.m3", "Cycles / Min", "", ""};
+const Headings kVesselHeadings{"Average Air Used Scfm", "Average Air used n.m3", "Average    Cycles / Min",
+                               "Total Air S.Cu.Ft", "Total Air     n.m3  "};
+
+QImage Stored(const QString& name) { return QImage(QStringLiteral(":/selection/%1.png").arg(name)); }
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  return button;
+}
+
+// A column heading that breaks its lines only at blanks, as the headings were
+// laid out to ("Flow rate nl/min" never splits "nl/min"); blanks inside a
+// line are kept, so runs of blanks place the words as designed.
+class HeadingLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    const int available = width() - 2 * kMargin;
+    QStringList lines;
+    QString line;
+    static const QRegularExpression word(QStringLiteral("( *)([^ ]+)"));
+    for (const QRegularExpressionMatch& m : word.globalMatch(text())) {
+      const QString joined = line + m.captured(1) + m.captured(2);
+      if (!line.isEmpty() && metrics.horizontalAdvance(joined) > available) {
+        lines << line;
+        line = m.captured(2);
+      } else {
+        line = joined;
+      }
+    }
+    if (!line.isEmpty()) lines << line;
+    const int height = metrics.height();
+    int y = (this->height() - height * static_cast<int>(lines.size())) / 2;
+    for (const QString& l : lines) {
+      painter.drawText(QRect(kMargin, y, available, height), Qt::AlignCenter, l);
+      y += height;
+    }
+  }
+
+ private:
+  static constexpr int kMargin = 2;
+};
+
+QLabel* Heading(QWidget* parent, const char* name, int x, int width) {
+  auto* label = new HeadingLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(x, 256, width, 41);
+  label->setFont(form_style::ArialPixels(13, true));
+  label->setTextFormat(Qt::PlainText);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, named_colour::Blue);
+  palette.setColor(QPalette::WindowText, named_colour::White);
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+QLabel* Band(QWidget* parent, const char* name, const QRect& place, const QString& text) {
+  return form_style::BandLabel(parent, QString::fromLatin1(name), place, text, named_colour::Blue, named_colour::White,
+                               form_style::ArialPixels(16, true));
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Text, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+bool Confirmed(platform::Answer answer) { return answer == platform::Answer::Ok || answer == platform::Answer::Yes; }
+
+}  // namespace
+
+QString SelectionPrintFailedMessage(const QString& reason) {
+  return reason.isEmpty() ? kSelectionPrintFailed : kSelectionPrintFailed + QStringLiteral("\r(") + reason + ")";
+}
+
+QString EntryText(double value, int decimals) {
+  QString text = FormatFixed(value, kEntryDigits, decimals);
+  const QChar separator = platform::DecimalSeparator();
+  if (separator != QLatin1Char('.')) text.replace(separator, QLatin1Char('.'));
+  return text;
+}
+
+TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidget* parent)
+    : QDialog(parent), fontSizeImage(80, 40), display_(display) {
+  gasBoostSelectionForm = this;
+  setObjectName(QStringLiteral("TgasBoostSelectionForm"));
+  form_style::SetUpForm(*this, kSelectionFormCaption, kSelectionFormWidth, kSelectionFormHeight);
+
+  // The schematic lies beneath the edits and labels that sit over it.
+  SelectionLayoutImage = new PictureControl(this, QStringLiteral("SelectionLayoutImage"), {8, 4, 669, 245});
+  KV256colImage = Stored(QStringLiteral("booster"));
+  GasPipeImage = Stored(QStringLiteral("gas_pipe"));
+  RedArrowImage = Stored(QStringLiteral("red_arrow"));
+  BlueArrowImage = Stored(QStringLiteral("blue_arrow"));
+  OutCylinderImage = Stored(QStringLiteral("out_cylinder"));
+  InCylinderImage = Stored(QStringLiteral("in_cylinder"));
+  downPipeTopImage = Stored(QStringLiteral("down_pipe_top"));
+  downPipeBtmImage = Stored(QStringLiteral("down_pipe_bottom"));
+  AirPipeHorzImage = Stored(QStringLiteral("air_pipe"));
+
+  NextStartPsiLabel = new QLabel(
+      QStringLiteral("The pressure in the supply cylinder will be reduced to xxx psi  after this transfer"), this);
+  NextStartPsiLabel->setObjectName(QStringLiteral("NextStartPsiLabel"));
+  NextStartPsiLabel->setGeometry(20, 228, 601, 19);
+  NextStartPsiLabel->setTextFormat(Qt::PlainText);
+  NextStartPsiLabel->setFont(form_style::ArialPixels(13, true));
+  NextStartPsiLabel->setAutoFillBackground(true);
+  {
+    QPalette palette = NextStartPsiLabel->palette();
+    palette.setColor(QPalette::Window, named_colour::White);
+    palette.setColor(QPalette::WindowText, named_colour::Maroon);
+    NextStartPsiLabel->setPalette(palette);
+  }
+  NextStartPsiLabel->hide();
+
+  for (const EntryLayout& e : kEntries) {
+    auto* label = form_style::MakeLabel(this, {e.At.x() - kLabelGap - kLabelWidth, e.At.y(), kLabelWidth, kEditHeight},
+                                        QString::fromLatin1(e.Imperial), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+    label->setObjectName(QString::fromLatin1(e.LabelName));
+    auto* edit = new QLineEdit(QString::fromLatin1(e.Default), this);
+    edit->setObjectName(QString::fromLatin1(e.EditName));
+    edit->setGeometry(e.At.x(), e.At.y(), kEditWidth, kEditHeight);
+    edit->setFont(form_style::ArialPixels(16));
+    SetTextColour(edit, named_colour::Blue);
+    label->setBuddy(edit);
+    entryEdits_[Index(e.Entry)] = edit;
+    entryLabels_[Index(e.Entry)] = label;
+    connect(edit, &QLineEdit::textChanged, this, &TgasBoostSelectionForm::pOutletPsiEditChange);
+  }
+  pAirDrivePsiEdit = EntryEdit(SelectionEntry::AirDrive);
+  qAirScfmEdit = EntryEdit(SelectionEntry::AirAvailable);
+  pSupplyPsiEdit = EntryEdit(SelectionEntry::Inlet);
+  InStartPsiEdit = EntryEdit(SelectionEntry::SupplyStart);
+  InMinimumPsiEdit = EntryEdit(SelectionEntry::SupplyMin);
+  InCapacityFt3Edit = EntryEdit(SelectionEntry::SupplyCapacity);
+  pOutletPsiEdit = EntryEdit(SelectionEntry::Outlet);
+  FlowrateReqdScfmEdit = EntryEdit(SelectionEntry::FlowRequired);
+  OutStartPsiEdit = EntryEdit(SelectionEntry::ReceiverStart);
+  OutFinalPsiEdit = EntryEdit(SelectionEntry::ReceiverFinal);
+  OutCapacityFt3Edit = EntryEdit(SelectionEntry::ReceiverCapacity);
+  AirDrivePsigLabel = EntryLabel(SelectionEntry::AirDrive);
+  AirDriveFlowScfmLabel = EntryLabel(SelectionEntry::AirAvailable);
+  GasInletPsigLabel = EntryLabel(SelectionEntry::Inlet);
+  InStartPsigLabel = EntryLabel(SelectionEntry::SupplyStart);
+  InMinimumPsigLabel = EntryLabel(SelectionEntry::SupplyMin);
+  InCapacityFt3Label = EntryLabel(SelectionEntry::SupplyCapacity);
+  OutletPsigLabel = EntryLabel(SelectionEntry::Outlet);
+  FlowRateScfmLabel = EntryLabel(SelectionEntry::FlowRequired);
+  OutStartPsigLabel = EntryLabel(SelectionEntry::ReceiverStart);
+  OutFinalPsigLabel = EntryLabel(SelectionEntry::ReceiverFinal);
+  OutCapacityFt3Label = EntryLabel(SelectionEntry::ReceiverCapacity);
+
+  // Each type's plain and "x" pictures share a place, a hint and a handler.
+  struct TypePictures {
+    PictureControl** Plain;
+    PictureControl** Crossed;
+    const char* Name;
+    const char* File;
+    int Top;
+    void (TgasBoostSelectionForm::*Click)();
+  };
+  const TypePictures pictures[] = {
+      {&systemAImage, &systemAxImage, "systemA", "type_flow", 4, &TgasBoostSelectionForm::systemAImageClick},
+      {&systemBImage, &systemBxImage, "systemB", "type_fill", 56, &TgasBoostSelectionForm::systemBImageClick},
+      {&systemCImage, &systemCxImage, "systemC", "type_transfer", 109, &TgasBoostSelectionForm::systemCImageClick},
+      {&systemDImage, &systemDxImage, "systemD", "type_empty", 161, &TgasBoostSelectionForm::systemDImageClick},
+  };
+  for (size_t i = 0; i < std::size(pictures); ++i) {
+    const TypePictures& p = pictures[i];
+    const QString name = QString::fromLatin1(p.Name);
+    *p.Plain = new PictureControl(this, name + QStringLiteral("Image"), {680, p.Top, 108, 49});
+    *p.Crossed = new PictureControl(this, name + QStringLiteral("xImage"), {680, p.Top, 108, 49});
+    (*p.Plain)->SetBitmap(Stored(QString::fromLatin1(p.File)));
+    (*p.Crossed)->SetBitmap(Stored(QString::fromLatin1(p.File) + QStringLiteral("_x")));
+    for (PictureControl* control : {*p.Plain, *p.Crossed}) {
+      control->setToolTip(kTypeHints[i]);
+      control->setCursor(Qt::PointingHandCursor);
+      connect(control, &PictureControl::Clicked, this, p.Click);
+    }
+  }
+  ApplicationTypeComboBox = new QComboBox(this);
+  ApplicationTypeComboBox->setObjectName(QStringLiteral("ApplicationTypeComboBox"));
+  ApplicationTypeComboBox->setGeometry(680, 217, 108, 26);
+  ApplicationTypeComboBox->addItems({"Flow", "Fill Cyl", "Transfer", "Empty Cyl"});
+  connect(ApplicationTypeComboBox, &QComboBox::activated, this, &TgasBoostSelectionForm::ApplicationTypeComboBoxClick);
+
+  modelHdLabel = Heading(this, "modelHdLabel", 8, 140);
+  modelHdLabel->setText(QStringLiteral("Model          Number      "));
+  FlowrateHdLabel = Heading(this, "FlowrateHdLabel", 148, 92);
+  AirConsumpHdLabel = Heading(this, "AirConsumpHdLabel", 240, 104);
+  cyclesMinHdLabel = Heading(this, "cyclesMinHdLabel", 344, 108);
+  TotalAirConsumpHdLabel = Heading(this, "TotalAirConsumpHdLabel", 452, 117);
+
+  SelectionTabListBox = new TTabListBox(this);
+  SelectionTabListBox->setObjectName(QStringLiteral("SelectionTabListBox"));
+  SelectionTabListBox->setGeometry(8, 296, 561, 221);
+  SelectionTabListBox->setFont(form_style::ArialPixels(16));
+
+  searchingMemo = new ReadOnlyMemo(this);
+  searchingMemo->setObjectName(QStringLiteral("searchingMemo"));
+  searchingMemo->setGeometry(151, 456, 306, 57);
+  searchingMemo->setFrameStyle(QFrame::Box | QFrame::Plain);
+  searchingMemo->setFont(form_style::ArialPixels(13, true));
+  searchingMemo->setLineWrapMode(QTextEdit::NoWrap);
+  searchingMemo->setPlainText(QStringLiteral("\n     Please wait.     Searching for options...."));
+  searchingMemo->setFocusPolicy(Qt::NoFocus);
+  SetTextColour(searchingMemo, named_colour::Navy);
+  {
+    QPalette palette = searchingMemo->palette();
+    palette.setColor(QPalette::Base, named_colour::Yellow);
+    searchingMemo->setPalette(palette);
+  }
+  searchingMemo->hide();
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  connect(Timer1, &QTimer::timeout, this, &TgasBoostSelectionForm::Timer1Timer);
+
+  Label1 = form_style::MakeLabel(this, {8, 520, 777, 20},
+                                 QStringLiteral("Gas booster selection is for guidance only and will depend on final "
+                                                "installation contact factory for certified flow rates"),
+                                 named_colour::Blue);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(form_style::ArialPixels(13));
+
+  metricImperialUnitsBitBtn =
+      MakeButton(this, "metricImperialUnitsBitBtn", {580, 256, 205, 24}, QStringLiteral("Change to Metric &Units "));
+  instructLabel = Band(this, "instructLabel", {580, 284, 205, 20}, QStringLiteral("Instructions"));
+  InstructMemo = new ReadOnlyMemo(this);
+  InstructMemo->setObjectName(QStringLiteral("InstructMemo"));
+  InstructMemo->setGeometry(580, 304, 205, 82);
+  InstructMemo->setFrameStyle(QFrame::Box | QFrame::Plain);
+  InstructMemo->setFont(form_style::ArialPixels(13));
+  InstructMemo->setLineWrapMode(QTextEdit::NoWrap);
+  InstructMemo->setPlainText(kInstructions.join(QLatin1Char('\n')));
+  SetTextColour(InstructMemo, named_colour::Blue);
+  Label2 = Band(this, "Label2", {580, 390, 205, 20}, QStringLiteral("Compressibility"));
+  GasTypeComboBox = new QComboBox(this);
+  GasTypeComboBox->setObjectName(QStringLiteral("GasTypeComboBox"));
+  GasTypeComboBox->setGeometry(580, 410, 205, 26);
+  for (const QString& gas : GasNames()) GasTypeComboBox->addItem(QStringLiteral(" ") + gas);
+  GasTypeComboBox->setMaxVisibleItems(kGasCount);
+  SetTextColour(GasTypeComboBox, named_colour::Blue);
+  connect(GasTypeComboBox, &QComboBox::activated, this, &TgasBoostSelectionForm::GasTypeComboBoxClick);
+  selectOptionsLabel = Band(this, "selectOptionsLabel", {580, 448, 205, 20}, QStringLiteral("Selection Options"));
+  disableAirQtyLimitCheckBox = new QCheckBox(QStringLiteral(" Ignore air available setting"), this);
+  disableAirQtyLimitCheckBox->setObjectName(QStringLiteral("disableAirQtyLimitCheckBox"));
+  disableAirQtyLimitCheckBox->setGeometry(580, 472, 205, 20);
+  disableAirQtyLimitCheckBox->setFont(form_style::ArialPixels(13));
+  connect(disableAirQtyLimitCheckBox, &QCheckBox::toggled, this,
+          &TgasBoostSelectionForm::disableAirQtyLimitCheckBoxClick);
+  disableFlowrateLimitCheckBox = new QCheckBox(QStringLiteral(" Ignore flow rate setting"), this);
+  disableFlowrateLimitCheckBox->setObjectName(QStringLiteral("disableFlowrateLimitCheckBox"));
+  disableFlowrateLimitCheckBox->setGeometry(580, 492, 205, 20);
+  disableFlowrateLimitCheckBox->setFont(form_style::ArialPixels(13));
+  connect(disableFlowrateLimitCheckBox, &QCheckBox::toggled, this,
+          &TgasBoostSelectionForm::disableFlowrateLimitCheckBoxClick);
+
+  PrintBitBtn = MakeButton(this, "PrintBitBtn", {8, 544, 129, 29}, QStringLiteral("&Print List"));
+  ShowDrawingBitBtn = MakeButton(this, "ShowDrawingBitBtn", {144, 544, 133, 29}, QStringLiteral("Show &Drawing"));
+  DrawGraphBitBtn = MakeButton(this, "DrawGraphBitBtn", {284, 544, 133, 29}, QStringLiteral("Show &Graph"));
+  ListSelectionsBitBtn =
+      MakeButton(this, "ListSelectionsBitBtn", {424, 544, 145, 29}, QStringLiteral("&List Selections"));
+  ListSelectionsBitBtn->setFont(form_style::ArialPixels(16, true));
+  SetTextColour(ListSelectionsBitBtn, named_colour::Purple);
+  MainMenuBitBtn = MakeButton(this, "MainMenuBitBtn", {664, 544, 121, 29}, QStringLiteral("Main &Menu"));
+
+  connect(PrintBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::PrintBitBtnClick);
+  connect(ShowDrawingBitBtn, &QPushButton::clicked, this, [this] { ShowDrawingBitBtnClick(ShowDrawingBitBtn); });
+  connect(DrawGraphBitBtn, &QPushButton::clicked, this, [this] { ShowDrawingBitBtnClick(DrawGraphBitBtn); });
+  connect(ListSelectionsBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::ListSelectionsBitBtnClick);
+  connect(MainMenuBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::MainMenuBitBtnClick);
+  connect(metricImperialUnitsBitBtn, &QPushButton::clicked, this,
+          &TgasBoostSelectionForm::metricImperialUnitsBitBtnClick);
+
+  // The keyboard visits the entries, the list and the buttons before the pictures and options.
+  QWidget* order[] = {pAirDrivePsiEdit,
+                      qAirScfmEdit,
+                      pSupplyPsiEdit,
+                      InStartPsiEdit,
+                      InMinimumPsiEdit,
+                      InCapacityFt3Edit,
+                      pOutletPsiEdit,
+                      FlowrateReqdScfmEdit,
+                      OutStartPsiEdit,
+                      OutFinalPsiEdit,
+                      OutCapacityFt3Edit,
+                      ListSelectionsBitBtn,
+                      SelectionTabListBox,
+                      PrintBitBtn,
+                      ShowDrawingBitBtn,
+                      DrawGraphBitBtn,
+                      MainMenuBitBtn,
+                      ApplicationTypeComboBox,
+                      metricImperialUnitsBitBtn,
+                      GasTypeComboBox,
+                      disableAirQtyLimitCheckBox,
+                      disableFlowrateLimitCheckBox};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  FormCreate();
+}
+
+TgasBoostSelectionForm::~TgasBoostSelectionForm() {
+  if (gasBoostSelectionForm == this) gasBoostSelectionForm = nullptr;
+}
+
+QLineEdit* TgasBoostSelectionForm::EntryEdit(SelectionEntry entry) const { return entryEdits_[Index(entry)]; }
+QLabel* TgasBoostSelectionForm::EntryLabel(SelectionEntry entry) const { return entryLabels_[Index(entry)]; }
+
+TimageDisplayForm& TgasBoostSelectionForm::ImageDisplay() {
+  if (display_) return *display_;
+  if (imageDisplayForm) return *imageDisplayForm;
+  if (!ownDisplay_) ownDisplay_ = std::make_unique<TimageDisplayForm>();
+  return *ownDisplay_;
+}
+
+platform::Printer& TgasBoostSelectionForm::PrintDialog1() {
+  if (!printer_) printer_ = std::make_unique<platform::Printer>();
+  return *printer_;
+}
+
+void TgasBoostSelectionForm::FormCreate() {
+  fontSizeImage.State.CanvasFont = platform::Font{QStringLiteral("arial"), 12, Qt::black, false, false};
+  ShowApplicationType(kAppFlow, false);
+}
+
+void TgasBoostSelectionForm::showEvent(QShowEvent* event) {
+  // A window the system restores keeps its list; only an opening runs FormShow.
+  if (!event->spontaneous()) {
+    form_style::CentreOnScreen(*this);
+    FormShow();
+  }
+  QDialog::showEvent(event);
+}
+
+void TgasBoostSelectionForm::FormShow() {
+  NextStartPsiLabel->hide();
+  ShowInstructions();
+  GasTypeComboBox->setCurrentIndex(Shared.GasType < kGasCount ? Shared.GasType : 0);
+  GasTypeComboBoxClick();
+}
+
+void TgasBoostSelectionForm::systemAImageClick() { ShowApplicationType(kAppFlow, true); }
+void TgasBoostSelectionForm::systemBImageClick() { ShowApplicationType(kAppFillCyl, true); }
+void TgasBoostSelectionForm::systemCImageClick() { ShowApplicationType(kAppTransfer, true); }
+void TgasBoostSelectionForm::systemDImageClick() { ShowApplicationType(kAppEmptyCyl, true); }
+
+void TgasBoostSelectionForm::ApplicationTypeComboBoxClick() {
+  const int item = ApplicationTypeComboBox->currentIndex();
+  if (item >= kAppFlow && item <= kAppEmptyCyl) ShowApplicationType(static_cast<std::uint8_t>(item), true);
+}
+
+void TgasBoostSelectionForm::ShowApplicationType(std::uint8_t type, bool focus) {
+  Shared.ApplicationType = type;
+  ApplicationTypeComboBox->setCurrentIndex(type);
+  const std::array<std::pair<PictureControl*, PictureControl*>, 4> pictures = {{{systemAImage, systemAxImage},
+                                                                                {systemBImage, systemBxImage},
+                                                                                {systemCImage, systemCxImage},
+                                                                                {systemDImage, systemDxImage}}};
+  for (size_t i = 0; i < pictures.size(); ++i) (i == type ? pictures[i].first : pictures[i].second)->raise();
+  NextStartPsiLabel->hide();
+  for (const EntryLayout& e : kEntries) {
+    const bool shown = (e.Types & TypeBit(type)) != 0;
+    EntryEdit(e.Entry)->setVisible(shown);
+    EntryLabel(e.Entry)->setVisible(shown);
+  }
+  disableFlowrateLimitCheckBox->setVisible(type == kAppFlow);
+  if (focus) pAirDrivePsiEdit->setFocus();
+  ShowUnitCaptions();
+  ShowHeadings();
+  DrawSchematic();
+  ShowInstructions();
+}
+
+void TgasBoostSelectionForm::ShowUnitCaptions() {
+  for (const EntryLayout& e : kEntries)
+    EntryLabel(e.Entry)->setText(QString::fromLatin1(Shared.MetricUnits ? e.Metric : e.Imperial));
+}
+
+void TgasBoostSelectionForm::ShowHeadings() {
+  const std::uint8_t type = CurrentType();
+  const bool metric = Shared.MetricUnits;
+  const Headings& h = type == kAppFlow ? kFlowHeadings : kVesselHeadings;
+  QString first = QStringLiteral("Fill Time Minutes");
+  if (type == kAppFlow) first = metric ? QStringLiteral("Flow rate nl/min") : QStringLiteral("Flow rate Scfm");
+  if (type == kAppEmptyCyl) first = QStringLiteral("Minutes to Empty");
+  FlowrateHdLabel->setText(first);
+  AirConsumpHdLabel->setText(QString::fromLatin1(metric ? h.AirMetric : h.AirImperial));
+  cyclesMinHdLabel->setText(QString::fromLatin1(h.Cycles));
+  TotalAirConsumpHdLabel->setText(QString::fromLatin1(metric ? h.TotalMetric : h.TotalImperial));
+}
+
+void TgasBoostSelectionForm::DrawSchematic() {
+  const std::uint8_t type = CurrentType();
+  const bool supplyCylinder = type == kAppTransfer || type == kAppEmptyCyl;
+  const bool receiverCylinder = type == kAppFillCyl || type == kAppTransfer;
+  platform::Canvas canvas(SelectionLayoutImage->Picture());
+  const int w = canvas.Width();
+  const int h = canvas.Height();
+  canvas.CanvasBrush() = platform::Brush{named_colour::White, platform::BrushStyle::Solid};
+  canvas.CanvasPen() = platform::Pen{named_colour::Black, 1, platform::PenStyle::Solid};
+  canvas.FillRect(0, 0, w, h);
+  canvas.CanvasBrush().Color = named_colour::Black;
+  canvas.FrameRect(0, 0, w, h);
+  canvas.CanvasBrush().Color = named_colour::White;
+
+  if (supplyCylinder)
+    canvas.Draw(13, 89, InCylinderImage);
+  else
+    canvas.Draw(12, 81, BlueArrowImage);
+  canvas.Draw(229, 89, downPipeTopImage);
+  canvas.Draw(242, 127, downPipeBtmImage);
+  if (receiverCylinder)
+    canvas.Draw(616, 49, OutCylinderImage);
+  else
+    canvas.Draw(619, 42, RedArrowImage);
+  canvas.Draw(254, 40, KV256colImage);
+  canvas.Draw(214, 24, AirPipeHorzImage);
+  if (supplyCylinder) canvas.Draw(45, 90, GasPipeImage);
+  for (int x : {60, 100, 140, 180}) canvas.Draw(x, 90, GasPipeImage);
+  for (int x : {426, 461, 496, 531, 566}) canvas.Draw(x, 50, GasPipeImage);
+
+  canvas.CanvasFont() = platform::Font{QStringLiteral("Arial"), 12, named_colour::Blue, true, false};
+  const TypeCaption& caption = kTypeCaptions[type];
+  canvas.TextOut(caption.At.x(), caption.At.y(), QString::fromLatin1(caption.Text));
+  SelectionLayoutImage->update();
+}
+
+void TgasBoostSelectionForm::ShowInstructions() {
+  SelectionTabListBox->clear();
+  for (int i = 0; i < 3; ++i) SelectionTabListBox->AddLine(QStringLiteral(" "));
+  SelectionTabListBox->AddLine(QStringLiteral("\t\tEnter data for this type of application"));
+  SelectionTabListBox->AddLine(QStringLiteral("\t\tand click list selections to"));
+  SelectionTabListBox->AddLine(QStringLiteral("\t\tdisplay possible options."));
+}
+
+void TgasBoostSelectionForm::GasTypeComboBoxClick() {
+  SelectGasType(GasTypeComboBox->currentIndex());
+  ShowInstructions();
+}
+
+void TgasBoostSelectionForm::pOutletPsiEditChange() { SelectionTabListBox->clear(); }
+void TgasBoostSelectionForm::disableAirQtyLimitCheckBoxClick() { SelectionTabListBox->clear(); }
+void TgasBoostSelectionForm::disableFlowrateLimitCheckBoxClick() { SelectionTabListBox->clear(); }
+
+double TgasBoostSelectionForm::ReadSelectionEntry(QLineEdit* edit, EntryKind kind) {
+  Shared.EntryValid = true;
+  // Showing on the form: the form itself need not be on the screen yet.
+  if (!edit->isVisibleTo(this)) {
+    Shared.EntryValid = false;
+    return 0;
+  }
+  const EntryReading reading = ReadEntryText(edit->text(), kind, Shared.MetricUnits);
+  if (!reading.Value) {
+    platform::AppDialogs().BeepAndMessage(MessageKind::Warning, reading.Message, MessageButtons::Ok);
+    edit->setFocus();
+    Shared.EntryValid = false;
+    return 0;
+  }
+  return *reading.Value;
+}
+
+void TgasBoostSelectionForm::ConvertEntryUnits(QLineEdit* edit, EntryKind kind) {
+  const QString text = edit->text();
+  const std::optional<double> value = platform::ParseDecimal(text.trimmed().toStdString());
+  if (!value || !std::isfinite(*value)) {
+    platform::AppDialogs().BeepAndMessage(MessageKind::Error, text + QStringLiteral(" is not a valid value!"),
+                                          MessageButtons::Ok);
+    return;
+  }
+  const bool pressure = kind == EntryKind::Pressure;
+  const double factor = pressure ? kPsiPerBar : kCubicFeetPerLitre;
+  if (Shared.MetricUnits)
+    edit->setText(EntryText(*value / factor, 1));
+  else
+    edit->setText(EntryText(*value * factor, pressure ? 0 : 1));
+}
+
+void TgasBoostSelectionForm::metricImperialUnitsBitBtnClick() {
+  const int selected = SelectionTabListBox->ItemIndex();
+  if (Shared.MetricUnits) {
+    metricImperialUnitsBitBtn->setText(QStringLiteral("Change to Metric &Units"));
+    Shared.MetricUnits = false;
+  } else {
+    metricImperialUnitsBitBtn->setText(QStringLiteral("Change to Imperial &Units"));
+    Shared.MetricUnits = true;
+  }
+  ShowUnitCaptions();
+  // The order of the entries is the order they are converted in.
+  for (int i = 0; i < kSelectionEntryCount; ++i) {
+    const auto entry = static_cast<SelectionEntry>(i);
+    ConvertEntryUnits(EntryEdit(entry), KindOf(entry));
+  }
+  ShowApplicationType(CurrentType(), true);
+  if (selected >= 0) ListSelectionsBitBtnClick();
+}
+
+void TgasBoostSelectionForm::SetTimer1Interval(int milliseconds) {
+  // A stopped timer has interval 0; a QTimer at 0 would fire continuously.
+  if (milliseconds > 0)
+    Timer1->start(milliseconds);
+  else
+    Timer1->stop();
+}
+
+void TgasBoostSelectionForm::StartNoticeTimer() { SetTimer1Interval(kNoticeMs); }
+
+void TgasBoostSelectionForm::Timer1Timer() { searchingMemo->hide(); }
+
+void TgasBoostSelectionForm::MainMenuBitBtnClick() { close(); }
+
+void TgasBoostSelectionForm::ListSelectionsBitBtnClick() {
+  NextStartPsiLabel->hide();
+  SelectionTabListBox->clear();
+  SelectionTabListBox->SetTabStops(kListTabStops, kTabStopFactor);
+  SelectionTabListBox->clear();
+  SelectionTabListBox->show();
+
+  SelectionDuty duty;
+  duty.Type = CurrentType();
+  duty.Metric = Shared.MetricUnits;
+  duty.GasType = Shared.GasType;
+  duty.IgnoreAirAvailable = disableAirQtyLimitCheckBox->isChecked();
+  duty.IgnoreFlowRate = disableFlowrateLimitCheckBox->isChecked();
+  for (SelectionEntry entry : EntriesRead(duty.Type)) {
+    const double value = ReadSelectionEntry(EntryEdit(entry), KindOf(entry));
+    if (!Shared.EntryValid) return;
+    DutyValue(duty, entry) = value;
+  }
+
+  // The notice stands for the model loop: questions come before it, and a
+  // search refused before its loop never shows it.
+  searchingMemo->show();
+  const SelectionQuestion ask = [this](const QString& text, MessageButtons buttons) {
+    searchingMemo->hide();
+    const bool yes = Confirmed(platform::AppDialogs().BeepAndMessage(MessageKind::Warning, text, buttons));
+    if (yes) searchingMemo->show();
+    return yes;
+  };
+  const SearchOutcome outcome = RunSelection(duty, ask, ListFontMeasure());
+  if (outcome.End != SearchEnd::Listed) searchingMemo->hide();
+
+  for (const EntryCorrection& c : outcome.Corrections) {
+    // An empty correction of the receiver's initial pressure copies the source's text as typed.
+    if (c.Entry == SelectionEntry::ReceiverStart && c.Text.isEmpty())
+      OutStartPsiEdit->setText(pSupplyPsiEdit->text());
+    else
+      EntryEdit(c.Entry)->setText(c.Text);
+  }
+  StoreInSharedState(outcome);
+  if (outcome.End == SearchEnd::Refused)
+    platform::AppDialogs().BeepAndMessage(outcome.MessageKind, outcome.Message, MessageButtons::Ok);
+  if (outcome.End != SearchEnd::Listed) return;
+
+  StartNoticeTimer();
+  SelectionTabListBox->clear();  // a corrected entry's change handler has already emptied it
+  for (const QString& line : outcome.Lines()) SelectionTabListBox->AddLine(line);
+  if (!outcome.Results.empty()) {
+    SelectionTabListBox->SetItemIndex(0);
+    SelectionTabListBox->setFocus();
+  }
+  if (!outcome.TransferNote.isEmpty()) {
+    NextStartPsiLabel->setText(outcome.TransferNote);
+    NextStartPsiLabel->show();
+  }
+}
+
+SelectionReport TgasBoostSelectionForm::Report() const {
+  SelectionReport report;
+  report.Type = Shared.ApplicationType;
+  report.Metric = Shared.MetricUnits;
+  report.GasType = Shared.GasType;
+  for (int i = 0; i < kSelectionEntryCount; ++i)
+    report.EntryTexts[static_cast<size_t>(i)] = EntryEdit(static_cast<SelectionEntry>(i))->text();
+  // Only the note of the list on the screen: a hidden note belongs to an earlier search or none.
+  if (NextStartPsiLabel->isVisibleTo(this)) report.TransferNote = NextStartPsiLabel->text();
+  report.Lines = SelectionTabListBox->Lines();
+  return report;
+}
+
+void TgasBoostSelectionForm::PrintBitBtnClick() {
+  if (SelectionTabListBox->ItemIndex() < 0) {
+    platform::AppDialogs().BeepAndMessage(MessageKind::Warning, kNoPumpSelectedPrint, MessageButtons::Ok);
+    return;
+  }
+  platform::Printer& printer = PrintDialog1();
+  printer.SetOrientation(platform::Orientation::Portrait);
+  if (!platform::AppDialogs().ChoosePrinter(printer)) return;
+  if (!PrintSelectionList(printer, Report(), SelectedOffice(), platform::ShortDateToday()))
+    platform::AppDialogs().BeepAndMessage(MessageKind::Error, SelectionPrintFailedMessage(printer.ErrorString()),
+                                          MessageButtons::Ok);
+}
+
+void TgasBoostSelectionForm::ShowDrawingBitBtnClick(QObject* sender) {
+  const int row = SelectionTabListBox->ItemIndex();
+  const std::optional<int> model = row >= 0 && row < SelectionTabListBox->count()
+                                       ? ModelOfLine(SelectionTabListBox->item(row)->text())
+                                       : std::nullopt;
+  if (!model || *model < 1 || *model > kModelCount) {
+    platform::AppDialogs().BeepAndMessage(MessageKind::Warning, kNoPumpSelectedShow, MessageButtons::Ok);
+    return;
+  }
+  LoadModel(*model);
+  Shared.ModelIndex = *model;
+  Shared.GraphInletScale = 1.0;
+  if (sender == DrawGraphBitBtn) {
+    if (Shared.DisplayState < 6) Shared.DisplayState = kDisplayGraphImperial;
+    // The graph marks the duty of the last search on this model: the flow is
+    // worked out again from what that search read, not from the edits.
+    if (Shared.ApplicationType == kAppFlow) {
+      Shared.GasFactor = CompressibilityFactor(Shared.InletPressure);
+      Shared.GasFlow = GasFlowRate(Shared.OutletPressure, Shared.InletPressure, Shared.AirDrivePressure);
+      Shared.AirUsed = AirConsumption(Shared.AirDrivePressure, Shared.CycleFraction);
+      Shared.AirLimited = false;
+      if (!Shared.IgnoreAirAvailable) {
+        const AirLimitedPoint p =
+            LimitByAirSupply(Shared.CurrentModel, Shared.GasFactor, Shared.GasFlow, Shared.AirUsed,
+                             Shared.CycleFraction, Shared.InletPressure, Shared.AirDrivePressure, Shared.AirAvailable);
+        Shared.GasFlow = p.Flow;
+        Shared.AirUsed = p.Air;
+        Shared.AirLimited = p.Limited;
+        Shared.CycleFraction = p.CycleFraction;
+      }
+    }
+  } else {
+    switch (Shared.DisplayState) {
+      case kDisplayNothing:
+        Shared.DisplayState = kDisplayDrawingInches;
+        break;
+      case kDisplayDrawingInches:
+        Shared.DisplayState = kDisplayDrawingMm;
+        break;
+      case kDisplayDrawingMm:
+      case 3:
+      case kDisplayGraphImperial:
+      case kDisplayGraphMetric:
+        Shared.DisplayState = kDisplayDrawingInches;
+        break;
+      default:
+        break;  // 6 and above stay
+    }
+  }
+  ImageDisplay().exec();
+}

@@ -1,0 +1,191 @@
+#pragma once
+// The selection screen: the user picks an application type, enters the duty
+// in imperial or metric units, picks the gas and the options, lists the
+// models that can do it, prints the list and opens the graph or the drawing
+// of a listed model. The searches themselves are window-free
+// (selection_search.h); this screen reads its edits into a duty and shows
+// what the search returns.
+#include <QDialog>
+#include <QImage>
+#include <array>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "selection/selection_printout.h"
+#include "selection/selection_search.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class PictureControl;
+class ReadOnlyMemo;
+class TTabListBox;
+class TimageDisplayForm;
+
+namespace platform {
+class Printer;
+}
+
+inline constexpr int kSelectionFormWidth = 792;
+inline constexpr int kSelectionFormHeight = 573;
+inline const QString kSelectionFormCaption = QStringLiteral("Quorin Air Driven Gas Boosters  -  Selection");
+inline const QString kNoPumpSelectedPrint = QStringLiteral("No pump selected");
+inline const QString kNoPumpSelectedShow = QStringLiteral("No pump selected...");
+// The text a failed printout reports, with the reason when there is one.
+inline const QString kSelectionPrintFailed = QStringLiteral("The selection list could not be printed.");
+QString SelectionPrintFailedMessage(const QString& reason);
+
+// The text an edit shows for a converted value: always a decimal point, as
+// entries are typed, with at most 10 significant digits.
+QString EntryText(double value, int decimals);
+
+class TgasBoostSelectionForm;
+// The program's selection screen: the last one created, while it lives.
+inline TgasBoostSelectionForm* gasBoostSelectionForm = nullptr;
+
+class TgasBoostSelectionForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `display` is the Selected Model display that "Show Graph" and "Show
+  // Drawing" open; when not given, the program's (imageDisplayForm), or
+  // failing that one of the screen's own.
+  explicit TgasBoostSelectionForm(TimageDisplayForm* display = nullptr, QWidget* parent = nullptr);
+  ~TgasBoostSelectionForm() override;
+
+  // Handlers.
+  void FormCreate();
+  void FormShow();
+  void systemAImageClick();
+  void systemBImageClick();
+  void systemCImageClick();
+  void systemDImageClick();
+  void ApplicationTypeComboBoxClick();
+  void GasTypeComboBoxClick();
+  void metricImperialUnitsBitBtnClick();
+  void pOutletPsiEditChange();
+  void disableAirQtyLimitCheckBoxClick();
+  void disableFlowrateLimitCheckBoxClick();
+  void ListSelectionsBitBtnClick();
+  void Timer1Timer();
+  void MainMenuBitBtnClick();
+  void PrintBitBtnClick();
+  // The handler of both ShowDrawingBitBtn and DrawGraphBitBtn, told apart by `sender`.
+  void ShowDrawingBitBtnClick(QObject* sender);
+
+  // An entry in psig, scfm or ft3; sets Shared.EntryValid. A refused entry is
+  // reported (beep, warning) and gets the focus; an edit not showing gives 0
+  // and invalid without a word.
+  double ReadSelectionEntry(QLineEdit* edit, EntryKind kind);
+  // Converts an edit's number to the unit system just switched to.
+  void ConvertEntryUnits(QLineEdit* edit, EntryKind kind);
+  // The result list's instruction lines.
+  void ShowInstructions();
+  // Lets the timer hide the searching notice a second from now.
+  void StartNoticeTimer();
+  // The schematic of the current application type.
+  void DrawSchematic();
+
+  QLineEdit* EntryEdit(SelectionEntry entry) const;
+  QLabel* EntryLabel(SelectionEntry entry) const;
+  // The report "Print List" prints: the duty as the screen shows it and the list.
+  SelectionReport Report() const;
+
+  TimageDisplayForm& ImageDisplay();
+  // The printer the print dialog sets up; kept, so the choice stays for the run.
+  platform::Printer& PrintDialog1();
+
+  // The schematic and the pictures it is drawn from.
+  PictureControl* SelectionLayoutImage;
+  QImage KV256colImage;
+  QImage GasPipeImage;
+  QImage RedArrowImage;
+  QImage BlueArrowImage;
+  QImage OutCylinderImage;
+  QImage InCylinderImage;
+  QImage downPipeTopImage;
+  QImage downPipeBtmImage;
+  QImage AirPipeHorzImage;
+  // Scratch canvas whose font measures result fields.
+  platform::Picture fontSizeImage;
+
+  // The application type pictures: plain for the chosen type, "x" for the others.
+  PictureControl* systemAImage;
+  PictureControl* systemAxImage;
+  PictureControl* systemBImage;
+  PictureControl* systemBxImage;
+  PictureControl* systemCImage;
+  PictureControl* systemCxImage;
+  PictureControl* systemDImage;
+  PictureControl* systemDxImage;
+  QComboBox* ApplicationTypeComboBox;
+
+  QLineEdit* pAirDrivePsiEdit;
+  QLineEdit* qAirScfmEdit;
+  QLineEdit* pSupplyPsiEdit;
+  QLineEdit* InStartPsiEdit;
+  QLineEdit* InMinimumPsiEdit;
+  QLineEdit* InCapacityFt3Edit;
+  QLineEdit* pOutletPsiEdit;
+  QLineEdit* FlowrateReqdScfmEdit;
+  QLineEdit* OutStartPsiEdit;
+  QLineEdit* OutFinalPsiEdit;
+  QLineEdit* OutCapacityFt3Edit;
+  QLabel* AirDrivePsigLabel;
+  QLabel* AirDriveFlowScfmLabel;
+  QLabel* GasInletPsigLabel;
+  QLabel* InStartPsigLabel;
+  QLabel* InMinimumPsigLabel;
+  QLabel* InCapacityFt3Label;
+  QLabel* OutletPsigLabel;
+  QLabel* FlowRateScfmLabel;
+  QLabel* OutStartPsigLabel;
+  QLabel* OutFinalPsigLabel;
+  QLabel* OutCapacityFt3Label;
+
+  QPushButton* metricImperialUnitsBitBtn;
+  QLabel* instructLabel;
+  ReadOnlyMemo* InstructMemo;
+  QLabel* Label2;
+  QComboBox* GasTypeComboBox;
+  QLabel* selectOptionsLabel;
+  QCheckBox* disableAirQtyLimitCheckBox;
+  QCheckBox* disableFlowrateLimitCheckBox;
+
+  QLabel* modelHdLabel;
+  QLabel* FlowrateHdLabel;
+  QLabel* AirConsumpHdLabel;
+  QLabel* cyclesMinHdLabel;
+  QLabel* TotalAirConsumpHdLabel;
+  TTabListBox* SelectionTabListBox;
+  ReadOnlyMemo* searchingMemo;
+  QTimer* Timer1;  // interval 0: stopped
+  QLabel* NextStartPsiLabel;
+  QLabel* Label1;
+
+  QPushButton* PrintBitBtn;
+  QPushButton* ShowDrawingBitBtn;
+  QPushButton* DrawGraphBitBtn;
+  QPushButton* ListSelectionsBitBtn;
+  QPushButton* MainMenuBitBtn;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The type handlers' common steps; `focus` false only while the form is created.
+  void ShowApplicationType(std::uint8_t type, bool focus);
+  void ShowUnitCaptions();
+  void ShowHeadings();
+  // Sets Timer1's interval; 0 stops it.
+  void SetTimer1Interval(int milliseconds);
+
+  std::array<QLineEdit*, kSelectionEntryCount> entryEdits_{};
+  std::array<QLabel*, kSelectionEntryCount> entryLabels_{};
+  TimageDisplayForm* display_;
+  std::unique_ptr<TimageDisplayForm> ownDisplay_;
+  std::unique_ptr<platform::Printer> printer_;
+};
