@@ -8,8 +8,13 @@
 #include "graphs/image_display_form.h"
 #include "graphs/model_data_form.h"
 #include "offices/introduction_form.h"
+#include "screens/applications_form.h"
 #include "screens/compressibility_form.h"
+#include "screens/general_description_form.h"
 #include "screens/images_form.h"
+#include "screens/model_letter_code_form.h"
+#include "screens/model_selection_chart_form.h"
+#include "screens/multi_pump_form.h"
 #include "selection/selection_form.h"
 
 FormFactory Placeholder(const char* className, const char* caption, QSize clientSize) {
@@ -31,11 +36,11 @@ const std::vector<FormSlot>& FormTable() {
     {"TGasBoostDrgImagesForm",      ProgramStore<&GasBoostDrgImagesForm>()},
     {"TimageDisplayForm",           Real<TimageDisplayForm>()},
     {"TgasBoostSelectionForm",      Real<TgasBoostSelectionForm>()},
-    {"TgbGeneralDescriptionForm",   Placeholder("TgbGeneralDescriptionForm", "Quorin Air Driven Gas Boosters - General Description", screen)},
-    {"TgbApplicationsForm",         Placeholder("TgbApplicationsForm", "Quorin Air Driven Gas Boosters - Applications and Benefits", screen)},
-    {"TgbModelSelectionChartForm",  Placeholder("TgbModelSelectionChartForm", "Quorin Air Driven gas boosters - Model Selection Chart", screen)},
-    {"TmodelLetterCodeForm",        Placeholder("TmodelLetterCodeForm", "Quorin Air Driven Gas Boosters - Model Letter / Numbering Example", {607, 371})},
-    {"TMultiPumpForm",              Placeholder("TMultiPumpForm", "Quorin Air Driven Gas Boosters - Multi Pump Applications", {605, 378})},
+    {"TgbGeneralDescriptionForm",   Real<TgbGeneralDescriptionForm>()},
+    {"TgbApplicationsForm",         Real<TgbApplicationsForm>()},
+    {"TgbModelSelectionChartForm",  Real<TgbModelSelectionChartForm>()},
+    {"TmodelLetterCodeForm",        Real<TmodelLetterCodeForm>()},
+    {"TMultiPumpForm",              Real<TMultiPumpForm>()},
     {"TgbCompressibilityForm",      Real<TgbCompressibilityForm>()},
     {"TgbImagesForm",               Real<TgbImagesForm>()},
     {"TGasBoosterIntroductionForm", Real<TGasBoosterIntroductionForm>()},

@@ -9,3 +9,4 @@ int RunGraphCommand(const QStringList& args);
 int RunDrawingCommand(const QStringList& args);
 int RunDatasheetCommand(const QStringList& args);
 int RunSelectCommand(const QStringList& args);
+int RunChartCommand(const QStringList& args);
