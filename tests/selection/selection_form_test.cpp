@@ -354,13 +354,16 @@ TEST_F(SelectionFormTest, UnitSwitchTwiceRestoresTheEntries) {
   EXPECT_EQ(form->qAirScfmEdit->text(), "7079.2");
   EXPECT_EQ(form->InCapacityFt3Edit->text(), "141.6");
   EXPECT_EQ(form->OutFinalPsiEdit->text(), "68.9");
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->SelectionTabListBox->setFocus();  // a current row, but no line picked
   form->metricImperialUnitsBitBtnClick();
   EXPECT_EQ(form->pAirDrivePsiEdit->text(), "90");
   EXPECT_EQ(form->qAirScfmEdit->text(), "250.0");
   EXPECT_EQ(form->InCapacityFt3Edit->text(), "5.0");
   EXPECT_EQ(form->OutFinalPsiEdit->text(), "999");
   EXPECT_TRUE(dialogs->Messages.empty());
-  // Nothing selected: the instructions, not a new list.
+  // No line picked: the instructions, not a new list.
   EXPECT_EQ(Lines().last(), "\t\tdisplay possible options.");
 
   // A text that is no number stays as it is, reported once; the others are converted.
@@ -505,7 +508,11 @@ TEST_F(SelectionFormTest, TransferEqualisesAndShowsTheSupplyNote) {
 
 TEST_F(SelectionFormTest, NoPumpSelected) {
   ModalWatch watch([](QDialog& d) { d.reject(); });
-  form->SelectionTabListBox->SetItemIndex(-1);
+  // Reaching the list with the keyboard picks no line.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->SelectionTabListBox->setFocus();
+  ASSERT_TRUE(form->SelectionTabListBox->hasFocus());
   form->PrintBitBtnClick();
   form->ShowDrawingBitBtnClick(form->ShowDrawingBitBtn);
   // An instruction line holds no model.
