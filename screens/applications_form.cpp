@@ -116,8 +116,9 @@ TgbApplicationsForm::TgbApplicationsForm(QWidget* parent) : QDialog(parent) {
   page.TabStop = true;  // the first page alone is reached by Tab
   AppDescriptionMemo0 = InfoMemo(this, "AppDescriptionMemo0", place, kGeneral, page);
   page.TabStop = false;
-  AppDescriptionMemo1 = InfoMemo(this, "AppDescriptionMemo1", place, OxygenPage(), page);
-  SetMemoTabStops(AppDescriptionMemo1, {400});
+  MemoLook columns = page;
+  columns.Columns = {400};
+  AppDescriptionMemo1 = InfoMemo(this, "AppDescriptionMemo1", place, OxygenPage(), columns);
   AppDescriptionMemo2 = InfoMemo(this, "AppDescriptionMemo2", place, kNitrogen, page);
   AppDescriptionMemo3 = InfoMemo(this, "AppDescriptionMemo3", place, kTransfer, page);
   AppDescriptionMemo4 = InfoMemo(this, "AppDescriptionMemo4", place, kControls, page);

@@ -124,8 +124,9 @@ TgbGeneralDescriptionForm::TgbGeneralDescriptionForm(QWidget* parent) : QDialog(
   genDescriptionMemo2 = InfoMemo(this, "genDescriptionMemo2", place, kDoubleActing, page);
   genDescriptionMemo3 = InfoMemo(this, "genDescriptionMemo3", place, kTwoStage, page);
   genDescriptionMemo4 = InfoMemo(this, "genDescriptionMemo4", place, kTemperatures, page);
-  genDescriptionMemo5 = InfoMemo(this, "genDescriptionMemo5", place, kGases, page);
-  SetMemoTabStops(genDescriptionMemo5, {58, 240, 330});
+  MemoLook gases = page;
+  gases.Columns = {58, 240, 330};  // number, name, formula, note
+  genDescriptionMemo5 = InfoMemo(this, "genDescriptionMemo5", place, kGases, gases);
   pages_ = {GenDescriptionMemo0, GenDescriptionMemo1, genDescriptionMemo2,
             genDescriptionMemo3, genDescriptionMemo4, genDescriptionMemo5};
 

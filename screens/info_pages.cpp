@@ -1,8 +1,11 @@
 #include "screens/info_pages.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include "controls/form_style.h"
@@ -13,13 +16,21 @@
 namespace {
 
 // The memo's lines, one text line every `pixels` like the platform's memos
-// (a font's own line spacing can come out a pixel taller).
-void SetLines(ReadOnlyMemo* memo, const QString& text, int pixels) {
+// (a font's own line spacing can come out a pixel taller), with tab stops at
+// `columns` (pixels from the memo's left edge).
+void SetLines(ReadOnlyMemo* memo, const QString& text, int pixels, const QList<qreal>& columns) {
   memo->setPlainText(text);
   QTextCursor cursor(memo->document());
   cursor.select(QTextCursor::Document);
   QTextBlockFormat format;
   format.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
+  if (!columns.isEmpty()) {
+    // Lines start inside the frame and the document's margin.
+    const qreal start = memo->frameWidth() + memo->document()->documentMargin();
+    QList<QTextOption::Tab> tabs;
+    for (qreal x : columns) tabs << QTextOption::Tab(x - start, QTextOption::LeftTab);
+    format.setTabPositions(tabs);
+  }
   cursor.mergeBlockFormat(format);
 }
 
@@ -45,19 +56,26 @@ ReadOnlyMemo* InfoMemo(QWidget* form, const char* name, const QRect& geometry, c
   palette.setColor(QPalette::WindowText, named_colour::Black);  // the flat frame
   memo->setPalette(palette);
   memo->setFocusPolicy(look.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
-  SetLines(memo, lines.join(QLatin1Char('\n')), LinePitch(look.FontPixels));
+  SetLines(memo, lines.join(QLatin1Char('\n')), LinePitch(look.FontPixels), look.Columns);
   return memo;
 }
 
-void SetMemoTabStops(ReadOnlyMemo* memo, const QList<qreal>& positions) {
-  QTextOption option = memo->document()->defaultTextOption();
-  const qreal margin = memo->document()->documentMargin();
-  QList<qreal> stops;
-  for (qreal p : positions) stops << p - margin;
-  option.setTabArray(stops);
-  memo->document()->setDefaultTextOption(option);
-  // Lines already laid out keep their old stops.
-  SetLines(memo, memo->toPlainText(), LinePitch(memo->font().pixelSize()));
+void KeepLinesWhole(ReadOnlyMemo* memo) {
+  QTextDocument* doc = memo->document();
+  // The width the lines get once the memo is laid out on the screen.
+  doc->setTextWidth(memo->width() - 2 * memo->frameWidth());
+  auto wraps = [doc] {
+    doc->documentLayout()->documentSize();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+      if (block.layout()->lineCount() > 1) return true;
+    return false;
+  };
+  for (int percent = 99; percent >= 97 && wraps(); --percent) {
+    QFont font = memo->font();
+    font.setLetterSpacing(QFont::PercentageSpacing, percent);
+    memo->setFont(font);
+    doc->setDefaultFont(font);
+  }
 }
 
 ImageControl* PagePicture(ReadOnlyMemo* page, const char* name, const char* resource, QPoint at, QSize size) {

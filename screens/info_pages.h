@@ -16,15 +16,17 @@ struct MemoLook {
   QColor Background;
   QColor Text;
   int FontPixels = 16;
-  bool TabStop = false;  // reached by Tab; any memo can still be clicked, and passes the focus on
+  bool TabStop = false;       // reached by Tab; any memo can still be clicked, and passes the focus on
+  QList<qreal> Columns = {};  // stops for lines laid out in columns, pixels from the memo's left edge
 };
 
 // A flat-bordered, read-only memo with an arrow cursor holding `lines`.
 ReadOnlyMemo* InfoMemo(QWidget* form, const char* name, const QRect& geometry, const QStringList& lines,
                        const MemoLook& look);
 
-// Stops at these pixel positions from the memo's left edge, for lines laid out in columns.
-void SetMemoTabStops(ReadOnlyMemo* memo, const QList<qreal>& positions);
+// Where a given line would run a few pixels past the memo's edge and wrap, sets
+// the letters a little closer (by at most 3%) so that each line stays whole.
+void KeepLinesWhole(ReadOnlyMemo* memo);
 
 // A stored picture (resource path) shown at its own size inside a page memo,
 // `at` counted from the memo's client area; a missing picture leaves a white

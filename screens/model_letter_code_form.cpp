@@ -49,6 +49,7 @@ TmodelLetterCodeForm::TmodelLetterCodeForm(QWidget* parent) : QDialog(parent) {
   Memo3 = InfoMemo(this, "Memo3", {400, 96, 205, 97}, kAreaRatio, note);
   Memo4 = InfoMemo(this, "Memo4", {400, 48, 201, 41}, kControls, note);
   Memo5 = InfoMemo(this, "Memo5", {4, 288, 601, 81}, kCompressionNote, {named_colour::Yellow, named_colour::Black});
+  for (ReadOnlyMemo* memo : {Memo1, Memo2, Memo3, Memo4, Memo5}) KeepLinesWhole(memo);
 
   BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -21,7 +21,7 @@
 #include "screens/model_letter_code_form.h"
 #include "screens/multi_pump_form.h"
 #include "screens/tab_set.h"
-#include "tests/screens/modal_closer.h"
+#include "tests/support/modal_dialog.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ bool Within(QWidget* w, QWidget* ancestor) { return w && (w == ancestor || ances
 // What the user sees at a point of the form.
 QWidget* Seen(QWidget& form, QPoint at) { return form.childAt(at); }
 
-// Every line of a memo lies inside it and clear of its pictures; `ownLines`: no line wraps.
-void ExpectTextClear(ReadOnlyMemo* memo, bool ownLines) {
+// Every line of a memo stays whole (no wrapping) inside it and clear of its pictures.
+void ExpectTextClear(ReadOnlyMemo* memo) {
   SCOPED_TRACE(memo->objectName().toStdString());
   memo->window()->show();  // lines are laid out at the width the memo has on the screen
   QTextDocument* doc = memo->document();
@@ -47,9 +47,7 @@ void ExpectTextClear(ReadOnlyMemo* memo, bool ownLines) {
   for (ImageControl* picture : memo->viewport()->findChildren<ImageControl*>()) pictures.push_back(picture->geometry());
   for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
     const QTextLayout* layout = block.layout();
-    if (ownLines) {
-      EXPECT_EQ(layout->lineCount(), 1) << "wraps: " << block.text().toStdString();
-    }
+    EXPECT_EQ(layout->lineCount(), 1) << "wraps: " << block.text().toStdString();
     const QPointF origin = doc->documentLayout()->blockBoundingRect(block).topLeft();
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
@@ -60,6 +58,20 @@ void ExpectTextClear(ReadOnlyMemo* memo, bool ownLines) {
         EXPECT_FALSE(text.intersects(picture)) << "under a picture: " << block.text().toStdString();
     }
   }
+}
+
+// Where the text after each tab of a memo's line starts, in pixels from the memo's left edge.
+std::vector<int> ColumnStarts(ReadOnlyMemo* memo, int lineNumber) {
+  memo->window()->show();
+  QTextDocument* doc = memo->document();
+  doc->documentLayout()->documentSize();
+  const QTextBlock block = doc->findBlockByNumber(lineNumber);
+  const QTextLine line = block.layout()->lineAt(0);
+  const qreal left = memo->viewport()->x() + doc->documentLayout()->blockBoundingRect(block).left();
+  std::vector<int> starts;
+  for (int i = 0; i < block.text().size(); ++i)
+    if (block.text()[i] == QLatin1Char('\t')) starts.push_back(qRound(left + line.cursorToX(i + 1)));
+  return starts;
 }
 
 struct PictureCase {
@@ -175,15 +187,23 @@ TEST(GeneralDescription, LayoutTabsAndPictures) {
                         {"DoubleStageImage", {457, 243}, "genDescriptionMemo2", {156, 131}},
                         {"twoStageImage", {435, 231}, "genDescriptionMemo3", {290, 110}}});
   ExpectTabsBringTheirPages(form, form.TabSet1, form.Pages(), form.generalDescriptionMemo9);
-  for (ReadOnlyMemo* page : form.Pages()) ExpectTextClear(page, true);
-  ExpectTextClear(form.generalDescriptionMemo9, true);
+  for (ReadOnlyMemo* page : form.Pages()) ExpectTextClear(page);
+  ExpectTextClear(form.generalDescriptionMemo9);
 }
 
 TEST(GeneralDescription, SuitableGasesListsFifteenGasesWithTheVentedOnesMarked) {
   TgbGeneralDescriptionForm form;
   QStringList numbered;
-  for (const QString& line : form.genDescriptionMemo5->Lines())
-    if (line.contains(QRegularExpression("^ *\\d+\\.\t"))) numbered << line;
+  const QStringList lines = form.genDescriptionMemo5->Lines();
+  for (int i = 0; i < lines.size(); ++i) {
+    if (!lines[i].contains(QRegularExpression("^ *\\d+\\.\t"))) continue;
+    numbered << lines[i];
+    // Names and formulae in columns, whatever the widths of the numbers and names.
+    const std::vector<int> columns = ColumnStarts(form.genDescriptionMemo5, i);
+    ASSERT_GE(columns.size(), 2u) << lines[i].toStdString();
+    EXPECT_EQ(columns[0], 58) << lines[i].toStdString();
+    EXPECT_EQ(columns[1], 240) << lines[i].toStdString();
+  }
   ASSERT_EQ(numbered.size(), 15);
   const char* gases[] = {"Nitrogen",       "Helium",
                          "Breathing air",  "Nitrous oxide",
@@ -215,23 +235,18 @@ TEST(GeneralDescription, SuitableGasesByItsAcceleratorHidesTheSectionPicture) {
 
 TEST(GeneralDescription, ReopensOnTheLastPageAndClosesWithMainMenu) {
   TgbGeneralDescriptionForm form;
-  {
-    ModalCloser closer([](QDialog& d) {
-      auto& f = static_cast<TgbGeneralDescriptionForm&>(d);
-      QTest::mouseClick(f.TabSet1, Qt::LeftButton, {}, f.TabSet1->TabRect(3).center());
-      QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier);
-    });
-    form.exec();
-    EXPECT_EQ(closer.Closed(), &form);
-  }
+  ExecModal(form, [&] {
+    QTest::mouseClick(form.TabSet1, Qt::LeftButton, {}, form.TabSet1->TabRect(3).center());
+    QTest::keyClick(&form, Qt::Key_M, Qt::AltModifier);
+  });
   EXPECT_FALSE(form.isVisible());
-  {
-    ModalCloser closer([](QDialog& d) { d.findChild<QPushButton*>("CloseBitBtn")->click(); });
-    int front = -1;
-    QTimer::singleShot(0, &form, [&] { front = PageInFront(form.Pages()); });
-    form.exec();
-    EXPECT_EQ(front, 3);
-  }
+  int front = -1;
+  ExecModal(form, [&] {
+    front = PageInFront(form.Pages());
+    form.CloseBitBtn->click();
+  });
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(front, 3);
   EXPECT_EQ(form.TabSet1->TabIndex(), 3);
 }
 
@@ -301,7 +316,7 @@ TEST(Applications, LayoutTabsPicturesAndTheBenefitsPanel) {
     EXPECT_TRUE(form.benefitsPanel->rect().adjusted(2, 2, -2, -2).contains(label->geometry())) << benefits[i].Text;
   }
   ExpectTabsBringTheirPages(form, form.TabSet1, form.Pages(), form.benefitsPanel);
-  for (ReadOnlyMemo* page : form.Pages()) ExpectTextClear(page, true);
+  for (ReadOnlyMemo* page : form.Pages()) ExpectTextClear(page);
 }
 
 TEST(Applications, PageTextsCarryTheirLists) {
@@ -315,7 +330,13 @@ TEST(Applications, PageTextsCarryTheirLists) {
 
   const QStringList oxygen = form.AppDescriptionMemo1->Lines();
   for (int i = 0; i < 13; ++i) EXPECT_TRUE(oxygen[i].isEmpty()) << i;
-  EXPECT_TRUE(oxygen[13].contains('\t')) << "two columns";
+  for (int i = 13; i < oxygen.size(); ++i) {
+    const std::vector<int> columns = ColumnStarts(form.AppDescriptionMemo1, i);
+    if (!columns.empty()) {
+      EXPECT_EQ(columns[0], 400) << oxygen[i].toStdString();
+    }
+  }
+  EXPECT_EQ(ColumnStarts(form.AppDescriptionMemo1, 13).size(), 1u) << "two columns";
   EXPECT_TRUE(form.AppDescriptionMemo1->toPlainText().contains("58329"));
 
   EXPECT_EQ(form.AppDescriptionMemo2->Lines(),
@@ -371,13 +392,13 @@ TEST(ModelLetterCodes, LayoutTextsAndOk) {
     EXPECT_EQ(m.Memo->Lines(), m.Lines);
     EXPECT_EQ(m.Memo->palette().color(QPalette::Base), QColor(0, 255, 255));
     EXPECT_EQ(m.Memo->palette().color(QPalette::Text), QColor(0, 0, 255));
-    ExpectTextClear(m.Memo, false);  // given lines may wrap, but all of them show
+    ExpectTextClear(m.Memo);
   }
   EXPECT_EQ(form.Memo5->geometry(), QRect(4, 288, 601, 81));
   EXPECT_EQ(form.Memo5->palette().color(QPalette::Base), QColor(255, 255, 0));
   EXPECT_EQ(form.Memo5->palette().color(QPalette::Text), QColor(0, 0, 0));
   EXPECT_TRUE(form.Memo5->toPlainText().startsWith(" \u00a4"));
-  ExpectTextClear(form.Memo5, true);
+  ExpectTextClear(form.Memo5);
   // The picture's leaders reach the notes: the notes lie over its edges.
   for (ReadOnlyMemo* memo : {form.Memo1, form.Memo2, form.Memo3, form.Memo4})
     EXPECT_TRUE(memo->geometry().intersects(form.Image1->geometry())) << memo->objectName().toStdString();
@@ -393,8 +414,7 @@ TEST(ModelLetterCodes, LayoutTextsAndOk) {
   EXPECT_FALSE(lastLine.toAlignedRect().intersects(button));
 
   form.hide();
-  ModalCloser closer([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
-  EXPECT_EQ(form.exec(), 1);  // OK is the default button
+  EXPECT_EQ(ExecModal(form, [&] { QTest::keyClick(&form, Qt::Key_Return); }), 1);  // OK is the default button
   ExpectNoMemoKeepsTheFocus(form);
 }
 
@@ -409,8 +429,8 @@ TEST(MultiPump, LayoutTextsClickAndOk) {
   EXPECT_EQ(form.BitBtn1->geometry(), QRect(512, 344, 89, 29));
   EXPECT_TRUE(form.Memo1->toPlainText().contains("250:1"));
   EXPECT_TRUE(form.Memo1->toPlainText().contains("KVT-32/152H"));
-  ExpectTextClear(form.Memo1, true);
-  ExpectTextClear(form.Memo2, true);
+  ExpectTextClear(form.Memo1);
+  ExpectTextClear(form.Memo2);
   // Memo2 lies over Memo1's foot, the OK button over Memo2's corner: neither hides a line.
   const int memo1Lines = form.Memo1->document()->documentLayout()->documentSize().height();
   EXPECT_LT(form.Memo1->y() + memo1Lines, form.Memo2->y());
@@ -429,8 +449,7 @@ TEST(MultiPump, LayoutTextsClickAndOk) {
   EXPECT_EQ(QApplication::focusWidget(), form.BitBtn1);
   form.hide();
 
-  ModalCloser closer([](QDialog& d) { d.findChild<QPushButton*>("BitBtn1")->click(); });
-  EXPECT_EQ(form.exec(), 1);
+  EXPECT_EQ(ExecModal(form, [&] { form.BitBtn1->click(); }), 1);
   ExpectNoMemoKeepsTheFocus(form);
 }
 

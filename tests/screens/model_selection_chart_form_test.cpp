@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include "catalogue/shared_state.h"
 #include "controls/read_only_memo.h"
@@ -21,7 +22,7 @@
 #include "screens/chart_rows.h"
 #include "screens/model_letter_code_form.h"
 #include "screens/multi_pump_form.h"
-#include "tests/screens/modal_closer.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/recording_dialogs.h"
 
 namespace {
@@ -185,31 +186,24 @@ TEST_F(ChartFormTest, TheSelectedLineStaysAcrossAFlipAndALineBelowThe23rdIsScrol
 TEST_F(ChartFormTest, TheTwoButtonsOpenTheModelLetterAndMultiPumpScreens) {
   ShowActive();
   {
-    ModalCloser closer([](QDialog& d) { d.findChild<QPushButton*>("BitBtn1")->click(); });
+    ModalGuard guard(letters, [&] { letters.BitBtn1->click(); });
     form.ModelLetterBitBtn->click();
-    EXPECT_EQ(closer.Closed(), &letters);
   }
+  EXPECT_FALSE(letters.isVisible());
   EXPECT_EQ(letters.result(), 1);  // closed with OK
   {
-    ModalCloser closer([](QDialog& d) { d.findChild<QPushButton*>("BitBtn1")->click(); });
+    ModalGuard guard(multiPump, [&] { multiPump.BitBtn1->click(); });
     form.MultiPumpBitBtn->click();
-    EXPECT_EQ(closer.Closed(), &multiPump);
   }
+  EXPECT_FALSE(multiPump.isVisible());
   EXPECT_EQ(multiPump.result(), 1);
   EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(ChartFormTest, MainMenuAndAltMCloseTheScreen) {
-  {
-    ModalCloser closer([](QDialog& d) { d.findChild<QPushButton*>("CloseBitBtn")->click(); });
-    form.exec();
-    EXPECT_EQ(closer.Closed(), &form);
-  }
-  {
-    ModalCloser closer([](QDialog& d) { QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier); });
-    form.exec();
-    EXPECT_EQ(closer.Closed(), &form);
-  }
+  EXPECT_EQ(ExecModal(form, [&] { form.CloseBitBtn->click(); }), QDialog::Accepted);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(ExecModal(form, [&] { QTest::keyClick(&form, Qt::Key_M, Qt::AltModifier); }), QDialog::Accepted);
   EXPECT_FALSE(form.isVisible());
 }
 
@@ -260,6 +254,7 @@ TEST_F(ChartFormTest, TheExplanationMemoShowsItsLineAndNeverKeepsTheFocus) {
   EXPECT_EQ(form.PaExplanationMemo->palette().color(QPalette::Base), QColor(0, 255, 255));
   EXPECT_EQ(form.PaExplanationMemo->palette().color(QPalette::Text), QColor(0, 0, 255));
   ShowActive();
+  EXPECT_LE(form.PaExplanationMemo->document()->idealWidth(), form.PaExplanationMemo->viewport()->width());
   form.PaExplanationMemo->setFocus(Qt::TabFocusReason);
   EXPECT_FALSE(form.PaExplanationMemo->hasFocus());
   EXPECT_NE(QApplication::focusWidget(), nullptr);
