@@ -23,6 +23,7 @@ const Command kCommands[] = {
     {"drawing", RunDrawingCommand, "the dimension drawing of a model as a PNG"},
     {"datasheet", RunDatasheetCommand, "the data sheet of a model's graph or drawing as a PDF"},
     {"select", RunSelectCommand, "the models that can do a flow, fill, transfer or emptying duty"},
+    {"chart", RunChartCommand, "the model selection chart as a PDF"},
 };
 
 int Usage(FILE* out) {
