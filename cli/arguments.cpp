@@ -1,12 +1,13 @@
 #include "cli/arguments.h"
 
+#include <cstdio>
+
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/pump_record.h"
 #include "catalogue/shared_state.h"
+#include "cli/exit_codes.h"
 #include "offices/offices.h"
 #include "platform/numbers.h"
-
-#include <cstdio>
 
 Arguments::Arguments(QStringList valueOptions, QStringList flags)
     : valueOptions_(std::move(valueOptions)), knownFlags_(std::move(flags)) {
@@ -56,8 +57,15 @@ std::optional<QString> Arguments::Value(const QString& name) const {
 }
 
 int Fail(int code, const QString& message) {
-  std::fprintf(stderr, "%s\n", QString(message).replace(QLatin1Char('\r'), QLatin1Char('\n')).toLocal8Bit().constData());
+  std::fprintf(stderr, "%s\n",
+               QString(message).replace(QLatin1Char('\r'), QLatin1Char('\n')).toLocal8Bit().constData());
   return code;
+}
+
+void PrintWarnings(const QStringList& warnings) {
+  for (const QString& warning : warnings)
+    std::fprintf(stderr, "%s\n",
+                 QString(warning).replace(QLatin1Char('\r'), QLatin1Char('\n')).toLocal8Bit().constData());
 }
 
 void PrintOut(const std::string& text) {
@@ -66,10 +74,10 @@ void PrintOut(const std::string& text) {
 }
 
 std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args, const char* usage) {
-  if (!options.Parse(args)) return Fail(2, options.Error() + "\n" + usage);
+  if (!options.Parse(args)) return Fail(kExitInvalid, options.Error() + "\n" + usage);
   if (options.Flag("help")) {
     PrintOut(usage);
-    return 0;
+    return kExitSuccess;
   }
   return std::nullopt;
 }

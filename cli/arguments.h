@@ -30,6 +30,7 @@ class Arguments {
 // Text shared by the subcommands.
 int Fail(int code, const QString& message);  // prints the message on stderr, returns code
 void PrintOut(const std::string& text);      // stdout with a final newline
+void PrintWarnings(const QStringList& warnings);  // stderr, one after the other
 // A subcommand's start: reads its options. Bad options print the error and the
 // usage and give exit code 2, --help prints the usage and gives 0; with neither
 // the command goes on (nullopt).

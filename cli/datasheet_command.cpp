@@ -3,6 +3,7 @@
 #include "catalogue/shared_state.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/exit_codes.h"
 #include "drawings/model_drawing.h"
 #include "graphs/data_sheet.h"
 #include "offices/offices.h"
@@ -29,7 +30,7 @@ constexpr const char* kDatasheetHelp =
 
 constexpr double kMinimumAirSetting = 40;
 
-int Refuse(const QString& message) { return Fail(2, QStringLiteral("datasheet: ") + message); }
+int Refuse(const QString& message) { return Fail(kExitInvalid, QStringLiteral("datasheet: ") + message); }
 
 }  // namespace
 
@@ -54,7 +55,8 @@ int RunDatasheetCommand(const QStringList& args) {
     const std::optional<double> value = ParseNumberOption(*text);
     if (!value) return Refuse(QStringLiteral("--air \"%1\" is not a number").arg(*text));
     if (*value < kMinimumAirSetting)
-      return Fail(2, QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig."));
+      return Fail(kExitInvalid,
+                  QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig."));
     air = *value;
   }
 
@@ -80,7 +82,7 @@ int RunDatasheetCommand(const QStringList& args) {
     Shared.GraphAirSetting = air;
     Shared.GraphInletScale = 1.0;
     Shared.DisplayState = options.Flag("metric") ? kDisplayGraphMetric : kDisplayGraphImperial;
-    DrawGraphAtSettings(picture);
+    PrintWarnings(DrawGraphAtSettings(picture).Warnings());
   } else {
     Shared.DisplayState = options.Flag("inches") ? kDisplayDrawingInches : kDisplayDrawingMm;
     DrawModelDrawing(picture);
@@ -90,6 +92,6 @@ int RunDatasheetCommand(const QStringList& args) {
   platform::Printer printer;
   printer.SetPdfOutput(*out);
   if (!PrintDataSheet(printer, picture.Image, SelectedOffice(), platform::ShortDateToday()))
-    return Fail(1, QStringLiteral("datasheet: cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
-  return 0;
+    return Fail(kExitFailure, QStringLiteral("datasheet: cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
+  return kExitSuccess;
 }

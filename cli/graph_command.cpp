@@ -1,10 +1,10 @@
 // quorin-booster graph: the performance graph as the Dimensions & Graphs screen paints it.
 
-
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/exit_codes.h"
 #include "cli/text_records_json.h"
 #include "performance/graph_settings.h"
 #include "platform/canvas.h"
@@ -36,38 +36,42 @@ int RunGraphCommand(const QStringList& args) {
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kGraphHelp)) return *exitCode;
 
   const std::optional<QString> modelText = options.Value("model");
-  if (!modelText) return Fail(2, QStringLiteral("graph: --model is required\n") + kGraphHelp);
+  if (!modelText) return Fail(kExitInvalid, QStringLiteral("graph: --model is required\n") + kGraphHelp);
   const std::optional<int> model = ParseModelOption(*modelText);
-  if (!model) return Fail(2, QStringLiteral("graph: \"%1\" is not a model number 1..44 or designation").arg(*modelText));
+  if (!model)
+    return Fail(kExitInvalid,
+                QStringLiteral("graph: \"%1\" is not a model number 1..44 or designation").arg(*modelText));
 
   double air = 90;
   if (const std::optional<QString> text = options.Value("air")) {
     const std::optional<double> value = ParseNumberOption(*text);
-    if (!value) return Fail(2, QStringLiteral("graph: --air \"%1\" is not a number").arg(*text));
+    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: --air \"%1\" is not a number").arg(*text));
     if (*value < kMinimumAirSetting)
-      return Fail(2, QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig."));
+      return Fail(kExitInvalid,
+                  QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig."));
     air = *value;
   }
 
   double inletScale = 1.0;
   if (const std::optional<QString> text = options.Value("inlet-scale")) {
     const std::optional<double> value = ParseNumberOption(*text);
-    if (!value) return Fail(2, QStringLiteral("graph: --inlet-scale \"%1\" is not a number").arg(*text));
-    if (!(*value > 0)) return Fail(2, QStringLiteral("graph: --inlet-scale must be above 0"));
+    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: --inlet-scale \"%1\" is not a number").arg(*text));
+    if (!(*value > 0)) return Fail(kExitInvalid, QStringLiteral("graph: --inlet-scale must be above 0"));
     inletScale = *value;
   }
 
   int gas = 0;
   if (const std::optional<QString> text = options.Value("gas")) {
     const std::optional<int> value = ParseGasOption(*text);
-    if (!value) return Fail(2, QStringLiteral("graph: unknown gas \"%1\"").arg(*text));
+    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: unknown gas \"%1\"").arg(*text));
     gas = *value;
   }
 
   const std::optional<QString> out = options.Value("out");
   const bool texts = options.Flag("texts");
-  if (!out && !texts) return Fail(2, QStringLiteral("graph: --out FILE.png or --texts is required\n") + kGraphHelp);
-  if (out && out->isEmpty()) return Fail(2, QStringLiteral("graph: --out needs a file name"));
+  if (!out && !texts)
+    return Fail(kExitInvalid, QStringLiteral("graph: --out FILE.png or --texts is required\n") + kGraphHelp);
+  if (out && out->isEmpty()) return Fail(kExitInvalid, QStringLiteral("graph: --out needs a file name"));
 
   // The screen's state when it shows this model's graph.
   SelectGasType(gas);
@@ -81,12 +85,13 @@ int RunGraphCommand(const QStringList& args) {
   std::vector<platform::TextRecord> log;
   platform::Picture picture(kGraphImageWidth, kGraphImageHeight);
   if (texts) picture.TextLog = &log;
-  DrawGraphAtSettings(picture);
+  // The screen's warnings go to standard error; the picture is written as the screen leaves it.
+  PrintWarnings(DrawGraphAtSettings(picture).Warnings());
 
   if (out) {
     const QString error = platform::WritePng(picture.Image, *out);
-    if (!error.isEmpty()) return Fail(1, QStringLiteral("graph: cannot write \"%1\": %2").arg(*out, error));
+    if (!error.isEmpty()) return Fail(kExitFailure, QStringLiteral("graph: cannot write \"%1\": %2").arg(*out, error));
   }
   if (texts) PrintOut(TextRecordsJson(log));
-  return 0;
+  return kExitSuccess;
 }

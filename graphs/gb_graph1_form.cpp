@@ -11,6 +11,7 @@
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
+#include "graphs/graph_warnings.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "drawings/model_drawing.h"
@@ -255,9 +256,10 @@ void TgbGraph1Form::DrawDrawing() {
 
 void TgbGraph1Form::DrawGraphSettings() {
   GraphPanelCaptions captions = PanelCaptions();
-  DrawGraphAtSettings(PerformanceGraphImage, &captions);
+  const GraphResult result = DrawGraphAtSettings(PerformanceGraphImage, &captions);
   ShowPanelCaptions(captions);
   RefreshPicture();
+  ShowGraphWarnings(result);
 }
 
 GraphPanelCaptions TgbGraph1Form::PanelCaptions() const {

@@ -1,3 +1,4 @@
+#include "graphs/graph_warnings.h"
 #include "graphs/image_display_form.h"
 
 #include <QLabel>
@@ -67,8 +68,9 @@ void TimageDisplayForm::FormShow() {
     case kDisplayGraphImperial:
     case kDisplayGraphMetric: {
       GraphPanelCaptions captions = GraphForm().PanelCaptions();
-      DrawSelectedModelGraph(picture, &captions);
+      const GraphResult result = DrawSelectedModelGraph(picture, &captions);
       GraphForm().ShowPanelCaptions(captions);
+      ShowGraphWarnings(result);
       break;
     }
     default:

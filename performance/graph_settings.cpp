@@ -12,20 +12,74 @@ void EnsurePicture(platform::Picture& image) {
   }
 }
 
-}  // namespace
-
-GraphOutcome DrawGraphAtSettings(platform::Picture& image, GraphPanelCaptions* captions, GraphGeometry* geometry) {
+GraphResult Draw(platform::Picture& image, const GraphSettings& settings, bool airClamped, GraphPanelCaptions* captions,
+                 GraphContent* content) {
   EnsurePicture(image);
-  const GraphExtents extents = GraphOperatingPoint();
-  return DrawPerformanceGraph(image, kGraphOriginX, kGraphOriginY, extents.OutletExtent, extents.FlowExtent,
-                              captions, geometry);
+  GraphContent drawn = ComputeGraphContent(settings);
+  PaintGraph(image, drawn);
+  // The panels keep what they said when the graph is refused or has no scale.
+  if (captions && drawn.Captions) *captions = *drawn.Captions;
+  const GraphResult result{drawn.Outcome, airClamped};
+  if (content) *content = std::move(drawn);
+  return result;
 }
 
-GraphOutcome DrawSelectedModelGraph(platform::Picture& image, GraphPanelCaptions* captions,
-                                    GraphGeometry* geometry) {
-  EnsurePicture(image);
+}  // namespace
+
+QStringList GraphResult::Warnings() const {
+  QStringList warnings;
+  if (AirClamped) warnings << QString::fromLatin1(kAirClampedMessage);
+  if (Outcome == GraphOutcome::AirTooLow) warnings << QString::fromLatin1(kAirTooLowMessage);
+  return warnings;
+}
+
+GraphSettings GraphSettingsFromSharedState(double outletExtent, double flowExtent) {
+  GraphSettings s;
+  s.Model = Shared.CurrentModel;
+  s.ModelIndex = Shared.ModelIndex;
+  s.Metric = Shared.DisplayState == kDisplayGraphMetric;
+  s.AirDrive = Shared.AirDrivePressure;
+  s.Inlet = Shared.InletPressure;
+  s.OutletExtent = outletExtent;
+  s.FlowExtent = flowExtent;
+  s.GasType = Shared.GasType;
+  s.Gas = Shared.CompressibilityTable;
+  return s;
+}
+
+std::optional<GraphDuty> SelectionDutyFromSharedState() {
+  GraphDuty duty;
+  duty.ApplicationType = Shared.ApplicationType;
+  duty.Outlet = Shared.OutletPressure;
+  duty.Flow = Shared.GasFlow;
+  duty.ReceiverStart = Shared.ReceiverStartPressure;
+  duty.ReceiverFinal = Shared.ReceiverFinalPressure;
+  if (duty.ApplicationType != kAppFlow) {
+    if (Shared.ModelIndex < 1 || Shared.ModelIndex > kModelCount) return std::nullopt;
+    duty.StepFlows = Shared.FlowTable[static_cast<size_t>(Shared.ModelIndex - 1)];
+  }
+  return duty;
+}
+
+GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, double outletExtent, double flowExtent,
+                                  GraphPanelCaptions* captions, GraphContent* content) {
+  GraphSettings settings = GraphSettingsFromSharedState(outletExtent, flowExtent);
+  settings.Origin = QPoint(x0, y0);
+  if (Shared.ShowDuty) settings.Duty = SelectionDutyFromSharedState();
+  return Draw(image, settings, false, captions, content).Outcome;
+}
+
+GraphResult DrawGraphAtSettings(platform::Picture& image, GraphPanelCaptions* captions, GraphContent* content) {
+  const GraphExtents extents = GraphOperatingPoint();
+  GraphSettings settings = GraphSettingsFromSharedState(extents.OutletExtent, extents.FlowExtent);
+  if (Shared.ShowDuty) settings.Duty = SelectionDutyFromSharedState();
+  return Draw(image, settings, extents.AirClamped, captions, content);
+}
+
+GraphResult DrawSelectedModelGraph(platform::Picture& image, GraphPanelCaptions* captions, GraphContent* content) {
   const GraphExtents extents = SelectedModelScale();
   Shared.ShowDuty = true;
-  return DrawPerformanceGraph(image, kGraphOriginX, kGraphOriginY, extents.OutletExtent, extents.FlowExtent,
-                              captions, geometry);
+  GraphSettings settings = GraphSettingsFromSharedState(extents.OutletExtent, extents.FlowExtent);
+  settings.Duty = SelectionDutyFromSharedState();
+  return Draw(image, settings, extents.AirClamped, captions, content);
 }

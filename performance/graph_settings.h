@@ -1,18 +1,39 @@
 #pragma once
 // The graph as the Dimensions & Graphs screen and the Selected Model display
-// draw it, without a window: operating point and extents, then the graph.
+// draw it, from the shared state, without a window: the operating point and
+// extents, then the graph. The warnings are returned for the caller to show.
+#include <QStringList>
+
 #include "performance/graph_drawing.h"
 #include "performance/operating_point.h"
 
+struct GraphResult {
+  GraphOutcome Outcome = GraphOutcome::NoScale;
+  bool AirClamped = false;  // the air setting was above the model's maximum
+  // The warnings of this drawing, in the order they arose: the air clamp, the low-air refusal.
+  QStringList Warnings() const;
+  bool operator==(GraphOutcome outcome) const { return Outcome == outcome; }
+};
+
+// The graph's settings from the shared state: CurrentModel, ModelIndex, the
+// units of DisplayState, AirDrivePressure, InletPressure and the gas.
+GraphSettings GraphSettingsFromSharedState(double outletExtent, double flowExtent);
+// The duty the selection screen's last search leaves in the shared state, or none
+// when the model shown has no flow table row.
+std::optional<GraphDuty> SelectionDutyFromSharedState();
+
+// The graph of the shared state with the axes' origin at (x0, y0) and these
+// extents (psig, scfm); the selection's duty is marked while ShowDuty is set.
+GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, double outletExtent, double flowExtent,
+                                  GraphPanelCaptions* captions = nullptr, GraphContent* content = nullptr);
+
 // What DrawGraphSettings does: the operating point of GraphAirSetting and
-// GraphInletScale for CurrentModel (warning when the air setting is above
-// the model's maximum), then the graph at (kGraphOriginX, kGraphOriginY).
-// A null picture becomes a 619 x 461 one. ShowDuty is left as it is: the
-// screen clears it when it opens.
-GraphOutcome DrawGraphAtSettings(platform::Picture& image, GraphPanelCaptions* captions = nullptr,
-                                 GraphGeometry* geometry = nullptr);
+// GraphInletScale for CurrentModel, then the graph at the origin. A null picture
+// becomes a 619 x 461 one. ShowDuty is left as it is: the screen clears it when it opens.
+GraphResult DrawGraphAtSettings(platform::Picture& image, GraphPanelCaptions* captions = nullptr,
+                                GraphContent* content = nullptr);
 
 // The Selected Model display's graph: the extents of the selection's
 // conditions, ShowDuty set, and the graph with the duty marked.
-GraphOutcome DrawSelectedModelGraph(platform::Picture& image, GraphPanelCaptions* captions = nullptr,
-                                    GraphGeometry* geometry = nullptr);
+GraphResult DrawSelectedModelGraph(platform::Picture& image, GraphPanelCaptions* captions = nullptr,
+                                   GraphContent* content = nullptr);

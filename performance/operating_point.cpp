@@ -4,7 +4,6 @@
 
 #include "catalogue/shared_state.h"
 #include "performance/performance_model.h"
-#include "platform/dialogs.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -29,20 +28,17 @@ GraphExtents ExtentsAtOperatingPoint() {
 GraphExtents GraphOperatingPoint() {
   const TPumpRecord& m = Shared.CurrentModel;
   Shared.AirDrivePressure = Shared.GraphAirSetting;
-  if (Shared.AirDrivePressure > m.MaxAirPressure) {
-    // GraphAirSetting keeps its value, so every redraw warns until it is lowered.
-    platform::AppDialogs().BeepAndMessage(platform::MessageKind::Warning,
-                                          QStringLiteral("Air drive pressure is too high!\rReset to maximum "
-                                                         "air drive pressure"),
-                                          platform::MessageButtons::Ok);
-    Shared.AirDrivePressure = m.MaxAirPressure;
-  }
+  // GraphAirSetting keeps its value, so every redraw warns until it is lowered.
+  const bool clamped = Shared.AirDrivePressure > m.MaxAirPressure;
+  if (clamped) Shared.AirDrivePressure = m.MaxAirPressure;
   Shared.InletPressure = platform::TruncToInt(m.GraphInletPressure * Shared.GraphInletScale + 0.5);
   Shared.GraphMaxInlet = m.MaxInlet >= 0 ? m.MaxInlet : std::fabs(m.MaxInlet) * Shared.AirDrivePressure * 0.8;
   if (Shared.InletPressure > Shared.GraphMaxInlet) Shared.InletPressure = Shared.GraphMaxInlet;
   if (Shared.InletPressure < m.MinInlet) Shared.InletPressure = m.MinInlet;  // the minimum wins over the maximum
   if (Shared.InletPressure < 5.0) Shared.InletPressure = 5.0;
-  return ExtentsAtOperatingPoint();
+  GraphExtents extents = ExtentsAtOperatingPoint();
+  extents.AirClamped = clamped;
+  return extents;
 }
 
 GraphExtents SelectedModelScale() {

@@ -6,11 +6,15 @@ struct GraphExtents {
   double OutletExtent = 0;  // Ps: stall outlet pressure, the extent of the outlet axis (psig)
   double ScaleOutlet = 0;   // Po: outlet at which the flow extent is evaluated (psig)
   double FlowExtent = 0;    // F: extent of the flow axis (scfm)
+  bool AirClamped = false;  // the air setting was above the model's maximum and the maximum is used
 };
 
+// The warning a clamped air setting gives, every time the graph is drawn until it is lowered.
+inline const char* const kAirClampedMessage = "Air drive pressure is too high!\rReset to maximum air drive pressure";
+
 // Steps 1..11 of drawing the graph screen's graph: AirDrivePressure from
-// GraphAirSetting (clamped to MaxAirPressure with the warning), InletPressure
-// from GraphInletPressure x GraphInletScale within the model's limits,
+// GraphAirSetting (clamped to MaxAirPressure), InletPressure from
+// GraphInletPressure x GraphInletScale within the model's limits,
 // GraphMaxInlet, GasFactor and the extents.
 GraphExtents GraphOperatingPoint();
 
@@ -18,7 +22,3 @@ GraphExtents GraphOperatingPoint();
 // AirDrivePressure and InletPressure as they stand (the supply start pressure
 // for Transfer and Empty Cyl), no clamps.
 GraphExtents SelectedModelScale();
-
-// Pixel origin of the graph's axes on the 619 x 461 picture.
-inline constexpr int kGraphOriginX = 50;
-inline constexpr int kGraphOriginY = 376;

@@ -9,7 +9,7 @@
 
 #include "graphs/gb_graph1_form.h"
 #include "graphs/image_display_form.h"
-#include "performance/graph_drawing.h"
+#include "performance/graph_settings.h"
 #include "performance/operating_point.h"
 #include "tests/graphs/graphs_test_support.h"
 #include "tests/support/recording_dialogs.h"

@@ -29,7 +29,7 @@ class GraphTest : public ::testing::Test {
   }
 
   // The Dimensions & Graphs screen showing `model` at the given settings.
-  GraphOutcome Show(int model, double air = 90, double inletScale = 1.0) {
+  GraphResult Show(int model, double air = 90, double inletScale = 1.0) {
     Shared.ModelIndex = model;
     LoadModel(model);
     Shared.GraphAirSetting = air;
@@ -54,11 +54,11 @@ class GraphTest : public ::testing::Test {
   }
   QStringList CurveLabels() const {
     QStringList labels;
-    for (const GraphGeometry::Curve& c : geometry.InletCurves) labels << LabelOf(c);
+    for (const GraphContent::Curve& c : geometry.InletCurves) labels << LabelOf(c);
     return labels;
   }
   // The circle label drawn for a curve: the text centred on the label point.
-  QString LabelOf(const GraphGeometry::Curve& c) const {
+  QString LabelOf(const GraphContent::Curve& c) const {
     for (const TextRecord& t : texts)
       if (t.Y == c.LabelAt.y() - 16 && t.X == c.LabelAt.x() - t.Width / 2 && t.TextFont.Color == QColor(Qt::black))
         return t.Text;
@@ -75,7 +75,7 @@ class GraphTest : public ::testing::Test {
   std::vector<TextRecord> texts;
   platform::Picture image{kGraphImageWidth, kGraphImageHeight};
   GraphPanelCaptions captions;
-  GraphGeometry geometry;
+  GraphContent geometry;
 };
 
 TEST_F(GraphTest, KvTwoThreeThreeWorkedExample) {
@@ -89,12 +89,12 @@ TEST_F(GraphTest, KvTwoThreeThreeWorkedExample) {
   ASSERT_EQ(geometry.InletCurves.size(), 5u);
   for (size_t k = 0; k < 5; ++k) {
     EXPECT_EQ(geometry.InletCurves[k].Inlet, inlets[k]);
-    ASSERT_EQ(geometry.InletCurves[k].Points.size(), 25u);
+    ASSERT_EQ(geometry.InletCurves[k].Points().size(), 25u);
   }
   EXPECT_EQ(CurveLabels(), QStringList({"12000", "10000", "7500", "5000", "2500"}));
   // Each curve starts at its inlet on the outlet axis and ends at its stall pressure on it.
-  EXPECT_EQ(geometry.InletCurves[0].Points.front().x(), kX0 + 277);  // 12000 / 43.27
-  EXPECT_EQ(geometry.InletCurves[0].Points.back(), QPoint(kX0 + 468, kY0));  // 90 x 225 = 20250 psig
+  EXPECT_EQ(geometry.InletCurves[0].Points().front().x(), kX0 + 277);  // 12000 / 43.27
+  EXPECT_EQ(geometry.InletCurves[0].Points().back(), QPoint(kX0 + 468, kY0));  // 90 x 225 = 20250 psig
   // Outlet scale labels every 2500 to 22500, centred under their ticks; flow labels every 4 to 28.
   for (int i = 1; i <= 9; ++i) {
     const TextRecord* t = Find(QString::number(2500 * i));
@@ -166,7 +166,7 @@ TEST_F(GraphTest, MetricTitlesAndCurveLabels) {
   EXPECT_EQ(CurveLabels(), QStringList({"48.3", "40.0", "30.0", "20.0", "10.0"}));
   // Air consumption labels in Nm3/min, each line a quarter more.
   ASSERT_GE(geometry.AirLines.size(), 3u);
-  for (const GraphGeometry::AirLine& line : geometry.AirLines) {
+  for (const GraphContent::AirLine& line : geometry.AirLines) {
     const QString label = QString::number(line.Scfm / 40.0, 'f', 2);
     EXPECT_NE(FindLabel(label), nullptr) << label.toStdString();
   }
@@ -226,12 +226,12 @@ TEST_F(GraphTest, CurveStartsCarryTheGasFactorOfTheirInlet) {
   ASSERT_EQ(geometry.InletCurves.size(), std::size(cases));
   for (size_t k = 0; k < std::size(cases); ++k) {
     const Case& c = cases[k];
-    const GraphGeometry::Curve& curve = geometry.InletCurves[k];
+    const GraphContent::Curve& curve = geometry.InletCurves[k];
     SCOPED_TRACE(c.Inlet);
     EXPECT_EQ(curve.Inlet, c.Inlet);
     EXPECT_EQ(curve.Start, QPoint(c.X, c.Y));
-    ASSERT_FALSE(curve.Points.empty());
-    EXPECT_EQ(curve.Points.front(), curve.Start);
+    ASSERT_FALSE(curve.Points().empty());
+    EXPECT_EQ(curve.Points().front(), curve.Start);
     EXPECT_EQ(image.Image.pixelColor(curve.Start), c.Colour);
   }
   SelectGasType(0);
@@ -300,10 +300,10 @@ TEST_F(GraphTest, AirConsumptionLabelsAboveOnSingleActingModelsRightOfTheOthers)
   for (const Case& c : {Case{1, true}, Case{6, true}, Case{11, false}, Case{18, false}, Case{27, false}}) {
     ASSERT_EQ(Show(c.Model), GraphOutcome::Drawn);
     ASSERT_GE(geometry.AirLines.size(), 3u) << c.Model;
-    for (const GraphGeometry::AirLine& line : geometry.AirLines) {
+    for (const GraphContent::AirLine& line : geometry.AirLines) {
       const TextRecord* t = FindLabel(QString::number(line.Scfm));
       ASSERT_NE(t, nullptr) << c.Model << " " << line.Scfm;
-      const QPoint at = line.Points.front();
+      const QPoint at = line.At;
       if (c.SingleActing) {
         EXPECT_EQ(t->X, at.x() - t->Width / 2) << c.Model << " " << line.Scfm;
         EXPECT_EQ(t->Y, at.y() - 10 - 16) << c.Model << " " << line.Scfm;
@@ -353,7 +353,7 @@ TEST_F(GraphTest, EveryStatedLineAndLabelIsDrawnAtItsPoint) {
     ASSERT_EQ(Show(c.Model, c.Air, c.InletScale), GraphOutcome::Drawn);
 
     QStringList airLabels;
-    for (const GraphGeometry::AirLine& line : geometry.AirLines) {
+    for (const GraphContent::AirLine& line : geometry.AirLines) {
       const QString label = c.Metric ? FormatFixed(line.Scfm * 28.317 * 0.88286 / 1000, 4, 2)
                                      : QString::number(line.Scfm);
       airLabels << label;
@@ -366,7 +366,7 @@ TEST_F(GraphTest, EveryStatedLineAndLabelIsDrawnAtItsPoint) {
     // the flow there, whether the curve itself is cut at the plot's edges or not.
     const double X = static_cast<double>(geometry.OutletStep) * geometry.OutletCount / kPlotWidth;
     const double Y = static_cast<double>(geometry.FlowStep) * geometry.FlowCount / kPlotHeight;
-    for (const GraphGeometry::Curve& curve : geometry.InletCurves) {
+    for (const GraphContent::Curve& curve : geometry.InletCurves) {
       Shared.GasFactor = CompressibilityFactor(curve.Inlet);
       const double flow = GasFlowRate(curve.Inlet, curve.Inlet, Shared.AirDrivePressure);
       const double outletUnits = c.Metric ? curve.Inlet / kPsiPerBar : curve.Inlet;
@@ -381,12 +381,10 @@ TEST_F(GraphTest, EveryStatedLineAndLabelIsDrawnAtItsPoint) {
 
 TEST_F(GraphTest, LowAirRefusalBelongsToTheEightInchThirtyOneFifty) {
   captions = {"before", "before"};
-  ASSERT_EQ(Show(40, 59), GraphOutcome::AirTooLow);
-  ASSERT_EQ(dialogs->Messages.size(), 1u);
-  EXPECT_EQ(dialogs->Beeps, 1);
-  EXPECT_EQ(dialogs->Messages[0].Kind, platform::MessageKind::Warning);
-  EXPECT_EQ(dialogs->Messages[0].Buttons, platform::MessageButtons::Ok);
-  EXPECT_EQ(dialogs->Messages[0].Text, "Air drive pressure to low\rfor 8KVT-30/150 model");
+  const GraphResult refused = Show(40, 59);
+  ASSERT_EQ(refused, GraphOutcome::AirTooLow);
+  EXPECT_EQ(refused.Warnings(), QStringList{"Air drive pressure to low\rfor 8KVT-30/150 model"});
+  EXPECT_TRUE(dialogs->Messages.empty());  // the screens show it
   // The legend is drawn and nothing after it.
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back().Text, "= Air consumption  Scfm");
@@ -395,17 +393,15 @@ TEST_F(GraphTest, LowAirRefusalBelongsToTheEightInchThirtyOneFifty) {
   EXPECT_EQ(captions.GasInletPressure, "before");
   EXPECT_TRUE(geometry.InletCurves.empty());
 
-  dialogs->Messages.clear();
-  EXPECT_EQ(Show(40, 60), GraphOutcome::Drawn);
+  EXPECT_TRUE(Show(40, 60).Warnings().isEmpty());
   EXPECT_EQ(Show(39, 40), GraphOutcome::Drawn);
-  EXPECT_TRUE(dialogs->Messages.empty());
   EXPECT_EQ(captions.DrivePressure, "Air drive pressure  40 Psig");
 }
 
 TEST_F(GraphTest, AirAboveTheModelsMaximumIsDrawnAtTheMaximumWithTheWarning) {
-  ASSERT_EQ(Show(6, 150), GraphOutcome::Drawn);
-  ASSERT_EQ(dialogs->Messages.size(), 1u);
-  EXPECT_EQ(dialogs->Messages[0].Text, "Air drive pressure is too high!\rReset to maximum air drive pressure");
+  const GraphResult clamped = Show(6, 150);
+  ASSERT_EQ(clamped, GraphOutcome::Drawn);
+  EXPECT_EQ(clamped.Warnings(), QStringList{"Air drive pressure is too high!\rReset to maximum air drive pressure"});
   EXPECT_NE(Find("Air drive pressure  130 Psig"), nullptr);
   EXPECT_EQ(Shared.GraphAirSetting, 150);
 }
@@ -436,7 +432,7 @@ class DutyOverlayTest : public GraphTest {
     for (auto& row : Shared.FlowTable) row.fill(999);  // off the scale: only the model's own row may show
     for (int j = 0; j < kFlowTablePoints; ++j) Shared.FlowTable[0][static_cast<size_t>(j)] = 12 - j;
   }
-  GraphOutcome ShowSelected() {
+  GraphResult ShowSelected() {
     texts.clear();
     return DrawSelectedModelGraph(image, nullptr, &geometry);
   }

@@ -36,8 +36,8 @@ TEST(GraphSweepTest, EveryTextAndPointLiesOnThePicture) {
           std::vector<platform::TextRecord> texts;
           platform::Picture image(kGraphImageWidth, kGraphImageHeight);
           image.TextLog = &texts;
-          GraphGeometry g;
-          const GraphOutcome outcome = DrawGraphAtSettings(image, nullptr, &g);
+          GraphContent g;
+          const GraphOutcome outcome = DrawGraphAtSettings(image, nullptr, &g).Outcome;
           const std::string where = "model " + std::to_string(model) + " air " + std::to_string(air) + " scale " +
                                     std::to_string(scale) + " gas " + std::to_string(gas) + " state " +
                                     std::to_string(state);
@@ -52,14 +52,14 @@ TEST(GraphSweepTest, EveryTextAndPointLiesOnThePicture) {
             EXPECT_TRUE(picture.contains(cell)) << where << " text \"" << t.Text.toStdString() << "\" at " << t.X
                                                 << "," << t.Y;
           }
-          for (const GraphGeometry::Curve& c : g.InletCurves) {
-            curvePoints += c.Points.size();
-            for (const QPoint& pt : c.Points)
+          for (const GraphContent::Curve& c : g.InletCurves) {
+            curvePoints += c.Points().size();
+            for (const QPoint& pt : c.Points())
               EXPECT_TRUE(plot.contains(pt)) << where << " curve " << c.Inlet << " point " << pt.x() << "," << pt.y();
           }
-          for (const GraphGeometry::AirLine& l : g.AirLines) {
-            airLinePoints += l.Points.size();
-            for (const QPoint& pt : l.Points)
+          for (const GraphContent::AirLine& l : g.AirLines) {
+            airLinePoints += l.Points().size();
+            for (const QPoint& pt : l.Points())
               EXPECT_TRUE(plot.contains(pt)) << where << " air line " << l.Scfm << " point " << pt.x() << "," << pt.y();
           }
         }

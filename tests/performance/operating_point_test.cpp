@@ -88,21 +88,18 @@ TEST_F(GraphOperatingPointTest, AirAboveTheModelsMaximumWarnsOnEveryRedraw) {
   EXPECT_EQ(Shared.AirDrivePressure, 130);
   EXPECT_EQ(Shared.GraphAirSetting, 150);
   EXPECT_DOUBLE_EQ(x.OutletExtent, 130 * 225.0);
-  ASSERT_EQ(dialogs->Messages.size(), 1u);
-  EXPECT_EQ(dialogs->Beeps, 1);
-  EXPECT_EQ(dialogs->Messages[0].Kind, platform::MessageKind::Warning);
-  EXPECT_EQ(dialogs->Messages[0].Text, kAirTooHigh);
-  EXPECT_EQ(dialogs->Messages[0].Buttons, platform::MessageButtons::Ok);
-  GraphOperatingPoint();
-  EXPECT_EQ(dialogs->Beeps, 2);
-  EXPECT_EQ(dialogs->Messages.size(), 2u);
+  EXPECT_TRUE(x.AirClamped);
+  EXPECT_EQ(kAirClampedMessage, kAirTooHigh);
+  EXPECT_TRUE(GraphOperatingPoint().AirClamped);  // again on the next redraw
   // The air drive also sets the two-stage inlet ceiling after the clamp.
   Show(18, 200, 10.0);
-  GraphOperatingPoint();
+  EXPECT_TRUE(GraphOperatingPoint().AirClamped);
   EXPECT_DOUBLE_EQ(Shared.GraphMaxInlet, 6 * 150 * 0.8);
   Show(6, 130, 1.0);
-  GraphOperatingPoint();
-  EXPECT_EQ(dialogs->Messages.size(), 3u);
+  EXPECT_FALSE(GraphOperatingPoint().AirClamped);
+  // The screens show the warning; the operating point itself shows nothing.
+  EXPECT_TRUE(dialogs->Messages.empty());
+  EXPECT_EQ(dialogs->Beeps, 0);
 }
 
 // A flow extent of 11 scfm or less gets 2 scfm of headroom.

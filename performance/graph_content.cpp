@@ -1,0 +1,296 @@
+#include "performance/graph_content.h"
+
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+#include "catalogue/numeric_entry.h"
+#include "performance/flow_model.h"
+#include "performance/graph_scale.h"
+#include "platform/numbers.h"
+
+namespace {
+
+// The graph's own conversions: the panel texts and the air drive legend use 14.5
+// psi per bar where the axes use 14.50377.
+constexpr double kGraphPanelPsiPerBar = 14.5;
+constexpr double kMetricAirLineScfm = 0.88286;  // 10 scfm of these make 0.25 Nm3/min
+
+// The model whose graph is refused at low air, and the limit. The refusal's
+// text names the 8KVT-30/150, so it is that model the check is made on: a
+// user is never told of one model while looking at another.
+constexpr int kLowAirModel = 40;  // 8KVT-30/150
+constexpr double kLowAirLimit = 60;
+
+constexpr int kFirstAirLine = 2;
+constexpr int kLastAirLine = 24;
+constexpr int kInlets = 5;
+constexpr int kCurvePoints = 25;
+
+// A coordinate computed from a value never leaves this range, so adding the
+// origin to it cannot overflow and Qt is never handed absurd geometry.
+constexpr int kCoordinateLimit = 1 << 16;
+
+int Clamped(int pixels) { return std::clamp(pixels, -kCoordinateLimit, kCoordinateLimit); }
+
+// Pixels spanned by `value` at `perPixel` units per pixel, truncated toward zero.
+int TruncPixels(double value, double perPixel) {
+  if (!(perPixel > 0)) return 0;
+  return Clamped(platform::TruncToInt(value / perPixel));
+}
+
+int RoundPixels(double value, double perPixel) {
+  if (!(perPixel > 0)) return 0;
+  return Clamped(platform::RoundToInt(value / perPixel));
+}
+
+// The part of segment a-b inside `r` (edges included), or false when none
+// is. Ends already inside stay exactly where they are.
+bool ClipSegment(QPoint& a, QPoint& b, const QRect& r) {
+  const double x0 = a.x(), y0 = a.y();
+  const double dx = b.x() - x0, dy = b.y() - y0;
+  double t0 = 0, t1 = 1;
+  auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  if (!edge(-dx, x0 - r.left()) || !edge(dx, r.right() - x0) || !edge(-dy, y0 - r.top()) || !edge(dy, r.bottom() - y0))
+    return false;
+  const QPoint from(platform::RoundToInt(x0 + t0 * dx), platform::RoundToInt(y0 + t0 * dy));
+  const QPoint to(platform::RoundToInt(x0 + t1 * dx), platform::RoundToInt(y0 + t1 * dy));
+  if (t1 < 1) b = to;
+  if (t0 > 0) a = from;
+  return true;
+}
+
+// The runs of a polyline that lie inside `r`, each from where it enters to where it leaves.
+std::vector<std::vector<QPoint>> ClipPolyline(const std::vector<QPoint>& points, const QRect& r) {
+  std::vector<std::vector<QPoint>> runs;
+  if (points.size() == 1 && r.contains(points[0])) runs.push_back(points);
+  for (size_t i = 1; i < points.size(); ++i) {
+    QPoint a = points[i - 1], b = points[i];
+    if (!ClipSegment(a, b, r)) continue;
+    if (runs.empty() || runs.back().back() != a) runs.push_back({a});
+    runs.back().push_back(b);
+  }
+  return runs;
+}
+
+std::vector<QPoint> Flatten(const std::vector<std::vector<QPoint>>& runs) {
+  std::vector<QPoint> points;
+  for (const std::vector<QPoint>& run : runs) points.insert(points.end(), run.begin(), run.end());
+  return points;
+}
+
+QString GasLabelName(int gas) {
+  switch (gas) {
+    case 1:
+      return QStringLiteral("Argon");
+    case 2:
+      return QStringLiteral("CO 2");
+    case 3:
+      return QStringLiteral("Helium");
+    case 4:
+      return QStringLiteral("Hydrogen");
+    case 5:
+      return QStringLiteral("Natural gas");
+    case 6:
+      return QStringLiteral("Nitrogen");
+    default:
+      return QString();
+  }
+}
+
+// The flow of the model at one point of the graph, with the gas factor of its inlet.
+double FlowAt(const GraphSettings& s, double outlet, double inlet) {
+  return ComputeFlowCorrectedAs(s.ModelIndex, s.Model, outlet, inlet, s.AirDrive, CompressibilityFactorAt(s.Gas, inlet))
+      .GasFlow;
+}
+
+}  // namespace
+
+double MinimumGraphAirPressure(int modelNumber) { return modelNumber == kLowAirModel ? kLowAirLimit : 0; }
+
+std::vector<QPoint> GraphContent::Curve::Points() const { return Flatten(Runs); }
+std::vector<QPoint> GraphContent::AirLine::Points() const { return Flatten(Runs); }
+
+GraphContent ComputeGraphContent(const GraphSettings& s) {
+  GraphContent g;
+  const TPumpRecord& model = s.Model;
+  const bool metric = s.Metric;
+  const int x0 = s.Origin.x(), y0 = s.Origin.y();
+  g.Origin = s.Origin;
+  g.Metric = metric;
+  g.SingleActing = model.Construction == QLatin1String("SA");
+  // Axis units of a pressure in psig and a flow in scfm.
+  auto outletUnits = [metric](double psig) { return metric ? psig / kPsiPerBar : psig; };
+  auto flowUnits = [metric](double scfm) { return metric ? scfm * kGraphLitresPerCubicFoot : scfm; };
+
+  // Outlet axis.
+  double outletExtent = s.OutletExtent;
+  QString outletUnit = QStringLiteral("psi");
+  if (metric) {
+    outletExtent = platform::TruncToInt(outletExtent / kPsiPerBar);
+    outletUnit = QStringLiteral("bar");
+  }
+  g.OutletTitle = QStringLiteral("Outlet pressure   ") + outletUnit;
+  AxisScale(platform::TruncToInt(outletExtent + 0.49), g.OutletStep, g.OutletCount);
+  const double X = static_cast<double>(g.OutletCount) * g.OutletStep / kPlotWidth;
+  g.OutletPerPixel = X;
+  if (!(X > 0)) return g;  // background only
+
+  // Flow axis.
+  double flowExtent = s.FlowExtent;
+  g.FlowUnit = QStringLiteral("scfm");
+  if (metric) {
+    flowExtent = platform::TruncToInt(flowExtent * kGraphLitresPerCubicFoot);
+    g.FlowUnit = QStringLiteral("nl / min");
+  }
+  AxisScale(platform::TruncToInt(flowExtent + 0.49), g.FlowStep, g.FlowCount);
+  const double Y = static_cast<double>(g.FlowCount) * g.FlowStep / kPlotHeight;
+  g.FlowPerPixel = Y;
+
+  g.Designation = model.Series + model.Suffix;
+  g.SupplyLegend = QStringLiteral("= Inlet gas supply  ") + (metric ? "Barg" : "Psig");
+  g.AirLegend = QStringLiteral("= Air consumption  ") + (metric ? "Nm3 / min" : "Scfm");
+  if (s.AirDrive < MinimumGraphAirPressure(model.ModelNumber)) {
+    g.Outcome = GraphOutcome::AirTooLow;
+    return g;
+  }
+  g.Outcome = GraphOutcome::Drawn;
+  g.AirDriveText = QStringLiteral("Air drive pressure  ") +
+                   (metric ? FormatFixed(s.AirDrive / kGraphPanelPsiPerBar, 3, 1) + QStringLiteral(" barg")
+                           : FormatFixed(s.AirDrive, 3, 0) + QStringLiteral(" Psig"));
+  g.Captions = GraphPanelCaptions{
+      g.AirDriveText, QStringLiteral("Gas inlet pressure  ") +
+                          (metric ? FormatFixed(s.Inlet / kGraphPanelPsiPerBar, 6, 1) + QStringLiteral(" barg")
+                                  : FormatFixed(s.Inlet, 6, 0) + QStringLiteral(" Psig"))};
+
+  // The area beyond the model's maximum outlet pressure is shaded.
+  const int M = std::max(0, TruncPixels(outletUnits(model.MaxOutlet), X));
+  if (M < kPlotWidth) g.ShadeStart = M;
+
+  for (int i = 1; i <= g.OutletCount; ++i) {
+    const double v = static_cast<double>(i) * g.OutletStep;
+    g.OutletTicks.push_back({x0 + TruncPixels(v, X), QString::number(v, 'f', 0)});
+  }
+  for (int i = 1; i <= g.FlowCount; ++i) {
+    const double v = static_cast<double>(i) * g.FlowStep;
+    g.FlowTicks.push_back({y0 - TruncPixels(v, Y), QString::number(v, 'f', 0)});
+  }
+
+  // The inlet pressures of the five curves. Below 2.25 bar the bar steps run
+  // out and the lower curves lie above the graph's inlet; they are drawn all
+  // the same, cut at the top of the plot.
+  const InletCurvePressures curves = InletCurves(s.Inlet, metric);
+  const double* p = curves.Pressures;
+  std::copy(std::begin(curves.Pressures), std::end(curves.Pressures), std::begin(g.InletPressures));
+
+  // Where each inlet's curve uses 20, 30 ... 240 scfm of drive air.
+  const CycleColumnValues column = CycleColumnAt(model, s.AirDrive);
+  const AirTableValues airTable = AirConsumptionTableAt(FamilyOf(model), s.AirDrive);
+  std::array<std::array<double, kLastAirLine + 1>, kInlets> airOutlet{};
+  std::array<std::array<double, kLastAirLine + 1>, kInlets> airFlow{};
+  for (int J = kLastAirLine; J >= kFirstAirLine; --J) {
+    const double q = metric ? 10.0 * J * kMetricAirLineScfm : 10.0 * J;
+    for (int k = 0; k < kInlets; ++k) {
+      airOutlet[k][J] = OutletForAir(model, column, airTable, q, p[k]);
+      airFlow[k][J] = FlowAt(s, airOutlet[k][J], p[k]);
+    }
+  }
+
+  // Curves and lines are cut at the edges of the plot: a flow above the flow
+  // extent or an inlet beyond the outlet axis would otherwise be drawn over the
+  // legend, the scales or off the picture. Labels stay where their points put them.
+  const QRect plot(QPoint(x0, y0 - kPlotHeight), QPoint(x0 + kPlotWidth, y0));
+
+  // Lines of equal air consumption.
+  const PistonFamily family = FamilyOf(model);
+  const int first14KvLine = platform::TruncToInt((s.AirDrive + 80) / 10);
+  for (int J = kFirstAirLine; J <= kLastAirLine; ++J) {
+    if (family == PistonFamily::EightKV && J % 2 == 1 && J < 14) continue;  // every 20 scfm up to 120
+    if (family == PistonFamily::FourteenKV && (J == 2 || J < first14KvLine)) continue;
+    const int px0 = TruncPixels(outletUnits(airOutlet[0][J]), X);
+    int py0 = TruncPixels(flowUnits(airFlow[0][J]), Y);
+    if (px0 <= 0 || py0 <= 0) break;
+    py0 = std::min(py0, kPlotHeight);
+    GraphContent::AirLine line;
+    line.Scfm = 10 * J;
+    line.Label = metric ? FormatFixed(10.0 * J * kGraphLitresPerCubicFoot * kMetricAirLineScfm / 1000, 4, 2)
+                        : QString::number(10 * J);
+    line.At = QPoint(x0 + px0, y0 - py0);
+    std::vector<QPoint> points{line.At};
+    for (int k = 1; k < kInlets && p[k] >= model.MinInlet; ++k) {
+      const int px = TruncPixels(outletUnits(airOutlet[k][J]), X);
+      const int py = TruncPixels(flowUnits(airFlow[k][J]), Y);
+      if (px < 1 || py < 1) break;
+      points.emplace_back(x0 + px, y0 - py);
+    }
+    line.Runs = ClipPolyline(points, plot);
+    g.AirLines.push_back(std::move(line));
+  }
+
+  // Gas flow curves, one per inlet pressure from the inlet to its stall pressure.
+  for (int k = 0; k < kInlets; ++k) {
+    if (p[k] < model.MinInlet) break;
+    const double stall = s.AirDrive * model.AreaRatio + p[k] * model.SupplyFactor;
+    const double d = (stall - p[k]) / (kCurvePoints - 1);
+    std::vector<QPoint> points;
+    points.reserve(kCurvePoints);
+    for (int i = 0; i < kCurvePoints; ++i) {
+      const double outlet = p[k] + i * d;
+      const double flow = FlowAt(s, outlet, p[k]);
+      points.emplace_back(x0 + TruncPixels(outletUnits(outlet), X), y0 - std::max(0, RoundPixels(flowUnits(flow), Y)));
+    }
+    GraphContent::Curve curve;
+    curve.Index = k;
+    curve.Inlet = p[k];
+    curve.Start = points.front();
+    curve.LabelAt = QPoint(std::max(curve.Start.x(), x0 + 22) - 5, curve.Start.y());
+    if (metric) {
+      const int decimals = p[k] < 1450 ? 1 : 0;
+      curve.Label = FormatFixed(p[k] / kPsiPerBar, 4 + decimals, decimals);
+    } else {
+      curve.Label = QString::number(platform::TruncToInt(p[k]));
+    }
+    curve.Runs = ClipPolyline(points, plot);
+    g.InletCurves.push_back(std::move(curve));
+  }
+
+  // The duty of the selected model.
+  if (s.Duty) {
+    const GraphDuty& duty = *s.Duty;
+    auto pointOf = [&](double outlet, double flow) {
+      return QPoint(x0 + TruncPixels(outletUnits(outlet), X), y0 - TruncPixels(flowUnits(flow), Y));
+    };
+    if (duty.ApplicationType == kAppFlow) {
+      g.FlowDuty = true;
+      const QPoint point = pointOf(duty.Outlet, duty.Flow);
+      for (const QPoint& axis : {QPoint(x0, point.y()), QPoint(point.x(), y0)}) {
+        QPoint a = point, b = axis;
+        if (ClipSegment(a, b, plot)) g.DutyLines.emplace_back(a, b);
+      }
+      if (plot.contains(point)) g.DutyPoints.push_back(point);
+    } else if (duty.ApplicationType == kAppFillCyl || duty.ApplicationType == kAppTransfer ||
+               duty.ApplicationType == kAppEmptyCyl) {
+      for (int j = 0; j < kFlowTablePoints; ++j) {
+        const double outlet = duty.ApplicationType == kAppEmptyCyl
+                                  ? duty.Outlet
+                                  : duty.ReceiverStart + (duty.ReceiverFinal - duty.ReceiverStart) * j / 10;
+        const QPoint dot = pointOf(outlet, duty.StepFlows[static_cast<size_t>(j)]);
+        if (plot.contains(dot)) g.DutyPoints.push_back(dot);
+      }
+    }
+  }
+
+  g.GasLabel = GasLabelName(s.GasType);
+  return g;
+}
