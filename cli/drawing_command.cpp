@@ -3,6 +3,7 @@
 #include "catalogue/shared_state.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/exit_codes.h"
 #include "cli/text_records_json.h"
 #include "drawings/model_drawing.h"
 #include "platform/canvas.h"
@@ -27,14 +28,15 @@ int RunDrawingCommand(const QStringList& args) {
   Arguments options({"model", "out"}, {"inches", "texts"});
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kDrawingHelp)) return *exitCode;
   const std::optional<QString> modelText = options.Value("model");
-  if (!modelText) return Fail(2, QStringLiteral("--model is required\n") + kDrawingHelp);
+  if (!modelText) return Fail(kExitInvalid, QStringLiteral("--model is required\n") + kDrawingHelp);
   const std::optional<int> model = ParseModelOption(*modelText);
-  if (!model) return Fail(2, QStringLiteral("\"%1\" is not a model: give 1..44 or a designation such as KV-15")
-                                 .arg(*modelText));
+  if (!model)
+    return Fail(kExitInvalid,
+                QStringLiteral("\"%1\" is not a model: give 1..44 or a designation such as KV-15").arg(*modelText));
   const std::optional<QString> out = options.Value("out");
   const bool texts = options.Flag("texts");
-  if (!out && !texts) return Fail(2, QStringLiteral("give --out FILE.png or --texts\n") + kDrawingHelp);
-  if (out && out->isEmpty()) return Fail(2, QStringLiteral("--out needs a file name"));
+  if (!out && !texts) return Fail(kExitInvalid, QStringLiteral("give --out FILE.png or --texts\n") + kDrawingHelp);
+  if (out && out->isEmpty()) return Fail(kExitInvalid, QStringLiteral("--out needs a file name"));
 
   LoadModel(*model);
   Shared.DisplayState = options.Flag("inches") ? kDisplayDrawingInches : kDisplayDrawingMm;
@@ -45,8 +47,9 @@ int RunDrawingCommand(const QStringList& args) {
 
   if (out) {
     const QString error = platform::WritePng(picture.Image, *out);
-    if (!error.isEmpty()) return Fail(1, QStringLiteral("drawing: cannot write \"%1\": %2").arg(*out, error));
+    if (!error.isEmpty())
+      return Fail(kExitFailure, QStringLiteral("drawing: cannot write \"%1\": %2").arg(*out, error));
   }
   if (texts) PrintOut(TextRecordsJson(log));
-  return 0;
+  return kExitSuccess;
 }

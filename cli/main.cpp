@@ -1,36 +1,49 @@
 // quorin-booster: the program's computations, pictures and printouts without windows.
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
-#include <functional>
+#include <memory>
 
 #include "catalogue/shared_state.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/exit_codes.h"
 
 namespace {
+
+// Commands that paint, measure text or print need the GUI application (on the
+// offscreen platform); the others start much faster on a plain core application.
+enum class Needs { Core, Gui };
 
 struct Command {
   const char* Name;
   int (*Run)(const QStringList&);
+  Needs Application;
   const char* Summary;
 };
 
 const Command kCommands[] = {
-    {"models", RunModelsCommand, "the catalogue of 44 models"},
-    {"perf", RunPerfCommand, "one flow computation of a model"},
-    {"graph", RunGraphCommand, "the performance graph of a model as a PNG"},
-    {"drawing", RunDrawingCommand, "the dimension drawing of a model as a PNG"},
-    {"datasheet", RunDatasheetCommand, "the data sheet of a model's graph or drawing as a PDF"},
-    {"select", RunSelectCommand, "the models that can do a flow, fill, transfer or emptying duty"},
-    {"chart", RunChartCommand, "the model selection chart as a PDF"},
+    {"models", RunModelsCommand, Needs::Core, "the catalogue of 44 models"},
+    {"perf", RunPerfCommand, Needs::Core, "one flow computation of a model"},
+    {"graph", RunGraphCommand, Needs::Gui, "the performance graph of a model as a PNG"},
+    {"drawing", RunDrawingCommand, Needs::Gui, "the dimension drawing of a model as a PNG"},
+    {"datasheet", RunDatasheetCommand, Needs::Gui, "the data sheet of a model's graph or drawing as a PDF"},
+    {"select", RunSelectCommand, Needs::Gui, "the models that can do a flow, fill, transfer or emptying duty"},
+    {"chart", RunChartCommand, Needs::Gui, "the model selection chart as a PDF"},
 };
 
 int Usage(FILE* out) {
   std::fprintf(out, "usage: quorin-booster <command> [options]\n\ncommands:\n");
   for (const Command& c : kCommands) std::fprintf(out, "  %-10s %s\n", c.Name, c.Summary);
   std::fprintf(out, "\n'quorin-booster <command> --help' describes a command.\n");
-  return out == stdout ? 0 : 2;
+  return out == stdout ? kExitSuccess : kExitInvalid;
+}
+
+const Command* FindCommand(const char* name) {
+  for (const Command& c : kCommands)
+    if (std::strcmp(name, c.Name) == 0) return &c;
+  return nullptr;
 }
 
 }  // namespace
@@ -43,17 +56,24 @@ static void QuietMessages(QtMsgType type, const QMessageLogContext&, const QStri
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(QuietMessages);
-  // Pictures are painted without a window system.
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QStringList args = QApplication::arguments();
+  const Command* command = argc > 1 ? FindCommand(argv[1]) : nullptr;
+  std::unique_ptr<QCoreApplication> app;
+  if (command && command->Application == Needs::Core) {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  } else {
+    // Pictures are painted without a window system.
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QApplication>(argc, argv);
+  }
+  QStringList args = QCoreApplication::arguments();
   args.removeFirst();
   if (args.isEmpty()) return Usage(stderr);
   const QString name = args.takeFirst();
   if (name == "--help" || name == "help") return Usage(stdout);
+  if (!command) {
+    std::fprintf(stderr, "quorin-booster: unknown command \"%s\"\n", name.toLocal8Bit().constData());
+    return Usage(stderr);
+  }
   InitialiseSharedState();
-  for (const Command& c : kCommands)
-    if (name == QLatin1String(c.Name)) return c.Run(args);
-  std::fprintf(stderr, "quorin-booster: unknown command \"%s\"\n", name.toLocal8Bit().constData());
-  return Usage(stderr);
+  return command->Run(args);
 }

@@ -1,6 +1,7 @@
 #include "catalogue/gas_compressibility.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/exit_codes.h"
 #include "cli/json_writer.h"
 #include "performance/flow_model.h"
 
@@ -37,28 +38,29 @@ int RunPerfCommand(const QStringList& args) {
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kPerfHelp)) return *exitCode;
 
   const std::optional<QString> modelText = options.Value("model");
-  if (!modelText) return Fail(2, QStringLiteral("option --model is required\n") + kPerfHelp);
+  if (!modelText) return Fail(kExitInvalid, QStringLiteral("option --model is required\n") + kPerfHelp);
   const std::optional<int> model = ParseModelOption(*modelText);
   if (!model)
-    return Fail(2, QStringLiteral("--model \"%1\" is not a model: give a number 1..%2 or a designation such as "
-                                  "KV-15 or 8KVT-30/150")
-                       .arg(*modelText)
-                       .arg(kModelCount));
+    return Fail(kExitInvalid,
+                QStringLiteral("--model \"%1\" is not a model: give a number 1..%2 or a designation such as "
+                               "KV-15 or 8KVT-30/150")
+                    .arg(*modelText)
+                    .arg(kModelCount));
   int gas = 0;
   if (const std::optional<QString> gasText = options.Value("gas")) {
     const std::optional<int> found = ParseGasOption(*gasText);
     if (!found)
-      return Fail(2, QStringLiteral("--gas \"%1\" is not a gas: give 0..6 or one of %2")
-                         .arg(*gasText, GasNames().join(QStringLiteral(", "))));
+      return Fail(kExitInvalid, QStringLiteral("--gas \"%1\" is not a gas: give 0..6 or one of %2")
+                                    .arg(*gasText, GasNames().join(QStringLiteral(", "))));
     gas = *found;
   }
   QString error;
   const std::optional<double> outlet = ReadPressure(options, "outlet", error);
-  if (!outlet) return Fail(2, error);
+  if (!outlet) return Fail(kExitInvalid, error);
   const std::optional<double> inlet = ReadPressure(options, "inlet", error);
-  if (!inlet) return Fail(2, error);
+  if (!inlet) return Fail(kExitInvalid, error);
   const std::optional<double> air = ReadPressure(options, "air", error);
-  if (!air) return Fail(2, error);
+  if (!air) return Fail(kExitInvalid, error);
 
   const TPumpRecord& record = *CatalogueRow(*model);
   const double gasFactor = CompressibilityFactorAt(CompressibilityTableOf(gas), *inlet);
@@ -80,5 +82,5 @@ int RunPerfCommand(const QStringList& args) {
       .Field("gas_factor", gasFactor)
       .EndObject();
   PrintOut(json.Text());
-  return 0;
+  return kExitSuccess;
 }
