@@ -91,6 +91,11 @@ QStringList TTabListBox::Lines() const {
   return lines;
 }
 
+int TTabListBox::ItemIndex() const {
+  const QListWidgetItem* item = currentItem();
+  return item && item->isSelected() ? currentRow() : -1;
+}
+
 void TTabListBox::SetItemIndex(int row) {
   settingIndex_ = true;
   setCurrentRow(row >= 0 && row < count() ? row : -1);
@@ -164,7 +169,7 @@ void TTabListBox::EndPress(bool onItem) {
   mouseDown_ = false;
   // A click reports even when it picks the row already selected; a press dragged off
   // the list reports the row it left selected.
-  if (onItem || currentRow() != reportedRow_) {
+  if (ItemIndex() >= 0 && (onItem || currentRow() != reportedRow_)) {
     reportedRow_ = currentRow();
     emit Clicked();
   }
@@ -176,7 +181,7 @@ void TTabListBox::OnCurrentRowChanged() {
     reportedRow_ = currentRow();
     return;
   }
-  if (mouseDown_) return;
+  if (mouseDown_ || ItemIndex() < 0) return;  // a current row nobody selected
   reportedRow_ = currentRow();
   emit Clicked();
 }

@@ -23,8 +23,9 @@ class TTabListBox : public QListWidget {
 
   void AddLine(const QString& line) { addItem(line); }
   QStringList Lines() const;
-  // The selected row, -1 when none.
-  int ItemIndex() const { return currentRow(); }
+  // The selected row, -1 when none: a list reached with the keyboard has a
+  // current row that nobody selected.
+  int ItemIndex() const;
   // Selects a row without raising Clicked; an index outside the list clears the selection.
   void SetItemIndex(int row);
 

@@ -189,13 +189,6 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-// The row the user picked, -1 when none: a list reached with the keyboard has
-// a current row that nobody selected.
-int SelectedRow(const TTabListBox& list) {
-  const QListWidgetItem* item = list.currentItem();
-  return item && item->isSelected() ? list.ItemIndex() : -1;
-}
-
 bool Confirmed(platform::Answer answer) { return answer == platform::Answer::Ok || answer == platform::Answer::Yes; }
 
 }  // namespace
@@ -608,7 +601,7 @@ void TgasBoostSelectionForm::ConvertEntryUnits(QLineEdit* edit, EntryKind kind) 
 }
 
 void TgasBoostSelectionForm::metricImperialUnitsBitBtnClick() {
-  const int selected = SelectedRow(*SelectionTabListBox);
+  const int selected = SelectionTabListBox->ItemIndex();
   if (Shared.MetricUnits) {
     metricImperialUnitsBitBtn->setText(QStringLiteral("Change to Metric &Units"));
     Shared.MetricUnits = false;
@@ -710,7 +703,7 @@ SelectionReport TgasBoostSelectionForm::Report() const {
 }
 
 void TgasBoostSelectionForm::PrintBitBtnClick() {
-  if (SelectedRow(*SelectionTabListBox) < 0) {
+  if (SelectionTabListBox->ItemIndex() < 0) {
     platform::AppDialogs().BeepAndMessage(MessageKind::Warning, kNoPumpSelectedPrint, MessageButtons::Ok);
     return;
   }
@@ -723,7 +716,7 @@ void TgasBoostSelectionForm::PrintBitBtnClick() {
 }
 
 void TgasBoostSelectionForm::ShowDrawingBitBtnClick(QObject* sender) {
-  const int row = SelectedRow(*SelectionTabListBox);
+  const int row = SelectionTabListBox->ItemIndex();
   const std::optional<int> model = row >= 0 && row < SelectionTabListBox->count()
                                        ? ModelOfLine(SelectionTabListBox->item(row)->text())
                                        : std::nullopt;

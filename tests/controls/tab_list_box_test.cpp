@@ -147,6 +147,12 @@ TEST_F(TabListBoxTest, ClickedComesFromTheUserOnly) {
   EXPECT_EQ(clicked.count(), 2);
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row2);
   EXPECT_EQ(clicked.count(), 3);
+
+  // The keyboard's focus on a row is not a choice of it: nothing selected, nothing reported.
+  list.clearSelection();
+  list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  EXPECT_EQ(list.ItemIndex(), -1);
+  EXPECT_EQ(clicked.count(), 3);
 }
 
 // The highlighted row must never differ from the row the screen last heard of.
