@@ -36,7 +36,6 @@ constexpr int kEditHeight = 26;
 constexpr int kLabelWidth = 150;  // right-aligned, ending just left of its edit
 constexpr int kLabelGap = 4;
 constexpr int kNoticeMs = 1000;
-constexpr int kEntryDigits = 10;  // significant digits of converted entries
 const std::vector<std::int32_t> kListTabStops{24, 156, 250, 350, 450, 800};
 constexpr double kTabStopFactor = 3.55;
 
@@ -195,13 +194,6 @@ bool Confirmed(platform::Answer answer) { return answer == platform::Answer::Ok 
 
 QString SelectionPrintFailedMessage(const QString& reason) {
   return reason.isEmpty() ? kSelectionPrintFailed : kSelectionPrintFailed + QStringLiteral("\r(") + reason + ")";
-}
-
-QString EntryText(double value, int decimals) {
-  QString text = FormatFixed(value, kEntryDigits, decimals);
-  const QChar separator = platform::DecimalSeparator();
-  if (separator != QLatin1Char('.')) text.replace(separator, QLatin1Char('.'));
-  return text;
 }
 
 TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidget* parent)

@@ -54,7 +54,7 @@ SearchOutcome Declined(SearchOutcome outcome) {
 
 // A pressure as the screen shows a corrected entry: bar with 2 decimals, or whole psig.
 QString PressureEntryText(double psig, bool metric) {
-  return metric ? FormatFixed(psig / kPsiPerBar, kEntryDigits, 2) : FormatFixed(psig, kEntryDigits, 0);
+  return metric ? EntryText(psig / kPsiPerBar, 2) : EntryText(psig, 0);
 }
 
 // Gas held in a vessel, in the absolute form: standard cubic feet.
@@ -159,6 +159,13 @@ const std::vector<SelectionEntry>& EntriesRead(std::uint8_t type) {
     default:
       return kFlow;
   }
+}
+
+QString EntryText(double value, int decimals) {
+  QString text = FormatFixed(value, kEntryDigits, decimals);
+  const QChar separator = platform::DecimalSeparator();
+  if (separator != QLatin1Char('.')) text.replace(separator, QLatin1Char('.'));
+  return text;
 }
 
 EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric) {

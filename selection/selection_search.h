@@ -62,6 +62,10 @@ const std::vector<SelectionEntry>& EntriesRead(std::uint8_t type);
 // malformed and negative entries refused with the message the screen shows
 // ("Null is not valid value", the text followed by " is not valid value").
 // Metric entries are converted to psig, scfm or ft3.
+// A number as an entry shows it: fixed notation with the given decimals, and a
+// point whatever the system's separator, so that it reads back.
+QString EntryText(double value, int decimals);
+
 struct EntryReading {
   std::optional<double> Value;
   QString Message;  // when refused

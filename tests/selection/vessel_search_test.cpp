@@ -6,6 +6,7 @@
 
 #include "catalogue/gas_compressibility.h"
 #include "performance/flow_model.h"
+#include "platform/numbers.h"
 #include "selection/selection_search.h"
 
 namespace {
@@ -77,6 +78,12 @@ TEST(VesselSearch, TransferDefaultsEqualiseTheCylindersAndLeaveTheSupplyAt820) {
   metric.Metric = true;
   const SearchOutcome m = Search(metric);
   EXPECT_EQ(m.Corrections[0].Text, "58.61");  // 850 / 14.50377
+  // Corrected entries read back whatever the system's separator; the note is shown in it.
+  platform::SetDecimalSeparator(QLatin1Char(','));
+  const SearchOutcome comma = Search(metric);
+  platform::SetDecimalSeparator(QLatin1Char('.'));
+  EXPECT_EQ(comma.Corrections[0].Text, "58.61");
+  EXPECT_TRUE(comma.TransferNote.contains("56,54 barg"));
   EXPECT_EQ(m.TransferNote, "The pressure in the supply cylinder will be reduced to 56.54 barg after this transfer.");
 }
 
