@@ -1,12 +1,14 @@
 #include "performance/operating_point.h"
 
-#include <cmath>
-
 #include "catalogue/shared_state.h"
 #include "performance/performance_model.h"
 #include "platform/numbers.h"
 
 namespace {
+
+// The graph's margin on an air-dependent inlet limit: above the Adjust dialog's 0.75, so the graph
+// draws up to a little more inlet than the dialog offers, and below the searches' 0.95.
+constexpr double kGraphInletAirFactor = 0.8;
 
 // Outlet extent at the stall pressure, flow extent at the model's maximum air
 // drive; overwrites GasFactor and the shared results of GasFlowRate.
@@ -32,7 +34,7 @@ GraphExtents GraphOperatingPoint() {
   const bool clamped = Shared.AirDrivePressure > m.MaxAirPressure;
   if (clamped) Shared.AirDrivePressure = m.MaxAirPressure;
   Shared.InletPressure = platform::TruncToInt(m.GraphInletPressure * Shared.GraphInletScale + 0.5);
-  Shared.GraphMaxInlet = m.MaxInlet >= 0 ? m.MaxInlet : std::fabs(m.MaxInlet) * Shared.AirDrivePressure * 0.8;
+  Shared.GraphMaxInlet = MaxInletAt(m, Shared.AirDrivePressure, kGraphInletAirFactor);
   if (Shared.InletPressure > Shared.GraphMaxInlet) Shared.InletPressure = Shared.GraphMaxInlet;
   if (Shared.InletPressure < m.MinInlet) Shared.InletPressure = m.MinInlet;  // the minimum wins over the maximum
   if (Shared.InletPressure < 5.0) Shared.InletPressure = 5.0;
