@@ -102,7 +102,8 @@ TEST(FlowSearch, DutyErrorsShowTheLastFailingCheck) {
 TEST(FlowSearch, AFlowJustEqualToTheRequiredOneIsNotEnough) {
   SelectionDuty d = TypicalRequest();
   d.IgnoreFlowRate = true;
-  const SelectionResult* kvd15 = Find(Search(d), 8);
+  const SearchOutcome all = Search(d);
+  const SelectionResult* kvd15 = Find(all, 8);
   ASSERT_NE(kvd15, nullptr);
   d.IgnoreFlowRate = false;
   d.FlowRequired = kvd15->GasFlow;
@@ -242,6 +243,10 @@ TEST(SelectionEntries, ReadAsTheScreenReadsThem) {
       {"1e3", EntryKind::Pressure, false, 1000, ""},
       {"6.2", EntryKind::Pressure, true, 6.2 * 14.50377, ""},
       {"7079.2", EntryKind::FlowOrVolume, true, 7079.2 / 28.316847, ""},
+      // Near the largest number: barg to psig would overflow, the other conversions do not.
+      {" 1.7e308", EntryKind::Pressure, true, std::nullopt, "1.7e308 is not valid value"},
+      {"1.7e308", EntryKind::Pressure, false, 1.7e308, ""},
+      {"1.7e308", EntryKind::FlowOrVolume, true, 1.7e308 / 28.316847, ""},
   };
   for (const Case& c : cases) {
     const EntryReading r = ReadEntryText(c.Text, c.Kind, c.Metric);

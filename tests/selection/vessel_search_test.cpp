@@ -288,7 +288,8 @@ TEST(VesselSearch, TimesAreShownInWholeMinutesAndShortOrLongStepsReject) {
   const double perFoot = kvd15->Time / d.ReceiverCapacity;
 
   d.ReceiverCapacity = 1.5 / perFoot;
-  const SelectionResult* half = Find(Search(d), 11);
+  const SearchOutcome halfOutcome = Search(d);
+  const SelectionResult* half = Find(halfOutcome, 11);
   ASSERT_NE(half, nullptr);
   EXPECT_NEAR(half->Time, 1.5, 1e-9);
   EXPECT_EQ(half->Minutes, 2);
