@@ -2,12 +2,13 @@
 # make test  - build and run every test
 # make bench - build and run the benchmarks
 # make sanitize - run the tests in an AddressSanitizer + UndefinedBehaviorSanitizer build
+# make fuzz  - build the libFuzzer targets with clang and run each briefly (FUZZ_SECONDS=25)
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all bootstrap build run test bench sanitize clean
+.PHONY: all bootstrap build run test bench sanitize fuzz clean
 
 all: build
 
@@ -46,5 +47,8 @@ sanitize: bootstrap
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+fuzz: bootstrap
+	scripts/fuzz
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(BUILD)-bench $(SANITIZE_BUILD) build-fuzz

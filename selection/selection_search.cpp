@@ -176,8 +176,12 @@ EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric) {
   const std::optional<double> value = platform::ParseDecimal(t.toStdString());
   if (!value || t.startsWith(QLatin1Char('-')) || *value < 0 || !std::isfinite(*value))
     return {std::nullopt, t + QStringLiteral(" is not valid value")};
-  if (!metric) return {*value, {}};
-  return {kind == EntryKind::Pressure ? *value * kPsiPerBar : *value / kLitresPerCubicFoot, {}};
+  const double imperial = !metric                       ? *value
+                          : kind == EntryKind::Pressure ? *value * kPsiPerBar
+                                                        : *value / kLitresPerCubicFoot;
+  // A pressure near the largest number overflows on its way from barg to psig.
+  if (!std::isfinite(imperial)) return {std::nullopt, t + QStringLiteral(" is not valid value")};
+  return {imperial, {}};
 }
 
 std::array<QString, 5> ColumnHeadings(std::uint8_t type, bool metric) {
