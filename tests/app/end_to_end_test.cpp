@@ -41,6 +41,21 @@ void Type(QLineEdit* edit, const QString& text) {
   QTest::keyClicks(edit, text);
 }
 
+// Presses Alt + `key` in `window` once the window system has made it the
+// active one, as it does for the window a user works in.
+void PressAlt(QWidget* window, Qt::Key key) {
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->windowTitle().toStdString();
+  QTest::keyClick(window, key, Qt::AltModifier);
+}
+
+// Clicks a button of the active window.
+void Click(QWidget* button) {
+  button->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(button->window())) << button->window()->windowTitle().toStdString();
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
 QStringList Texts(const std::vector<platform::TextRecord>& log) {
   QStringList texts;
   for (const platform::TextRecord& r : log) texts << r.Text;
@@ -64,7 +79,7 @@ class EndToEndTest : public AppFixture {
     ASSERT_NE(screen, nullptr) << button->text().toStdString();
     {
       ModalGuard guard(*screen, walk, std::chrono::seconds(60));
-      QTest::mouseClick(button, Qt::LeftButton);
+      Click(button);
     }
     EXPECT_FALSE(screen->isVisible()) << button->text().toStdString();
     EXPECT_TRUE(main_->SlideshowEnabled);
@@ -85,7 +100,7 @@ TEST_F(EndToEndTest, AUsersWalkThroughEveryScreen) {
   Visit(main_->QuorinIntroBitBtn, intro, [&] {
     EXPECT_EQ(intro->windowTitle(), "Quorin Introduction");
     EXPECT_TRUE(intro->OfficeAddrMemo->toPlainText().contains(Shared.Offices[static_cast<size_t>(Shared.OfficeIndex)][1]));
-    QTest::keyClick(intro, Qt::Key_M, Qt::AltModifier);
+    PressAlt(intro, Qt::Key_M);
   });
 
   // The descriptive screens.
@@ -95,9 +110,9 @@ TEST_F(EndToEndTest, AUsersWalkThroughEveryScreen) {
       ModalGuard guard([&](QDialog& d) {
         screen = &d;
         EXPECT_TRUE(d.windowTitle().startsWith("Quorin Air Driven Gas Boosters")) << d.windowTitle().toStdString();
-        QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier);
+        PressAlt(&d, Qt::Key_M);
       });
-      QTest::mouseClick(button, Qt::LeftButton);
+      Click(button);
     }
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->isVisible());
@@ -110,8 +125,8 @@ TEST_F(EndToEndTest, AUsersWalkThroughEveryScreen) {
     const QStringList lines = chart->TabListBox1->Lines();
     ASSERT_EQ(lines.size(), 44);
     EXPECT_TRUE(lines[0].contains("KV - 15")) << lines[0].toStdString();
-    QTest::mouseClick(chart->PrintBitBtn, Qt::LeftButton);
-    QTest::keyClick(chart, Qt::Key_M, Qt::AltModifier);
+    Click(chart->PrintBitBtn);
+    PressAlt(chart, Qt::Key_M);
   });
   const QString chartText = PdfText(Pdf("chart.pdf"));
   EXPECT_TRUE(chartText.contains("14KVT-125/315")) << chartText.toStdString();
@@ -133,7 +148,7 @@ TEST_F(EndToEndTest, AUsersWalkThroughEveryScreen) {
     Type(selection->pSupplyPsiEdit, "100");
     Type(selection->pOutletPsiEdit, "200");
     Type(selection->FlowrateReqdScfmEdit, "10");
-    QTest::mouseClick(selection->ListSelectionsBitBtn, Qt::LeftButton);
+    Click(selection->ListSelectionsBitBtn);
     const QStringList lines = selection->SelectionTabListBox->Lines();
     ASSERT_FALSE(lines.isEmpty());
     ASSERT_TRUE(lines[0].startsWith("\tKVD-1.5\t")) << lines[0].toStdString();
@@ -144,11 +159,11 @@ TEST_F(EndToEndTest, AUsersWalkThroughEveryScreen) {
     {
       ModalGuard shown(*display, [&] {
         EXPECT_EQ(display->windowTitle(), "Quorin Air Driven Gas Boosters - Selected Model");
-        QTest::mouseClick(display->printBitBtn, Qt::LeftButton);
-        QTest::mouseClick(display->OkBitBtn, Qt::LeftButton);
+        Click(display->printBitBtn);
+        Click(display->OkBitBtn);
       });
       picture.clear();
-      QTest::mouseClick(selection->DrawGraphBitBtn, Qt::LeftButton);
+      Click(selection->DrawGraphBitBtn);
     }
     EXPECT_TRUE(Texts(picture).contains("Gas Flow"));
     EXPECT_TRUE(Texts(picture).contains("KVD-1.5"));
@@ -157,20 +172,17 @@ TEST_F(EndToEndTest, AUsersWalkThroughEveryScreen) {
 
     // Its drawing, in inches first.
     {
-      ModalGuard shown(*display, [&] { QTest::keyClick(display, Qt::Key_O, Qt::AltModifier); });
+      ModalGuard shown(*display, [&] { PressAlt(display, Qt::Key_O); });
       picture.clear();
-      QTest::mouseClick(selection->ShowDrawingBitBtn, Qt::LeftButton);
+      Click(selection->ShowDrawingBitBtn);
     }
     EXPECT_EQ(Shared.DisplayState, kDisplayDrawingInches);
     EXPECT_TRUE(Texts(picture).contains("KVD-1.5"));
     EXPECT_TRUE(Texts(picture).filter("\"").size() > 0) << Texts(picture).join('|').toStdString();
 
     dialogs_->PdfPath = Pdf("list.pdf");
-    QTest::mouseClick(selection->PrintBitBtn, Qt::LeftButton);
-    // The window system gives the screen back its activation once the display closes.
-    selection->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(selection));
-    QTest::keyClick(selection, Qt::Key_M, Qt::AltModifier);
+    Click(selection->PrintBitBtn);
+    PressAlt(selection, Qt::Key_M);
   });
   const QString list = PdfText(Pdf("list.pdf"));
   EXPECT_TRUE(list.contains("Constant pressure source feeding continous process")) << list.toStdString();
@@ -181,18 +193,18 @@ TEST_F(EndToEndTest, AUsersWalkThroughEveryScreen) {
   Visit(main_->DimensionsBitBtn, graphs, [&] {
     EXPECT_EQ(graphs->windowTitle(), "Quorin Air Driven Gas Boosters  -  Dimensions & Graphs");
     picture.clear();
-    QTest::mouseClick(graphs->DrawGraphBitBtn, Qt::LeftButton);
+    Click(graphs->DrawGraphBitBtn);
     EXPECT_TRUE(Texts(picture).contains("Gas Flow"));
-    QTest::keyClick(graphs, Qt::Key_M, Qt::AltModifier);
+    PressAlt(graphs, Qt::Key_M);
   });
   graphs->PerformanceGraphImage.TextLog = nullptr;
   auto* gas = forms_->Find<TgbCompressibilityForm>();
-  Visit(main_->GasCompressibilityBitBtn, gas, [&] { QTest::keyClick(gas, Qt::Key_M, Qt::AltModifier); });
+  Visit(main_->GasCompressibilityBitBtn, gas, [&] { PressAlt(gas, Qt::Key_M); });
 
   // Nothing went wrong along the way, and Close remembers the office.
   EXPECT_TRUE(dialogs_->Messages.empty()) << dialogs_->Texts().join('|').toStdString();
   Shared.OfficeIndex = 3;
-  QTest::mouseClick(main_->closeBitBtn, Qt::LeftButton);
+  Click(main_->closeBitBtn);
   EXPECT_FALSE(main_->isVisible());
   QFile index(Dir() + "/QCompanyIdx02.dat");
   ASSERT_TRUE(index.open(QIODevice::ReadOnly));

@@ -206,6 +206,7 @@ TEST_F(MainFormTest, KeystrokesAndMouseMovesAnywhereResetTheIdleCount) {
   gasScreen->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(gasScreen));
+  main_->ProductDisplayTimer->SetInterval(0);  // showing starts the slideshow: no tick may count meanwhile
   int step = 0;
   for (const auto& input : inputs) {
     main_->IdleTicks = 7;
