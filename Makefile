@@ -2,13 +2,15 @@
 # make test  - build and run every test
 # make bench - build and run the benchmarks
 # make sanitize - run the tests in an AddressSanitizer + UndefinedBehaviorSanitizer build
+# make install [PREFIX=/usr/local] [DESTDIR=/staging] - build, then install under DESTDIR/PREFIX
 # make fuzz  - build the libFuzzer targets with clang and run each briefly (FUZZ_SECONDS=25)
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all bootstrap build run test bench sanitize fuzz clean
+.PHONY: all bootstrap build run test bench sanitize fuzz install clean
 
 all: build
 
@@ -49,6 +51,9 @@ sanitize: bootstrap
 
 fuzz: bootstrap
 	scripts/fuzz
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(SANITIZE_BUILD) build-fuzz

@@ -1,12 +1,17 @@
 // The GUI program: start-up, the forms, the main menu and the message loop.
 #include <QApplication>
+#include <QIcon>
 
 #include "app/form_set.h"
 #include "app/main_form.h"
+#include "platform/app_paths.h"
 #include "platform/widgets/qt_dialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The desktop finds the installed desktop file and icon by these names.
+  QGuiApplication::setDesktopFileName(QLatin1String(platform::kInstalledName));
+  QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(platform::kInstalledName)));
   platform::SetAppDialogs(std::make_unique<platform::QtDialogs>());
   const std::unique_ptr<FormSet> forms = StartUp();
   forms->MainForm().show();

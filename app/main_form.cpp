@@ -292,7 +292,7 @@ void TGasBoostMainForm::closeBitBtnClick() {
     platform::AppDialogs().BeepAndMessage(
         platform::MessageKind::Warning,
         QStringLiteral("The chosen office could not be remembered for the next start:\r%1\r(%2)")
-            .arg(QDir::toNativeSeparators(platform::FileBesideExecutable(kOfficeIndexFileName)), error),
+            .arg(QDir::toNativeSeparators(platform::UserFile(kOfficeIndexFileName)), error),
         platform::MessageButtons::Ok);
   close();
 }
@@ -338,7 +338,7 @@ bool TGasBoostMainForm::eventFilter(QObject* watched, QEvent* event) {
 void TGasBoostMainForm::LaunchScreenSaver() {
   if (launching_) return;
   launching_ = true;
-  RunProgram(platform::FileBesideExecutable(kScreenSaverProgram));
+  RunProgram(platform::ProgramFile(kScreenSaverProgram));
   launching_ = false;
 }
 

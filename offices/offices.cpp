@@ -116,7 +116,7 @@ class OfficeFileReader {
 }  // namespace
 
 void LoadOfficeFile() {
-  const QString path = platform::FileBesideExecutable(kOfficeFileName);
+  const QString path = platform::ProgramFile(kOfficeFileName);
   if (!QFileInfo::exists(path)) return;
   Shared.OfficeIndex = 0;
   Shared.Offices = {};
@@ -173,7 +173,7 @@ void LoadOfficeFile() {
 }
 
 void ReadOfficeIndexFile() {
-  const QString path = platform::FileBesideExecutable(kOfficeIndexFileName);
+  const QString path = platform::UserFile(kOfficeIndexFileName);
   QFile file(path);
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
     if (Shared.OfficeIndex < 0) Shared.OfficeIndex = 1;
@@ -192,7 +192,8 @@ void ReadOfficeIndexFile() {
 }
 
 bool WriteOfficeIndexFile(QString* error) {
-  platform::OutputFile file(platform::FileBesideExecutable(kOfficeIndexFileName));
+  platform::MakeUserFileFolder();
+  platform::OutputFile file(platform::UserFile(kOfficeIndexFileName));
   char bytes[4];
   qToLittleEndian<std::int32_t>(Shared.OfficeIndex, bytes);
   if (file.Open()) file.Device().write(bytes, 4);

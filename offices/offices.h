@@ -11,12 +11,12 @@ constexpr int kMaxOfficeLineLength = 255;
 // OfficeIndex := 1; entries 0..9 get the built-in offices, 10 and 11 are emptied.
 void FillBuiltInOffices();
 
-// Replaces the table from the office file beside the executable, when there is one.
+// Replaces the table from the office file (platform::ProgramFile), when there is one.
 // Problems with the file are reported through platform::AppDialogs(); whatever was
 // read before a problem is kept, and nothing beyond the twelfth region.
 void LoadOfficeFile();
 
-// Reads OfficeIndex from the index file beside the executable; when the file
+// Reads OfficeIndex from the index file (platform::UserFile); when the file
 // is missing a negative index becomes 1. A file shorter than four bytes is
 // reported and leaves the index as it was.
 void ReadOfficeIndexFile();

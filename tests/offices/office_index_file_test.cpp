@@ -6,6 +6,7 @@
 
 #include "tests/support/failing_output.h"
 #include "tests/offices/office_files_fixture.h"
+#include "tests/support/installed_layout.h"
 
 namespace {
 
@@ -118,6 +119,20 @@ TEST_F(OfficeIndexFileTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
 
   platform::SetExecutableDir(dir_.filePath("no such folder"));
   EXPECT_FALSE(WriteOfficeIndexFile());
+}
+
+// An installed program cannot write beside itself in /usr/bin.
+TEST_F(OfficeIndexFileTest, InstalledItIsKeptInTheUsersConfigurationFolder) {
+  ScopedInstalledLayout installed;
+  Shared.OfficeIndex = 6;
+  ASSERT_TRUE(WriteOfficeIndexFile());
+  EXPECT_EQ(ReadAll(installed.Path("config/quorin-gas-boosters/QCompanyIdx02.dat")),
+            QByteArray("\x06\x00\x00\x00", 4));
+  EXPECT_TRUE(QDir(installed.Path("prefix/bin")).isEmpty());
+  Shared.OfficeIndex = 1;
+  ReadOfficeIndexFile();
+  EXPECT_EQ(Shared.OfficeIndex, 6);
+  EXPECT_TRUE(dialogs_->Messages.empty());
 }
 
 TEST_F(OfficeIndexFileTest, AFullDiskIsReportedWithItsReason) {
