@@ -15,9 +15,9 @@ constexpr const char* kChartHelp =
     "usage: quorin-booster chart [--imperial] [--office K] --out FILE.pdf\n"
     "Prints the model selection chart to a PDF file as the chart screen's Print does: the office's\n"
     "name, the title with today's date, the 44 models in nine columns and the office's contact lines.\n"
-    "  --imperial     psig and cubic inches (default: barg and litres, as the screen first shows)\n"
-    "  --office K     office index from 0 (default: the office the program starts with)\n"
-    "  --out FILE.pdf where to write the chart";
+    "  --imperial      psig and cubic inches (default: barg and litres, as the screen first shows)\n"
+    "  --office K      office index from 0 (default: the office the program starts with)\n"
+    "  --out FILE.pdf  where to write the chart";
 
 int Refuse(const QString& message) { return Fail(kExitInvalid, QStringLiteral("chart: ") + message); }
 

@@ -19,13 +19,13 @@ constexpr const char* kDatasheetHelp =
     "                                [--gas G] [--office K] --out FILE.pdf\n"
     "Prints the data sheet of the Dimensions & Graphs screen's picture to a PDF file: the office's\n"
     "name, the title with today's date, the picture and the office's contact lines.\n"
-    "  --model N      model number 1..44 or a designation such as KV-15 or 8KVT-30/150\n"
-    "  --graph        the performance graph (psig and scfm; --metric: bar and l/min)\n"
-    "  --air P        air drive pressure setting of the graph in psig, 40 or more (default 90)\n"
-    "  --drawing      the dimension drawing (millimetres; --inches: inches)\n"
-    "  --gas G        gas index 0..6 or name (default 0, perfect gas)\n"
-    "  --office K     office index from 0 (default: the office the program starts with)\n"
-    "  --out FILE.pdf where to write the sheet\n"
+    "  --model N       model number 1..44 or a designation such as KV-15 or 8KVT-30/150\n"
+    "  --graph         the performance graph (psig and scfm; --metric: bar and l/min)\n"
+    "  --air P         air drive pressure setting of the graph in psig, 40 or more (default 90)\n"
+    "  --drawing       the dimension drawing (millimetres; --inches: inches)\n"
+    "  --gas G         gas index 0..6 or name (default 0, perfect gas)\n"
+    "  --office K      office index from 0 (default: the office the program starts with)\n"
+    "  --out FILE.pdf  where to write the sheet\n"
     "Warnings the screen would show while drawing go to standard error; the sheet is still printed.";
 
 constexpr double kMinimumAirSetting = 40;

@@ -12,12 +12,12 @@
 namespace {
 
 constexpr const char* kDrawingHelp =
-    "usage: quorin-booster drawing --model N [--inches] (--out FILE.png | --texts) [--out FILE.png]\n"
+    "usage: quorin-booster drawing --model N [--inches] (--out FILE.png | --texts)\n"
     "Paints the model's dimension drawing (619 x 461 pixels), in millimetres unless --inches.\n"
-    "  --model N   a model number 1..44 or a designation such as KV-15\n"
-    "  --inches    label the dimensions in inches\n"
-    "  --out FILE  write the picture as a PNG file\n"
-    "  --texts     print every text the picture draws as a JSON array, in drawing order";
+    "  --model N       a model number 1..44 or a designation such as KV-15\n"
+    "  --inches        label the dimensions in inches\n"
+    "  --out FILE.png  write the picture as a PNG file\n"
+    "  --texts         print every text the picture draws as a JSON array, in drawing order";
 
 constexpr int kPictureWidth = 619;
 constexpr int kPictureHeight = 461;

@@ -18,19 +18,21 @@ namespace {
 constexpr const char* kSelectHelp =
     "usage: quorin-booster select TYPE [entries] [options]\n"
     "Lists the models that can do a duty, as the selection screen's \"List Selections\" does.\n"
-    "  select flow     --air P --air-available Q --inlet P --outlet P --flow Q\n"
+    "  select flow     --air P --air-available Q --inlet P --outlet P --flow Q [--ignore-flow]\n"
     "  select fill     --air P --air-available Q --inlet P --receiver-start P --receiver-final P\n"
     "                  --receiver-capacity V\n"
     "  select transfer --air P --air-available Q --supply-start P --supply-min P --supply-capacity V\n"
     "                  --receiver-start P --receiver-final P --receiver-capacity V\n"
     "  select empty    --air P --air-available Q --supply-start P --supply-min P --supply-capacity V --outlet P\n"
     "Entries are typed as on the screen: psig, scfm and ft3, or barg, nl/min and litres with --metric.\n"
+    "  --metric          entries and list lines in barg, nl/min and litres\n"
     "  --gas G           0..6 or a gas name (Perfect gas, Argon, CO2, Helium, Hydrogen, Natural gas, Nitrogen)\n"
     "  --ignore-air      ignore the air available\n"
-    "  --ignore-flow     ignore the flow rate (flow only)\n"
+    "  --ignore-flow     ignore the flow rate (select flow only)\n"
     "  --yes             answer every question of the search OK or Yes (without it a question ends with exit 3)\n"
     "  --json            the list's lines and each result's figures (always imperial) as JSON\n"
-    "  --print FILE.pdf  also print the list as \"Print List\" does, for the office --office K (from 0)";
+    "  --print FILE.pdf  also print the list as \"Print List\" does\n"
+    "  --office K        the office (index from 0) whose lines head and close the printed list";
 
 struct TypeName {
   const char* Name;
