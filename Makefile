@@ -41,7 +41,7 @@ test: build
 
 bench: bootstrap
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD)-bench -j $(JOBS)
+	cmake --build $(BUILD)-bench -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)-bench/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 sanitize: bootstrap
