@@ -4,13 +4,14 @@
 # make sanitize - run the tests in an AddressSanitizer + UndefinedBehaviorSanitizer build
 # make install [PREFIX=/usr/local] [DESTDIR=/staging] - build, then install under DESTDIR/PREFIX
 # make fuzz  - build the libFuzzer targets with clang and run each briefly (FUZZ_SECONDS=25)
+# make measure - start-up time and peak memory beside a bare Qt window, under Xvfb (RUNS=15)
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all bootstrap build run test bench sanitize fuzz install clean
+.PHONY: all bootstrap build run test bench sanitize fuzz measure install clean
 
 all: build
 
@@ -51,6 +52,10 @@ sanitize: bootstrap
 
 fuzz: bootstrap
 	scripts/fuzz
+
+measure: bootstrap $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target QuorinGasBoosters bare_window
+	scripts/measure-startup --runs $(or $(RUNS),15) $(BUILD)/QuorinGasBoosters $(BUILD)/tools/bare_window/bare_window
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
