@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "controls/tab_stops.h"
 
@@ -76,27 +77,44 @@ TTabListBox::TTabListBox(QWidget* owner) : QListWidget(owner) {
   connect(this, &QListWidget::currentRowChanged, this, &TTabListBox::OnCurrentRowChanged);
 }
 
+// Cleared before it runs, so the fill itself may use every function of the list.
+void TTabListBox::EnsureFilled() const {
+  if (std::function<void()> fill = std::exchange(pendingFill_, nullptr)) fill();
+}
+
+bool TTabListBox::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) EnsureFilled();
+  return QListWidget::event(event);
+}
+
 void TTabListBox::SetTabStops(const std::vector<std::int32_t>& positions, double factor) {
+  EnsureFilled();
   tabStopUnits_ = ConvertTabStops(positions, factor, kDialogBaseUnitX);
   // Line widths depend on the stops: lay the items out again for the scroll extent.
   scheduleDelayedItemsLayout();
   viewport()->update();
 }
 
-std::vector<int> TTabListBox::TabStopPixels() const { return ::TabStopPixels(tabStopUnits_, kDialogBaseUnitX); }
+std::vector<int> TTabListBox::TabStopPixels() const {
+  EnsureFilled();
+  return ::TabStopPixels(tabStopUnits_, kDialogBaseUnitX);
+}
 
 QStringList TTabListBox::Lines() const {
+  EnsureFilled();
   QStringList lines;
   for (int i = 0; i < count(); ++i) lines << item(i)->text();
   return lines;
 }
 
 int TTabListBox::ItemIndex() const {
+  EnsureFilled();
   const QListWidgetItem* item = currentItem();
   return item && item->isSelected() ? currentRow() : -1;
 }
 
 void TTabListBox::SetItemIndex(int row) {
+  EnsureFilled();
   settingIndex_ = true;
   setCurrentRow(row >= 0 && row < count() ? row : -1);
   if (row < 0 || row >= count()) clearSelection();
@@ -105,6 +123,7 @@ void TTabListBox::SetItemIndex(int row) {
 }
 
 std::vector<int> TTabListBox::CharacterPositions(const QString& line) const {
+  EnsureFilled();
   QTextLayout layout(line, font());
   LayOut(layout, TabStopPixels());
   std::vector<int> positions;
@@ -115,6 +134,7 @@ std::vector<int> TTabListBox::CharacterPositions(const QString& line) const {
 }
 
 int TTabListBox::LineWidth(const QString& line) const {
+  EnsureFilled();
   QTextLayout layout(line, font());
   LayOut(layout, TabStopPixels());
   if (layout.lineCount() == 0) return 0;

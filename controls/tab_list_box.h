@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TTabListBox : public QListWidget {
@@ -18,10 +19,16 @@ class TTabListBox : public QListWidget {
   void SetTabStops(const std::vector<std::int32_t>& positions, double factor);
 
   // The stops as the list holds them (dialog template units) and in pixels.
-  const std::vector<std::uint16_t>& TabStopUnits() const { return tabStopUnits_; }
+  const std::vector<std::uint16_t>& TabStopUnits() const {
+    EnsureFilled();
+    return tabStopUnits_;
+  }
   std::vector<int> TabStopPixels() const;
 
-  void AddLine(const QString& line) { addItem(line); }
+  void AddLine(const QString& line) {
+    EnsureFilled();
+    addItem(line);
+  }
   QStringList Lines() const;
   // The selected row, -1 when none: a list reached with the keyboard has a
   // current row that nobody selected.
@@ -37,6 +44,11 @@ class TTabListBox : public QListWidget {
   std::vector<int> CharacterPositions(const QString& line) const;
   int LineWidth(const QString& line) const;
 
+  // The list's stops and lines are set by `fill` when the list is first
+  // polished for showing or asked for anything through the functions above,
+  // not now: a screen created at start-up may never be opened in a run.
+  void SetPendingFill(std::function<void()> fill) { pendingFill_ = std::move(fill); }
+
  signals:
   // A row picked with the mouse or the keyboard; not raised by SetItemIndex.
   // The row the list shows selected is always the row last reported or set.
@@ -48,13 +60,16 @@ class TTabListBox : public QListWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  void EnsureFilled() const;
   void OnCurrentRowChanged();
   // Ends a left-button press: reports when the press moved the row or ended on a row.
   void EndPress(bool onItem);
 
   std::vector<std::uint16_t> tabStopUnits_;
+  mutable std::function<void()> pendingFill_;
   bool mouseDown_ = false;  // the left button went down on the list and is not yet up
   bool settingIndex_ = false;
   int reportedRow_ = -1;  // the row last reported by Clicked or set by SetItemIndex

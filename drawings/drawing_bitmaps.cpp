@@ -1,27 +1,24 @@
 #include "drawings/drawing_bitmaps.h"
 
+#include <algorithm>
+
 QString DrawingBitmapResource(const QString& componentName) {
   return QStringLiteral(":/drawings/%1.png").arg(componentName);
 }
 
-TGasBoostDrgImagesForm::TGasBoostDrgImagesForm() {
-  for (const DrawingBitmapEntry& entry : kDrawingBitmaps) {
-    const QString name = QString::fromLatin1(entry.Name);
-    // The drawing code reads pixels back and draws opaque: keep plain RGB.
-    images_[name] = QImage(DrawingBitmapResource(name)).convertToFormat(QImage::Format_RGB32);
-  }
-}
-
 const QImage& TGasBoostDrgImagesForm::Bitmap(const QString& componentName) const {
   static const QImage kNone;
-  const auto it = images_.find(componentName);
-  return it == images_.end() ? kNone : it->second;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (const auto it = images_.find(componentName); it != images_.end()) return it->second;
+  const auto held = std::find_if(kDrawingBitmaps.begin(), kDrawingBitmaps.end(),
+                                 [&](const DrawingBitmapEntry& e) { return componentName == QLatin1String(e.Name); });
+  if (held == kDrawingBitmaps.end()) return kNone;
+  // The drawing code reads pixels back and draws opaque: keep plain RGB.
+  const QImage image = QImage(DrawingBitmapResource(componentName)).convertToFormat(QImage::Format_RGB32);
+  return images_.emplace(componentName, image).first->second;  // map entries stay where they are
 }
 
-bool TGasBoostDrgImagesForm::Holds(const QString& componentName) const {
-  const auto it = images_.find(componentName);
-  return it != images_.end() && !it->second.isNull();
-}
+bool TGasBoostDrgImagesForm::Holds(const QString& componentName) const { return !Bitmap(componentName).isNull(); }
 
 const TGasBoostDrgImagesForm& GasBoostDrgImagesForm() {
   static const TGasBoostDrgImagesForm store;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <mutex>
 
 struct DrawingBitmapEntry {
   const char* Name;  // component name, as the drawing routines ask for it
@@ -47,8 +48,10 @@ QString DrawingBitmapResource(const QString& componentName);
 
 class TGasBoostDrgImagesForm {
  public:
-  // Loads every bitmap of kDrawingBitmaps from the embedded resources.
-  TGasBoostDrgImagesForm();
+  // Holds every bitmap of kDrawingBitmaps from the embedded resources, each
+  // decoded when first asked for: start-up creates the store, and a run may
+  // draw no model at all.
+  TGasBoostDrgImagesForm() = default;
 
   // The bitmap of that component; a null image for a name the store does not hold,
   // which draws nothing.
@@ -56,7 +59,8 @@ class TGasBoostDrgImagesForm {
   bool Holds(const QString& componentName) const;
 
  private:
-  std::map<QString, QImage> images_;
+  mutable std::mutex mutex_;
+  mutable std::map<QString, QImage> images_;  // those asked for so far
 };
 
 // The program's one store, created on first use and kept until exit.

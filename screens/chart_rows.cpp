@@ -1,6 +1,7 @@
 #include "screens/chart_rows.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <optional>
 
 #include "catalogue/numeric_entry.h"
@@ -117,9 +118,17 @@ QString ChartLine(const QString& row, bool metric, const TextWidthFunction& text
   return line;
 }
 
+// Many fields and their padded forms recur from row to row; each text is
+// measured once, since laying text out is what the chart costs.
 QStringList ChartLines(bool metric, const TextWidthFunction& textWidth) {
+  QHash<QString, int> widths;
+  const TextWidthFunction remembered = [&](const QString& text) {
+    auto it = widths.constFind(text);
+    if (it == widths.constEnd()) it = widths.insert(text, textWidth(text));
+    return it.value();
+  };
   QStringList lines;
-  for (const QString& row : ChartRows()) lines << ChartLine(row, metric, textWidth);
+  for (const QString& row : ChartRows()) lines << ChartLine(row, metric, remembered);
   return lines;
 }
 

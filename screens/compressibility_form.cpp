@@ -85,7 +85,9 @@ TgbCompressibilityForm::TgbCompressibilityForm(QWidget* parent) : QDialog(parent
   setTabOrder(Memo2, Memo3);
   setTabOrder(Memo3, ComboBox1);
   setTabOrder(ComboBox1, CloseBitBtn);
-  DrawCompressibilityChart(compressibilityImage->Picture(), Shared.GasType);
+  // The chart of the gas chosen now, drawn when first shown or read.
+  compressibilityImage->SetFiller(
+      [gas = Shared.GasType](platform::Picture& picture) { DrawCompressibilityChart(picture, gas); });
 }
 
 void TgbCompressibilityForm::showEvent(QShowEvent* event) {

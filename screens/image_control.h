@@ -5,6 +5,7 @@
 // the controls behind it show through.
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "platform/canvas.h"
 
@@ -12,14 +13,32 @@ class ImageControl : public QWidget {
   Q_OBJECT
 
  public:
+  // Makes the picture: draws on the white surface or replaces its image.
+  using Filler = std::function<void(platform::Picture&)>;
+
   // A white drawing surface the size of `geometry`, placed there.
   ImageControl(QWidget* parent, const QString& name, const QRect& geometry);
 
   // The picture to draw on; call update() after drawing so the screen follows.
-  platform::Picture& Picture() { return picture_; }
-  const QImage& Bitmap() const { return picture_.Image; }
+  platform::Picture& Picture() {
+    Realise();
+    return picture_;
+  }
+  const QImage& Bitmap() const {
+    Realise();
+    return picture_.Image;
+  }
   // Replaces the picture with a stored one, kept at its own size.
   void SetBitmap(const QImage& image);
+  // The picture is made by `fill` on the white surface when it is first shown,
+  // drawn on or read, not now: every form is created at start-up and most are
+  // never opened in a run, so their pictures are neither decoded nor held.
+  void SetFiller(Filler fill);
+  // Fill that loads a stored picture (kept at its own size, as plain RGB); a
+  // missing one leaves the white surface.
+  static Filler StoredPicture(const QString& resource);
+  // Whether the picture has been made yet.
+  bool Realised() const { return realised_; }
 
  signals:
   void Clicked();
@@ -29,5 +48,10 @@ class ImageControl : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  platform::Picture picture_;
+  void Realise() const;
+
+  QSize blankSize_;
+  mutable platform::Picture picture_;
+  mutable Filler fill_;
+  mutable bool realised_ = false;
 };

@@ -1,13 +1,17 @@
 #include "screens/images_form.h"
 
+#include <QImageReader>
+
 #include "controls/form_style.h"
 #include "screens/image_control.h"
 
 namespace {
+// Sized from the picture's header; the picture itself is decoded when the
+// slideshow first draws it.
 ImageControl* StoredPicture(QWidget* form, const char* name, const char* resource, QPoint at) {
-  const QImage image(QString::fromLatin1(resource));
-  auto* control = new ImageControl(form, QString::fromLatin1(name), QRect(at, image.size()));
-  control->SetBitmap(image.convertToFormat(QImage::Format_RGB32));
+  const QString path = QString::fromLatin1(resource);
+  auto* control = new ImageControl(form, QString::fromLatin1(name), QRect(at, QImageReader(path).size()));
+  control->SetFiller(ImageControl::StoredPicture(path));
   return control;
 }
 }  // namespace

@@ -80,8 +80,7 @@ void KeepLinesWhole(ReadOnlyMemo* memo) {
 
 ImageControl* PagePicture(ReadOnlyMemo* page, const char* name, const char* resource, QPoint at, QSize size) {
   auto* picture = new ImageControl(page->viewport(), QString::fromLatin1(name), QRect(at, size));
-  const QImage image(QString::fromLatin1(resource));
-  if (!image.isNull()) picture->SetBitmap(image.convertToFormat(QImage::Format_RGB32));
+  picture->SetFiller(ImageControl::StoredPicture(QString::fromLatin1(resource)));
   picture->setCursor(Qt::ArrowCursor);
   return picture;
 }

@@ -40,8 +40,7 @@ TmodelLetterCodeForm::TmodelLetterCodeForm(QWidget* parent) : QDialog(parent) {
 
   // The picture first, so the notes its leaders point at lie over its edges.
   Image1 = new ImageControl(this, QStringLiteral("Image1"), {164, 4, 249, 130});
-  const QImage example(QStringLiteral(":/screens/model_letter_example.png"));
-  if (!example.isNull()) Image1->SetBitmap(example.convertToFormat(QImage::Format_RGB32));
+  Image1->SetFiller(ImageControl::StoredPicture(QStringLiteral(":/screens/model_letter_example.png")));
 
   const MemoLook note{named_colour::Aqua, named_colour::Blue};
   Memo1 = InfoMemo(this, "Memo1", {4, 44, 173, 81}, kPistonSize, note);
@@ -49,9 +48,8 @@ TmodelLetterCodeForm::TmodelLetterCodeForm(QWidget* parent) : QDialog(parent) {
   Memo3 = InfoMemo(this, "Memo3", {400, 96, 205, 97}, kAreaRatio, note);
   Memo4 = InfoMemo(this, "Memo4", {400, 48, 201, 41}, kControls, note);
   Memo5 = InfoMemo(this, "Memo5", {4, 288, 601, 81}, kCompressionNote, {named_colour::Yellow, named_colour::Black});
-  for (ReadOnlyMemo* memo : {Memo1, Memo2, Memo3, Memo4, Memo5}) KeepLinesWhole(memo);
 
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(516, 338, 89, 29);
   BitBtn1->setDefault(true);
@@ -64,6 +62,13 @@ TmodelLetterCodeForm::~TmodelLetterCodeForm() {
 }
 
 void TmodelLetterCodeForm::showEvent(QShowEvent* event) {
+  // The notes' lines and the button's glyph are made for the first showing:
+  // laying out text and loading the style's icon are costly at start-up.
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    for (ReadOnlyMemo* memo : {Memo1, Memo2, Memo3, Memo4, Memo5}) KeepLinesWhole(memo);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  }
   QDialog::showEvent(event);
   if (!event->spontaneous()) form_style::CentreOnScreen(*this);
 }

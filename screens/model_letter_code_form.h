@@ -30,4 +30,7 @@ class TmodelLetterCodeForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  bool shownBefore_ = false;
 };

@@ -136,18 +136,28 @@ TgbModelSelectionChartForm::TgbModelSelectionChartForm(TmodelLetterCodeForm* mod
 
 TgbModelSelectionChartForm::~TgbModelSelectionChartForm() = default;
 
+// The 44 lines are measured and laid out when the list is first shown or read:
+// the screen is created at start-up and may never be opened in a run.
 void TgbModelSelectionChartForm::FormCreate() {
   ChartMetric = true;
-  RebuildChart();
+  ShowUnits();
   ChartSavedIndex = 0;
-  TabListBox1->SetItemIndex(0);
+  TabListBox1->SetPendingFill([this] {
+    RebuildChart();
+    ChartSavedIndex = 0;
+    TabListBox1->SetItemIndex(0);
+  });
+}
+
+void TgbModelSelectionChartForm::ShowUnits() {
+  const QString pressure = ChartMetric ? QStringLiteral("(barg)") : QStringLiteral("(psig)");
+  for (QLabel* label : {PsigLabel1, PsigLabel2, PsigLabel3, psigLabel4, psigLabel5}) SetUnitText(label, pressure);
+  SetUnitText(CuInLabel, ChartMetric ? QStringLiteral("(litre)") : QStringLiteral("(Cu. In.)"));
 }
 
 void TgbModelSelectionChartForm::RebuildChart() {
   ChartSavedIndex = TabListBox1->ItemIndex();
-  const QString pressure = ChartMetric ? QStringLiteral("(barg)") : QStringLiteral("(psig)");
-  for (QLabel* label : {PsigLabel1, PsigLabel2, PsigLabel3, psigLabel4, psigLabel5}) SetUnitText(label, pressure);
-  SetUnitText(CuInLabel, ChartMetric ? QStringLiteral("(litre)") : QStringLiteral("(Cu. In.)"));
+  ShowUnits();
 
   TabListBox1->clear();
   TabListBox1->SetTabStops(ChartTabStops(), kChartTabFactor);

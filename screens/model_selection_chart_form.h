@@ -78,6 +78,9 @@ class TgbModelSelectionChartForm : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The unit labels for ChartMetric.
+  void ShowUnits();
+
   TmodelLetterCodeForm* modelLetterDialog_;
   TMultiPumpForm* multiPumpDialog_;
   std::unique_ptr<TmodelLetterCodeForm> ownModelLetterDialog_;

@@ -42,7 +42,7 @@ TMultiPumpForm::TMultiPumpForm(QWidget* parent) : QDialog(parent) {
   Memo2 = InfoMemo(this, "Memo2", {4, 292, 597, 81}, kHelp, {named_colour::White, named_colour::Maroon});
   for (ReadOnlyMemo* memo : {Memo1, Memo2}) memo->viewport()->installEventFilter(this);
 
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(512, 344, 89, 29);
   BitBtn1->setDefault(true);
@@ -55,6 +55,8 @@ TMultiPumpForm::~TMultiPumpForm() {
 }
 
 void TMultiPumpForm::showEvent(QShowEvent* event) {
+  // The style's icon is costly to load at start-up: the button gets it when first shown.
+  if (BitBtn1->icon().isNull()) BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   QDialog::showEvent(event);
   if (!event->spontaneous()) form_style::CentreOnScreen(*this);
 }

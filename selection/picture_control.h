@@ -4,6 +4,7 @@
 // Transparent parts of the picture let what lies beneath show through.
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "platform/canvas.h"
 
@@ -11,14 +12,29 @@ class PictureControl : public QWidget {
   Q_OBJECT
 
  public:
+  // Makes the picture: draws on the white surface or replaces its image.
+  using Filler = std::function<void(platform::Picture&)>;
+
   // A white picture the size of `geometry`, placed there.
   PictureControl(QWidget* parent, const QString& name, const QRect& geometry);
 
   // Call update() after drawing on it so the screen follows.
-  platform::Picture& Picture() { return picture_; }
-  const QImage& Bitmap() const { return picture_.Image; }
+  platform::Picture& Picture() {
+    Realise();
+    return picture_;
+  }
+  const QImage& Bitmap() const {
+    Realise();
+    return picture_.Image;
+  }
   // Shows a stored picture, kept at its own size.
   void SetBitmap(const QImage& image);
+  // The picture is made by `fill` on the white surface when it is first shown,
+  // drawn on or read, not now: the screen is created at start-up and may never
+  // be opened in a run.
+  void SetFiller(Filler fill);
+  // Whether the picture has been made yet.
+  bool Realised() const { return realised_; }
 
  signals:
   void Clicked();
@@ -28,5 +44,10 @@ class PictureControl : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  platform::Picture picture_;
+  void Realise() const;
+
+  QSize blankSize_;
+  mutable platform::Picture picture_;
+  mutable Filler fill_;
+  mutable bool realised_ = false;
 };

@@ -113,6 +113,11 @@ const Headings kVesselHeadings{"Average Air Used Scfm", "Average Air used n.m3",
 
 QImage Stored(const QString& name) { return QImage(QStringLiteral(":/selection/%1.png").arg(name)); }
 
+// A type picture, loaded when first shown or read.
+PictureControl::Filler StoredPicture(const QString& name) {
+  return [name](platform::Picture& picture) { picture.Image = Stored(name); };
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -204,15 +209,6 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
 
   // The schematic lies beneath the edits and labels that sit over it.
   SelectionLayoutImage = new PictureControl(this, QStringLiteral("SelectionLayoutImage"), {8, 4, 669, 245});
-  KV256colImage = Stored(QStringLiteral("booster"));
-  GasPipeImage = Stored(QStringLiteral("gas_pipe"));
-  RedArrowImage = Stored(QStringLiteral("red_arrow"));
-  BlueArrowImage = Stored(QStringLiteral("blue_arrow"));
-  OutCylinderImage = Stored(QStringLiteral("out_cylinder"));
-  InCylinderImage = Stored(QStringLiteral("in_cylinder"));
-  downPipeTopImage = Stored(QStringLiteral("down_pipe_top"));
-  downPipeBtmImage = Stored(QStringLiteral("down_pipe_bottom"));
-  AirPipeHorzImage = Stored(QStringLiteral("air_pipe"));
 
   NextStartPsiLabel = new QLabel(
       QStringLiteral("The pressure in the supply cylinder will be reduced to xxx psi  after this transfer"), this);
@@ -286,8 +282,8 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
     const QString name = QString::fromLatin1(p.Name);
     *p.Plain = new PictureControl(this, name + QStringLiteral("Image"), {680, p.Top, 108, 49});
     *p.Crossed = new PictureControl(this, name + QStringLiteral("xImage"), {680, p.Top, 108, 49});
-    (*p.Plain)->SetBitmap(Stored(QString::fromLatin1(p.File)));
-    (*p.Crossed)->SetBitmap(Stored(QString::fromLatin1(p.File) + QStringLiteral("_x")));
+    (*p.Plain)->SetFiller(StoredPicture(QString::fromLatin1(p.File)));
+    (*p.Crossed)->SetFiller(StoredPicture(QString::fromLatin1(p.File) + QStringLiteral("_x")));
     for (PictureControl* control : {*p.Plain, *p.Crossed}) {
       control->setToolTip(kTypeHints[i]);
       control->setCursor(Qt::PointingHandCursor);
@@ -506,8 +502,27 @@ void TgasBoostSelectionForm::ShowHeadings() {
   TotalAirConsumpHdLabel->setText(QString::fromLatin1(metric ? h.TotalMetric : h.TotalImperial));
 }
 
+// Every drawing paints the whole picture over: only the last one noted counts.
 void TgasBoostSelectionForm::DrawSchematic() {
   const std::uint8_t type = CurrentType();
+  if (SelectionLayoutImage->Realised())
+    PaintSchematic(type);
+  else
+    SelectionLayoutImage->SetFiller([this, type](platform::Picture&) { PaintSchematic(type); });
+}
+
+void TgasBoostSelectionForm::PaintSchematic(std::uint8_t type) {
+  if (KV256colImage.isNull()) {
+    KV256colImage = Stored(QStringLiteral("booster"));
+    GasPipeImage = Stored(QStringLiteral("gas_pipe"));
+    RedArrowImage = Stored(QStringLiteral("red_arrow"));
+    BlueArrowImage = Stored(QStringLiteral("blue_arrow"));
+    OutCylinderImage = Stored(QStringLiteral("out_cylinder"));
+    InCylinderImage = Stored(QStringLiteral("in_cylinder"));
+    downPipeTopImage = Stored(QStringLiteral("down_pipe_top"));
+    downPipeBtmImage = Stored(QStringLiteral("down_pipe_bottom"));
+    AirPipeHorzImage = Stored(QStringLiteral("air_pipe"));
+  }
   const bool supplyCylinder = type == kAppTransfer || type == kAppEmptyCyl;
   const bool receiverCylinder = type == kAppFillCyl || type == kAppTransfer;
   platform::Canvas canvas(SelectionLayoutImage->Picture());

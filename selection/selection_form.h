@@ -86,7 +86,8 @@ class TgasBoostSelectionForm : public QDialog {
   void ShowInstructions();
   // Lets the timer hide the searching notice a second from now.
   void StartNoticeTimer();
-  // The schematic of the current application type.
+  // The schematic of the current application type; until the schematic is
+  // first shown or read, only noted for then.
   void DrawSchematic();
 
   QLineEdit* EntryEdit(SelectionEntry entry) const;
@@ -98,7 +99,7 @@ class TgasBoostSelectionForm : public QDialog {
   // The printer the print dialog sets up; kept, so the choice stays for the run.
   platform::Printer& PrintDialog1();
 
-  // The schematic and the pictures it is drawn from.
+  // The schematic and the pictures it is drawn from (loaded for the first schematic drawn).
   PictureControl* SelectionLayoutImage;
   QImage KV256colImage;
   QImage GasPipeImage;
@@ -180,6 +181,7 @@ class TgasBoostSelectionForm : public QDialog {
   void ShowApplicationType(std::uint8_t type, bool focus);
   void ShowUnitCaptions();
   void ShowHeadings();
+  void PaintSchematic(std::uint8_t type);
   // Sets Timer1's interval; 0 stops it.
   void SetTimer1Interval(int milliseconds);
 

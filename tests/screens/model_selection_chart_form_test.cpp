@@ -231,6 +231,24 @@ TEST_F(ChartFormTest, PrintsTheListAsShownForTheChosenOffice) {
   form.PrintDialog1().SetTextLog(nullptr);
 }
 
+// The lines are made when first needed: a chart never shown nor read prints them all.
+TEST_F(ChartFormTest, AChartNeverShownPrintsItsFortyFourLines) {
+  QTemporaryDir dir;
+  ScopedRecordingDialogs dialogs;
+  dialogs->PdfPath = dir.filePath("chart.pdf");
+  std::vector<platform::TextRecord> log;
+  form.PrintDialog1().SetTextLog(&log);
+  form.PrintBitBtnClick();
+  form.PrintDialog1().SetTextLog(nullptr);
+  EXPECT_TRUE(dialogs->Messages.empty());
+  QStringList texts;
+  for (const platform::TextRecord& r : log) texts << r.Text;
+  EXPECT_TRUE(texts.contains("(barg)"));
+  for (const QString& row : ChartLines(true))
+    for (const QString& field : row.mid(1).split('\t')) EXPECT_TRUE(texts.contains(field)) << field.toStdString();
+  EXPECT_FALSE(form.isVisible());
+}
+
 TEST_F(ChartFormTest, ACancelledPrintDialogPrintsNothingAndAFailedPrintIsReported) {
   QTemporaryDir dir;
   ScopedRecordingDialogs dialogs;
