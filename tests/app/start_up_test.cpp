@@ -13,13 +13,16 @@
 #include "app/placeholder_form.h"
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
+#include "controls/tab_list_box.h"
 #include "drawings/drawing_bitmaps.h"
 #include "offices/introduction_form.h"
 #include "platform/app_paths.h"
 #include "screens/compressibility_form.h"
 #include "screens/image_control.h"
 #include "screens/images_form.h"
+#include "screens/model_selection_chart_form.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/modal_dialog.h"
 
 namespace {
 
@@ -183,6 +186,36 @@ TEST_F(StartUpTest, VersionBlockIsWrittenOnTheCoverPicture) {
     EXPECT_LT(log[static_cast<size_t>(i)].X + log[static_cast<size_t>(i)].Width, 272);
   }
   EXPECT_EQ(main.FrontCoverImage->pos(), QPoint(396, 10));
+}
+
+// A closed screen lets its window and backing store go, and opens again as it was left.
+TEST_F(StartUpTest, AClosedScreenLetsItsWindowGoAndOpensAgainAsItWasLeft) {
+  const auto forms = StartUp(Options());
+  TGasBoostMainForm& main = forms->MainForm();
+  main.ProductDisplayTimer->SetInterval(0);
+  auto* chart = forms->Find<TgbModelSelectionChartForm>();
+  {
+    ModalGuard guard(*chart, [&] {
+      chart->flipUnitBitBtnClick();
+      chart->TabListBox1->SetItemIndex(30);
+      chart->CloseBitBtn->click();
+    });
+    main.ModelSelectionChartBitBtnClick();
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(chart->windowHandle(), nullptr);
+  {
+    ModalGuard guard(*chart, [&] {
+      EXPECT_TRUE(chart->isVisible());
+      EXPECT_NE(chart->windowHandle(), nullptr);
+      EXPECT_FALSE(chart->ChartMetric);
+      EXPECT_EQ(chart->TabListBox1->ItemIndex(), 30);
+      EXPECT_EQ(chart->PsigLabel1->text(), "(psig)");
+      chart->CloseBitBtn->click();
+    });
+    main.ModelSelectionChartBitBtnClick();
+  }
+  EXPECT_FALSE(chart->isVisible());
 }
 
 TEST(IntervalTimerTest, IntervalZeroStopsAndAnyOtherIntervalRuns) {
