@@ -163,13 +163,11 @@ class Monkey {
  private:
   // One action. The next step is queued first: an action that opens a modal
   // screen returns only when the screen closes, and the steps go on inside it.
-  // A timer rather than a posted call, so that the program's own events get in
-  // between the steps.
   // Each step draws from a generator of its own, seeded by the seed and the step's
   // number, so that the steps inside a modal screen leave the outer one's draws alone.
   void Step() {
     if (done_) return;
-    QTimer::singleShot(1, &context_, [this] { Step(); });
+    QTimer::singleShot(0, &context_, [this] { Step(); });
     // A button clicked through its accelerator shows itself pressed and clicks a
     // moment later; the next action waits for that click, as a user would, so
     // that the run does not depend on the machine's speed.
