@@ -58,6 +58,10 @@ class ModalGuard {
     }
     auto* dialog = qobject_cast<QDialog*>(front);
     if (dialog && dialog->isVisible() && (any_ || dialog == target_)) {
+      // Keys reach a dialog's shortcuts only once it is the active window, which
+      // the window system reports a moment after showing it (offscreen, not
+      // before something else wakes the event loop): wait a few polls for that.
+      if (!dialog->isActiveWindow() && ++inactivePolls_ < kInactivePolls) return;
       ran_ = true;
       shown_ = dialog;
       deadline_ = QDeadlineTimer(patience_);
@@ -90,6 +94,8 @@ class ModalGuard {
   std::chrono::milliseconds patience_;
   std::source_location where_;
   QTimer poll_;
+  static constexpr int kInactivePolls = 20;
+  int inactivePolls_ = 0;
   bool ran_ = false;
   QPointer<QDialog> shown_;
   QDeadlineTimer deadline_;
