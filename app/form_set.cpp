@@ -1,10 +1,12 @@
 #include "app/form_set.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 
 #include "app/main_form.h"
+#include "controls/hidden_button_guard.h"
 #include "catalogue/shared_state.h"
 #include "offices/offices.h"
 #include "screens/images_form.h"
@@ -49,6 +51,7 @@ FormSet::FormSet(const StartUpOptions& options) {
   auto* releaser = new ClosedScreenReleaser(mainForm_);
   for (const Entry& e : forms_)
     if (auto* screen = qobject_cast<QDialog*>(e.Form.Widget)) screen->installEventFilter(releaser);
+  qApp->installEventFilter(new HiddenButtonGuard(mainForm_));
   mainForm_->SetScreens([this](const QString& className) { return Screen(className); });
   mainForm_->SetPictureStore(Find<TgbImagesForm>());
 }
