@@ -18,7 +18,7 @@
 #include "platform/app_paths.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
-#include "screens/image_control.h"
+#include "controls/image_control.h"
 #include "screens/images_form.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "controls/form_style.h"
 #include "controls/read_only_memo.h"
 #include "screens/compressibility_chart.h"
-#include "screens/image_control.h"
+#include "controls/image_control.h"
 
 namespace {
 const QStringList kExplanation = {

@@ -3,7 +3,7 @@
 #include <QImageReader>
 
 #include "controls/form_style.h"
-#include "screens/image_control.h"
+#include "controls/image_control.h"
 
 namespace {
 // Sized from the picture's header; the picture itself is decoded when the

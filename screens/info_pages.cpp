@@ -10,7 +10,7 @@
 
 #include "controls/form_style.h"
 #include "controls/read_only_memo.h"
-#include "screens/image_control.h"
+#include "controls/image_control.h"
 #include "screens/tab_set.h"
 
 namespace {

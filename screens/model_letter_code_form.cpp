@@ -6,7 +6,7 @@
 
 #include "controls/form_style.h"
 #include "controls/read_only_memo.h"
-#include "screens/image_control.h"
+#include "controls/image_control.h"
 #include "screens/info_pages.h"
 
 namespace {

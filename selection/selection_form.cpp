@@ -24,7 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
-#include "selection/picture_control.h"
+#include "controls/image_control.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ const Headings kVesselHeadings{"Average Air Used Scfm", "Average Air used n.m3",
 QImage Stored(const QString& name) { return QImage(QStringLiteral(":/selection/%1.png").arg(name)); }
 
 // A type picture, loaded when first shown or read.
-PictureControl::Filler StoredPicture(const QString& name) {
+ImageControl::Filler StoredPicture(const QString& name) {
   return [name](platform::Picture& picture) { picture.Image = Stored(name); };
 }
 
@@ -208,7 +208,7 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   form_style::SetUpForm(*this, kSelectionFormCaption, kSelectionFormWidth, kSelectionFormHeight);
 
   // The schematic lies beneath the edits and labels that sit over it.
-  SelectionLayoutImage = new PictureControl(this, QStringLiteral("SelectionLayoutImage"), {8, 4, 669, 245});
+  SelectionLayoutImage = new ImageControl(this, QStringLiteral("SelectionLayoutImage"), {8, 4, 669, 245});
 
   NextStartPsiLabel = new QLabel(
       QStringLiteral("The pressure in the supply cylinder will be reduced to xxx psi  after this transfer"), this);
@@ -264,8 +264,8 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
 
   // Each type's plain and "x" pictures share a place, a hint and a handler.
   struct TypePictures {
-    PictureControl** Plain;
-    PictureControl** Crossed;
+    ImageControl** Plain;
+    ImageControl** Crossed;
     const char* Name;
     const char* File;
     int Top;
@@ -280,14 +280,14 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   for (size_t i = 0; i < std::size(pictures); ++i) {
     const TypePictures& p = pictures[i];
     const QString name = QString::fromLatin1(p.Name);
-    *p.Plain = new PictureControl(this, name + QStringLiteral("Image"), {680, p.Top, 108, 49});
-    *p.Crossed = new PictureControl(this, name + QStringLiteral("xImage"), {680, p.Top, 108, 49});
+    *p.Plain = new ImageControl(this, name + QStringLiteral("Image"), {680, p.Top, 108, 49});
+    *p.Crossed = new ImageControl(this, name + QStringLiteral("xImage"), {680, p.Top, 108, 49});
     (*p.Plain)->SetFiller(StoredPicture(QString::fromLatin1(p.File)));
     (*p.Crossed)->SetFiller(StoredPicture(QString::fromLatin1(p.File) + QStringLiteral("_x")));
-    for (PictureControl* control : {*p.Plain, *p.Crossed}) {
+    for (ImageControl* control : {*p.Plain, *p.Crossed}) {
       control->setToolTip(kTypeHints[i]);
       control->setCursor(Qt::PointingHandCursor);
-      connect(control, &PictureControl::Clicked, this, p.Click);
+      connect(control, &ImageControl::Clicked, this, p.Click);
     }
   }
   ApplicationTypeComboBox = new QComboBox(this);
@@ -465,7 +465,7 @@ void TgasBoostSelectionForm::ApplicationTypeComboBoxClick() {
 void TgasBoostSelectionForm::ShowApplicationType(std::uint8_t type, bool focus) {
   Shared.ApplicationType = type;
   ApplicationTypeComboBox->setCurrentIndex(type);
-  const std::array<std::pair<PictureControl*, PictureControl*>, 4> pictures = {{{systemAImage, systemAxImage},
+  const std::array<std::pair<ImageControl*, ImageControl*>, 4> pictures = {{{systemAImage, systemAxImage},
                                                                                 {systemBImage, systemBxImage},
                                                                                 {systemCImage, systemCxImage},
                                                                                 {systemDImage, systemDxImage}}};

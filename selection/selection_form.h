@@ -20,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class PictureControl;
+class ImageControl;
 class ReadOnlyMemo;
 class TTabListBox;
 class TimageDisplayForm;
@@ -100,7 +100,7 @@ class TgasBoostSelectionForm : public QDialog {
   platform::Printer& PrintDialog1();
 
   // The schematic and the pictures it is drawn from (loaded for the first schematic drawn).
-  PictureControl* SelectionLayoutImage;
+  ImageControl* SelectionLayoutImage;
   QImage KV256colImage;
   QImage GasPipeImage;
   QImage RedArrowImage;
@@ -114,14 +114,14 @@ class TgasBoostSelectionForm : public QDialog {
   platform::Picture fontSizeImage;
 
   // The application type pictures: plain for the chosen type, "x" for the others.
-  PictureControl* systemAImage;
-  PictureControl* systemAxImage;
-  PictureControl* systemBImage;
-  PictureControl* systemBxImage;
-  PictureControl* systemCImage;
-  PictureControl* systemCxImage;
-  PictureControl* systemDImage;
-  PictureControl* systemDxImage;
+  ImageControl* systemAImage;
+  ImageControl* systemAxImage;
+  ImageControl* systemBImage;
+  ImageControl* systemBxImage;
+  ImageControl* systemCImage;
+  ImageControl* systemCxImage;
+  ImageControl* systemDImage;
+  ImageControl* systemDxImage;
   QComboBox* ApplicationTypeComboBox;
 
   QLineEdit* pAirDrivePsiEdit;

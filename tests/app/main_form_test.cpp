@@ -17,7 +17,7 @@
 #include "catalogue/gas_compressibility.h"
 #include "controls/read_only_memo.h"
 #include "screens/compressibility_form.h"
-#include "screens/image_control.h"
+#include "controls/image_control.h"
 #include "screens/images_form.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/failing_output.h"

@@ -18,7 +18,7 @@
 #include "offices/introduction_form.h"
 #include "platform/app_paths.h"
 #include "screens/compressibility_form.h"
-#include "screens/image_control.h"
+#include "controls/image_control.h"
 #include "screens/images_form.h"
 #include "screens/model_selection_chart_form.h"
 #include "tests/app/app_fixture.h"

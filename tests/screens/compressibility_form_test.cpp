@@ -10,7 +10,7 @@
 #include "controls/read_only_memo.h"
 #include "screens/compressibility_chart.h"
 #include "screens/compressibility_form.h"
-#include "screens/image_control.h"
+#include "controls/image_control.h"
 
 namespace {
 

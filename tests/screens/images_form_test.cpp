@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/image_control.h"
+#include "controls/image_control.h"
 #include "screens/images_form.h"
 
 namespace {

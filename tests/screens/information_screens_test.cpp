@@ -16,7 +16,7 @@
 #include "controls/read_only_memo.h"
 #include "screens/applications_form.h"
 #include "screens/general_description_form.h"
-#include "screens/image_control.h"
+#include "controls/image_control.h"
 #include "screens/info_pages.h"
 #include "screens/model_letter_code_form.h"
 #include "screens/multi_pump_form.h"

@@ -26,7 +26,7 @@
 #include "graphs/image_display_form.h"
 #include "offices/offices.h"
 #include "platform/numbers.h"
-#include "selection/picture_control.h"
+#include "controls/image_control.h"
 #include "tests/support/recording_dialogs.h"
 
 namespace {
@@ -157,7 +157,7 @@ TEST_F(SelectionFormTest, LayoutOfEachType) {
     std::vector<QLineEdit*> Shown;
     QStringList Imperial;  // the four changing headings
     QStringList Metric;
-    PictureControl* Plain;
+    ImageControl* Plain;
     const char* Caption;
     QPoint CaptionAt;
     bool SupplyCylinder, ReceiverCylinder;
@@ -209,7 +209,7 @@ TEST_F(SelectionFormTest, LayoutOfEachType) {
   };
   const QList<QLineEdit*> all = form->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
   ASSERT_EQ(all.size(), kSelectionEntryCount);
-  const QList<PictureControl*> plains{form->systemAImage, form->systemBImage, form->systemCImage, form->systemDImage};
+  const QList<ImageControl*> plains{form->systemAImage, form->systemBImage, form->systemCImage, form->systemDImage};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Caption);
     // Start from another type, so every change is made by this handler.
@@ -237,7 +237,7 @@ TEST_F(SelectionFormTest, LayoutOfEachType) {
                            form->cyclesMinHdLabel->text(), form->TotalAirConsumpHdLabel->text()}),
               c.Imperial);
     // The plain picture of this type lies on top, the "x" pictures of the others.
-    for (PictureControl* plain : plains) {
+    for (ImageControl* plain : plains) {
       QWidget* top = form->childAt(plain->geometry().center());
       EXPECT_EQ(top == plain, plain == c.Plain) << plain->objectName().toStdString();
     }
