@@ -12,7 +12,7 @@
 #include <QShowEvent>
 #include <array>
 
-#include "app/interval_timer.h"
+#include "controls/interval_timer.h"
 #include "controls/form_style.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"

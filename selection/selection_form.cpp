@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShowEvent>
-#include <QTimer>
 #include <cmath>
 #include <optional>
 
@@ -16,6 +15,8 @@
 #include "catalogue/numeric_entry.h"
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
+#include "controls/image_control.h"
+#include "controls/interval_timer.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "graphs/image_display_form.h"
@@ -24,7 +25,6 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
-#include "controls/image_control.h"
 
 namespace {
 
@@ -323,9 +323,8 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
     searchingMemo->setPalette(palette);
   }
   searchingMemo->hide();
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  connect(Timer1, &QTimer::timeout, this, &TgasBoostSelectionForm::Timer1Timer);
+  Timer1 = new IntervalTimer(this, QStringLiteral("Timer1"), 0);
+  connect(Timer1, &IntervalTimer::Timer, this, &TgasBoostSelectionForm::Timer1Timer);
 
   Label1 = form_style::MakeLabel(this, {8, 520, 777, 20},
                                  QStringLiteral("Gas booster selection is for guidance only and will depend on final "
@@ -466,9 +465,9 @@ void TgasBoostSelectionForm::ShowApplicationType(std::uint8_t type, bool focus) 
   Shared.ApplicationType = type;
   ApplicationTypeComboBox->setCurrentIndex(type);
   const std::array<std::pair<ImageControl*, ImageControl*>, 4> pictures = {{{systemAImage, systemAxImage},
-                                                                                {systemBImage, systemBxImage},
-                                                                                {systemCImage, systemCxImage},
-                                                                                {systemDImage, systemDxImage}}};
+                                                                            {systemBImage, systemBxImage},
+                                                                            {systemCImage, systemCxImage},
+                                                                            {systemDImage, systemDxImage}}};
   for (size_t i = 0; i < pictures.size(); ++i) (i == type ? pictures[i].first : pictures[i].second)->raise();
   NextStartPsiLabel->hide();
   for (const EntryLayout& e : kEntries) {
@@ -626,15 +625,7 @@ void TgasBoostSelectionForm::metricImperialUnitsBitBtnClick() {
   if (selected >= 0) ListSelectionsBitBtnClick();
 }
 
-void TgasBoostSelectionForm::SetTimer1Interval(int milliseconds) {
-  // A stopped timer has interval 0; a QTimer at 0 would fire continuously.
-  if (milliseconds > 0)
-    Timer1->start(milliseconds);
-  else
-    Timer1->stop();
-}
-
-void TgasBoostSelectionForm::StartNoticeTimer() { SetTimer1Interval(kNoticeMs); }
+void TgasBoostSelectionForm::StartNoticeTimer() { Timer1->SetInterval(kNoticeMs); }
 
 void TgasBoostSelectionForm::Timer1Timer() { searchingMemo->hide(); }
 

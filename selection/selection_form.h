@@ -19,7 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
+class IntervalTimer;
 class ImageControl;
 class ReadOnlyMemo;
 class TTabListBox;
@@ -163,7 +163,7 @@ class TgasBoostSelectionForm : public QDialog {
   QLabel* TotalAirConsumpHdLabel;
   TTabListBox* SelectionTabListBox;
   ReadOnlyMemo* searchingMemo;
-  QTimer* Timer1;  // interval 0: stopped
+  IntervalTimer* Timer1;  // interval 0: stopped
   QLabel* NextStartPsiLabel;
   QLabel* Label1;
 
@@ -182,8 +182,6 @@ class TgasBoostSelectionForm : public QDialog {
   void ShowUnitCaptions();
   void ShowHeadings();
   void PaintSchematic(std::uint8_t type);
-  // Sets Timer1's interval; 0 stops it.
-  void SetTimer1Interval(int milliseconds);
 
   std::array<QLineEdit*, kSelectionEntryCount> entryEdits_{};
   std::array<QLabel*, kSelectionEntryCount> entryLabels_{};

@@ -11,7 +11,7 @@
 #include <QtEndian>
 
 #include "app/form_set.h"
-#include "app/interval_timer.h"
+#include "controls/interval_timer.h"
 #include "app/main_form.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "app/form_set.h"
-#include "app/interval_timer.h"
+#include "controls/interval_timer.h"
 #include "app/main_form.h"
 #include "screens/applications_form.h"
 #include "screens/general_description_form.h"

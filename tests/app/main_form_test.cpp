@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "app/form_set.h"
-#include "app/interval_timer.h"
+#include "controls/interval_timer.h"
 #include "app/main_form.h"
 #include "catalogue/gas_compressibility.h"
 #include "controls/read_only_memo.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/form_set.h"
-#include "app/interval_timer.h"
+#include "controls/interval_timer.h"
 #include "app/main_form.h"
 #include "app/placeholder_form.h"
 #include "catalogue/gas_compressibility.h"

@@ -20,13 +20,14 @@
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/numeric_entry.h"
 #include "catalogue/shared_state.h"
+#include "controls/image_control.h"
+#include "controls/interval_timer.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "graphs/gb_graph1_form.h"
 #include "graphs/image_display_form.h"
 #include "offices/offices.h"
 #include "platform/numbers.h"
-#include "controls/image_control.h"
 #include "tests/support/recording_dialogs.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST_F(SelectionFormTest, FormAndItsFixedControls) {
                    " 3. Choose selection options.", " 4. Click list sections button."}));
   EXPECT_FALSE(Shown(form->searchingMemo));
   EXPECT_FALSE(Shown(form->NextStartPsiLabel));
-  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_FALSE(form->Timer1->Running());
   EXPECT_EQ(form->GasTypeComboBox->itemText(4), " Hydrogen");
   const struct {
     QLineEdit* Edit;
@@ -400,8 +401,8 @@ TEST_F(SelectionFormTest, TypicalRequestListsModels) {
 
   // The searching notice shows after the search until the timer hides it.
   EXPECT_TRUE(Shown(form->searchingMemo));
-  EXPECT_TRUE(form->Timer1->isActive());
-  EXPECT_EQ(form->Timer1->interval(), 1000);
+  EXPECT_TRUE(form->Timer1->Running());
+  EXPECT_EQ(form->Timer1->Interval(), 1000);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Shown(form->searchingMemo); }, 5000));
 
   // Metric with a line selected: the list comes again in the new units.

@@ -1,4 +1,4 @@
-#include "app/interval_timer.h"
+#include "controls/interval_timer.h"
 
 IntervalTimer::IntervalTimer(QObject* parent, const QString& name, int intervalMs)
     : QObject(parent), interval_(intervalMs) {
