@@ -36,7 +36,3 @@ std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const 
 
 // The text a failed print reports.
 inline const QString kDataSheetPrintFailed = QStringLiteral("The data sheet could not be printed.");
-// The message, with the reason when there is one.
-inline QString DataSheetPrintFailedMessage(const QString& reason) {
-  return reason.isEmpty() ? kDataSheetPrintFailed : kDataSheetPrintFailed + QStringLiteral("\r(") + reason + ")";
-}

@@ -348,6 +348,6 @@ void TgbGraph1Form::PrintBitBtnClick() {
   if (!platform::AppDialogs().ChoosePrinter(printer)) return;
   if (!PrintDataSheet(printer, PerformanceGraphImage.Image, SelectedOffice(), platform::ShortDateToday()))
     platform::AppDialogs().BeepAndMessage(platform::MessageKind::Error,
-                                          DataSheetPrintFailedMessage(printer.ErrorString()),
+                                          printer.FailureMessage(kDataSheetPrintFailed),
                                           platform::MessageButtons::Ok);
 }

@@ -38,12 +38,11 @@ int Printer::Resolution() const { return printer_->resolution(); }
 
 Orientation Printer::PageOrientation() const {
   return printer_->pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
-                                                                         : Orientation::Portrait;
+                                                                        : Orientation::Portrait;
 }
 
 void Printer::SetOrientation(Orientation orientation) {
-  printer_->setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                     : QPageLayout::Portrait);
+  printer_->setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void Printer::SetTitle(const QString& title) { printer_->setDocName(title); }
@@ -101,5 +100,9 @@ bool Printer::EndDoc() {
 }
 
 Canvas& Printer::PrinterCanvas() { return *canvas_; }
+
+QString Printer::FailureMessage(const QString& headline) const {
+  return error_.isEmpty() ? headline : headline + QStringLiteral("\r(") + error_ + QStringLiteral(")");
+}
 
 }  // namespace platform

@@ -43,6 +43,8 @@ class Printer {
   bool EndDoc();
   // Why BeginDoc or EndDoc failed, for the message ("No space left on device").
   QString ErrorString() const { return error_; }
+  // The message a screen shows when its printout failed: `headline`, and the reason when there is one.
+  QString FailureMessage(const QString& headline) const;
   bool Printing() const { return painter_ != nullptr; }
 
   // Valid between BeginDoc and EndDoc.

@@ -224,7 +224,7 @@ void TgbModelSelectionChartForm::PrintBitBtnClick() {
   if (!platform::AppDialogs().ChoosePrinter(printer)) return;
   if (!PrintModelSelectionChart(printer, TabListBox1->Lines(), ChartMetric, SelectedOffice(),
                                 platform::ShortDateToday()))
-    platform::AppDialogs().BeepAndMessage(platform::MessageKind::Error, kChartPrintFailed,
+    platform::AppDialogs().BeepAndMessage(platform::MessageKind::Error, printer.FailureMessage(kChartPrintFailed),
                                           platform::MessageButtons::Ok);
 }
 

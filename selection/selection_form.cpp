@@ -197,9 +197,6 @@ bool Confirmed(platform::Answer answer) { return answer == platform::Answer::Ok 
 
 }  // namespace
 
-QString SelectionPrintFailedMessage(const QString& reason) {
-  return reason.isEmpty() ? kSelectionPrintFailed : kSelectionPrintFailed + QStringLiteral("\r(") + reason + ")";
-}
 
 TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidget* parent)
     : QDialog(parent), fontSizeImage(80, 40), display_(display) {
@@ -709,7 +706,7 @@ void TgasBoostSelectionForm::PrintBitBtnClick() {
   printer.SetOrientation(platform::Orientation::Portrait);
   if (!platform::AppDialogs().ChoosePrinter(printer)) return;
   if (!PrintSelectionList(printer, Report(), SelectedOffice(), platform::ShortDateToday()))
-    platform::AppDialogs().BeepAndMessage(MessageKind::Error, SelectionPrintFailedMessage(printer.ErrorString()),
+    platform::AppDialogs().BeepAndMessage(MessageKind::Error, printer.FailureMessage(kSelectionPrintFailed),
                                           MessageButtons::Ok);
 }
 

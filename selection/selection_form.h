@@ -36,7 +36,6 @@ inline const QString kNoPumpSelectedPrint = QStringLiteral("No pump selected");
 inline const QString kNoPumpSelectedShow = QStringLiteral("No pump selected...");
 // The text a failed printout reports, with the reason when there is one.
 inline const QString kSelectionPrintFailed = QStringLiteral("The selection list could not be printed.");
-QString SelectionPrintFailedMessage(const QString& reason);
 
 // The text an edit shows for a converted value: always a decimal point, as
 // entries are typed, with at most 10 significant digits.

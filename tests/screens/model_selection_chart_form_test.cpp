@@ -261,7 +261,7 @@ TEST_F(ChartFormTest, ACancelledPrintDialogPrintsNothingAndAFailedPrintIsReporte
   dialogs->PdfPath = dir.filePath("no/such/folder/chart.pdf");
   form.PrintBitBtnClick();
   ASSERT_EQ(dialogs->Messages.size(), 1u);
-  EXPECT_EQ(dialogs->Messages[0].Text, kChartPrintFailed);
+  EXPECT_TRUE(dialogs->Messages[0].Text.startsWith(kChartPrintFailed + "\r(")) << dialogs->Messages[0].Text.toStdString();
   EXPECT_EQ(dialogs->Messages[0].Kind, platform::MessageKind::Error);
   EXPECT_EQ(dialogs->Beeps, 1);
 }
