@@ -83,7 +83,9 @@ void TTabListBox::EnsureFilled() const {
 }
 
 bool TTabListBox::event(QEvent* event) {
-  if (event->type() == QEvent::Polish) EnsureFilled();
+  // On showing, not on polishing: Qt polishes every widget soon after it is
+  // made, hidden screens' lists included.
+  if (event->type() == QEvent::Show) EnsureFilled();
   return QListWidget::event(event);
 }
 

@@ -45,7 +45,7 @@ class TTabListBox : public QListWidget {
   int LineWidth(const QString& line) const;
 
   // The list's stops and lines are set by `fill` when the list is first
-  // polished for showing or asked for anything through the functions above,
+  // shown or asked for anything through the functions above,
   // not now: a screen created at start-up may never be opened in a run.
   void SetPendingFill(std::function<void()> fill) { pendingFill_ = std::move(fill); }
 

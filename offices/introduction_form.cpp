@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <utility>
 
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
@@ -30,11 +31,26 @@ const QString kHeadOffice = QStringLiteral(
     "Brackenfield Way, Leeds LS12 9QZ, UK\n"
     "Tel: +44 (0)113 496 0471");
 
+// A stored picture, decoded when it is first shown: the screen is made at
+// start-up and may never be opened in a run.
+class PictureLabel : public QLabel {
+ public:
+  PictureLabel(QWidget* parent, QString resource) : QLabel(parent), resource_(std::move(resource)) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::Show && !resource_.isEmpty()) setPixmap(QPixmap(std::exchange(resource_, {})));
+    return QLabel::event(event);
+  }
+
+ private:
+  QString resource_;
+};
+
 QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QRect geometry) {
-  auto* label = new QLabel(parent);
+  auto* label = new PictureLabel(parent, resource);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(geometry);
-  label->setPixmap(QPixmap(resource));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }

@@ -57,10 +57,13 @@ TEST_F(IntroductionFormTest, LayoutAsDesigned) {
     EXPECT_EQ(c.Control->geometry(), c.Geometry);
     EXPECT_EQ(form_.findChild<QWidget*>(c.Name), c.Control);
   }
-  for (QLabel* image : {form_.QuorinNameImage, form_.WorldNetworkImage, form_.QuorinFactoryImage}) {
-    SCOPED_TRACE(image->objectName().toStdString());
-    EXPECT_EQ(image->pixmap().size(), image->size());  // the picture, at its exact size
-  }
+  // The pictures are decoded on first showing, each at its label's exact size.
+  for (QLabel* image : {form_.QuorinNameImage, form_.WorldNetworkImage, form_.QuorinFactoryImage})
+    EXPECT_TRUE(image->pixmap().isNull()) << image->objectName().toStdString();
+  form_.show();
+  for (QLabel* image : {form_.QuorinNameImage, form_.WorldNetworkImage, form_.QuorinFactoryImage})
+    EXPECT_EQ(image->pixmap().size(), image->size()) << image->objectName().toStdString();
+  form_.hide();
 
   const struct {
     ReadOnlyMemo* Memo;
