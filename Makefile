@@ -5,13 +5,14 @@
 # make install [PREFIX=/usr/local] [DESTDIR=/staging] - build, then install under DESTDIR/PREFIX
 # make fuzz  - build the libFuzzer targets with clang and run each briefly (FUZZ_SECONDS=25)
 # make measure - start-up time and peak memory beside a bare Qt window, under Xvfb (RUNS=15)
+# make screenshots - the README's screenshots in docs/screenshots, from the real program under Xvfb
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all bootstrap build run test bench sanitize fuzz measure install clean
+.PHONY: all bootstrap build run test bench sanitize fuzz measure screenshots install clean
 
 all: build
 
@@ -56,6 +57,9 @@ fuzz: bootstrap
 measure: bootstrap $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target QuorinGasBoosters bare_window
 	scripts/measure-startup --runs $(or $(RUNS),15) $(BUILD)/QuorinGasBoosters $(BUILD)/tools/bare_window/bare_window
+
+screenshots: build
+	scripts/screenshots $(BUILD)/QuorinGasBoosters
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
