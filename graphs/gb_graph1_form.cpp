@@ -33,10 +33,6 @@ namespace {
 const std::vector<std::int32_t> kModelListTabStops{5, 69};
 constexpr double kTabStopFactor = 3.55;
 
-bool ShowsGraph(int displayState) {
-  return displayState == kDisplayGraphImperial || displayState == kDisplayGraphMetric;
-}
-
 QPushButton* MakeButton(QWidget* parent, const QRect& place, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   button->setGeometry(place);
@@ -45,6 +41,10 @@ QPushButton* MakeButton(QWidget* parent, const QRect& place, const QString& capt
 }
 
 }  // namespace
+
+bool ShowsGraph(int displayState) {
+  return displayState == kDisplayGraphImperial || displayState == kDisplayGraphMetric;
+}
 
 QStringList ModelTypeLines(const TPumpRecord& model) {
   QStringList lines;
@@ -81,6 +81,27 @@ DisplayButtonCaptions CaptionsForDisplayState(int displayState) {
       return {QStringLiteral("Show &Graph"), QStringLiteral("S&how mm")};
     default:
       return {QStringLiteral("Show &Graph"), QStringLiteral("Show &inches")};
+  }
+}
+
+int DisplayStateForGraphButton(int displayState) {
+  return displayState == kDisplayGraphImperial ? kDisplayGraphMetric : kDisplayGraphImperial;
+}
+
+int DisplayStateForDrawingButton(int displayState) {
+  return displayState == kDisplayDrawingInches ? kDisplayDrawingMm : kDisplayDrawingInches;
+}
+
+int DisplayStateInOtherUnits(int displayState) {
+  switch (displayState) {
+    case kDisplayDrawingInches:
+    case kDisplayGraphImperial:
+      return displayState + 1;  // to kDisplayDrawingMm, kDisplayGraphMetric
+    case kDisplayDrawingMm:
+    case kDisplayGraphMetric:
+      return displayState - 1;
+    default:
+      return displayState;
   }
 }
 
@@ -294,33 +315,13 @@ void TgbGraph1Form::ShowDisplayStateControls() {
 }
 
 void TgbGraph1Form::DrawGraphBitBtnClick() {
-  switch (Shared.DisplayState) {
-    case kDisplayGraphImperial:
-      Shared.DisplayState = kDisplayGraphMetric;
-      break;
-    case kDisplayGraphMetric:
-      Shared.DisplayState = kDisplayGraphImperial;
-      break;
-    default:
-      Shared.DisplayState = kDisplayGraphImperial;
-      break;  // from a drawing (or nothing yet)
-  }
+  Shared.DisplayState = DisplayStateForGraphButton(Shared.DisplayState);
   ShowDisplayStateControls();
   DrawGraphSettings();
 }
 
 void TgbGraph1Form::ShowDrawingBitBtnClick() {
-  switch (Shared.DisplayState) {
-    case kDisplayDrawingInches:
-      Shared.DisplayState = kDisplayDrawingMm;
-      break;
-    case kDisplayDrawingMm:
-      Shared.DisplayState = kDisplayDrawingInches;
-      break;
-    default:
-      Shared.DisplayState = kDisplayDrawingInches;
-      break;  // from a graph (or nothing yet)
-  }
+  Shared.DisplayState = DisplayStateForDrawingButton(Shared.DisplayState);
   ShowDisplayStateControls();
   DrawDrawing();
 }

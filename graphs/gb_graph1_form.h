@@ -38,6 +38,17 @@ struct DisplayButtonCaptions {
 };
 DisplayButtonCaptions CaptionsForDisplayState(int displayState);
 
+// Whether a DisplayState shows a graph (rather than a drawing or nothing).
+bool ShowsGraph(int displayState);
+// The DisplayState after "Show Graph"/"Show Bar & l/min"/"Show Psi & Scfm": a
+// graph flips its units, anything else becomes the imperial graph.
+int DisplayStateForGraphButton(int displayState);
+// The DisplayState after "Show Drawing"/"Show mm"/"Show inches": a drawing flips
+// its units, anything else becomes the drawing in inches.
+int DisplayStateForDrawingButton(int displayState);
+// The same picture in the other units; nothing shown stays nothing.
+int DisplayStateInOtherUnits(int displayState);
+
 class TgbGraph1Form;
 // The program's Dimensions & Graphs screen: the last one created, while it lives.
 inline TgbGraph1Form* gbGraph1Form = nullptr;

@@ -83,21 +83,7 @@ void TimageDisplayForm::FormShow() {
 }
 
 void TimageDisplayForm::flipUnitsBitBtnClick() {
-  switch (Shared.DisplayState) {
-    case kDisplayDrawingInches:
-      Shared.DisplayState = kDisplayDrawingMm;
-      break;
-    case kDisplayDrawingMm:
-      Shared.DisplayState = kDisplayDrawingInches;
-      break;
-    case kDisplayGraphImperial:
-      Shared.DisplayState = kDisplayGraphMetric;
-      break;
-    case kDisplayGraphMetric:
-      Shared.DisplayState = kDisplayGraphImperial;
-      break;
-    default: break;
-  }
+  Shared.DisplayState = DisplayStateInOtherUnits(Shared.DisplayState);
   FormShow();
 }
 

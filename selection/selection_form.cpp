@@ -19,6 +19,7 @@
 #include "controls/interval_timer.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
+#include "graphs/gb_graph1_form.h"
 #include "graphs/image_display_form.h"
 #include "performance/performance_model.h"
 #include "platform/app_paths.h"
@@ -742,22 +743,7 @@ void TgasBoostSelectionForm::ShowDrawingBitBtnClick(QObject* sender) {
       }
     }
   } else {
-    switch (Shared.DisplayState) {
-      case kDisplayNothing:
-        Shared.DisplayState = kDisplayDrawingInches;
-        break;
-      case kDisplayDrawingInches:
-        Shared.DisplayState = kDisplayDrawingMm;
-        break;
-      case kDisplayDrawingMm:
-      case 3:
-      case kDisplayGraphImperial:
-      case kDisplayGraphMetric:
-        Shared.DisplayState = kDisplayDrawingInches;
-        break;
-      default:
-        break;  // 6 and above stay
-    }
+    Shared.DisplayState = DisplayStateForDrawingButton(Shared.DisplayState);
   }
   ImageDisplay().exec();
 }
