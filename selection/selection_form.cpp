@@ -351,18 +351,18 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   SetTextColour(GasTypeComboBox, named_colour::Blue);
   connect(GasTypeComboBox, &QComboBox::activated, this, &TgasBoostSelectionForm::GasTypeComboBoxClick);
   selectOptionsLabel = Band(this, "selectOptionsLabel", {580, 448, 205, 20}, QStringLiteral("Selection Options"));
-  disableAirQtyLimitCheckBox = new QCheckBox(QStringLiteral(" Ignore air available setting"), this);
-  disableAirQtyLimitCheckBox->setObjectName(QStringLiteral("disableAirQtyLimitCheckBox"));
-  disableAirQtyLimitCheckBox->setGeometry(580, 472, 205, 20);
-  disableAirQtyLimitCheckBox->setFont(form_style::ArialPixels(13));
-  connect(disableAirQtyLimitCheckBox, &QCheckBox::toggled, this,
-          &TgasBoostSelectionForm::disableAirQtyLimitCheckBoxClick);
-  disableFlowrateLimitCheckBox = new QCheckBox(QStringLiteral(" Ignore flow rate setting"), this);
-  disableFlowrateLimitCheckBox->setObjectName(QStringLiteral("disableFlowrateLimitCheckBox"));
-  disableFlowrateLimitCheckBox->setGeometry(580, 492, 205, 20);
-  disableFlowrateLimitCheckBox->setFont(form_style::ArialPixels(13));
-  connect(disableFlowrateLimitCheckBox, &QCheckBox::toggled, this,
-          &TgasBoostSelectionForm::disableFlowrateLimitCheckBoxClick);
+  auto option = [this](const char* name, int top, const QString& caption, void (TgasBoostSelectionForm::*toggled)()) {
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(580, top, 205, 20);
+    box->setFont(form_style::ArialPixels(13));
+    connect(box, &QCheckBox::toggled, this, toggled);
+    return box;
+  };
+  disableAirQtyLimitCheckBox = option("disableAirQtyLimitCheckBox", 472, QStringLiteral(" Ignore air available setting"),
+                                      &TgasBoostSelectionForm::disableAirQtyLimitCheckBoxClick);
+  disableFlowrateLimitCheckBox = option("disableFlowrateLimitCheckBox", 492, QStringLiteral(" Ignore flow rate setting"),
+                                        &TgasBoostSelectionForm::disableFlowrateLimitCheckBoxClick);
 
   PrintBitBtn = MakeButton(this, "PrintBitBtn", {8, 544, 129, 29}, QStringLiteral("&Print List"));
   ShowDrawingBitBtn = MakeButton(this, "ShowDrawingBitBtn", {144, 544, 133, 29}, QStringLiteral("Show &Drawing"));
