@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <cerrno>
@@ -114,13 +115,17 @@ bool OutputFile::Commit() {
 }
 
 QString WritePng(const QImage& image, const QString& path) {
+  // Encoded in memory first: the encoder then never meets a failing write, which
+  // it would report on stderr in words of its own, and the file's reason stands alone.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image)) return writer.errorString();
   OutputFile file(path);
   if (!file.Open()) return file.ErrorString();
-  QImageWriter writer(&file.Device(), "png");
-  const bool written = writer.write(image);
-  // A failed write of the file itself says more than the writer's own message.
+  file.Device().write(png);
   if (!file.Commit()) return file.ErrorString();
-  if (!written) return writer.errorString();
   return QString();
 }
 

@@ -139,6 +139,7 @@ TEST(CliOutput, AFullDeviceIsReportedAndStaysADevice) {
     const RunResult r = RunCli(command + QStringList{"--out", "/dev/full"});
     EXPECT_EQ(r.Code, 1) << command.join(' ').toStdString();
     EXPECT_TRUE(r.Err.contains("No space left on device")) << r.Err.toStdString();
+    EXPECT_FALSE(r.Err.contains("libpng")) << r.Err.toStdString();  // the reason alone, not the encoder's words
     ASSERT_TRUE(IsCharacterDevice("/dev/full"));
   }
 }
