@@ -95,11 +95,13 @@ int DisplayStateForDrawingButton(int displayState) {
 int DisplayStateInOtherUnits(int displayState) {
   switch (displayState) {
     case kDisplayDrawingInches:
-    case kDisplayGraphImperial:
-      return displayState + 1;  // to kDisplayDrawingMm, kDisplayGraphMetric
+      return kDisplayDrawingMm;
     case kDisplayDrawingMm:
+      return kDisplayDrawingInches;
+    case kDisplayGraphImperial:
+      return kDisplayGraphMetric;
     case kDisplayGraphMetric:
-      return displayState - 1;
+      return kDisplayGraphImperial;
     default:
       return displayState;
   }

@@ -1,8 +1,8 @@
 #include "platform/output_file.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <cerrno>
