@@ -13,6 +13,8 @@
 #include <QTextStream>
 #include <algorithm>
 
+#include "../picture_output.h"
+
 namespace {
 
 const QColor kInk(31, 42, 68);
@@ -114,17 +116,7 @@ int main(int argc, char** argv) {
     err << "usage: app_icon ASSETS_DIR\n";
     return 2;
   }
-  QDir dir(QString::fromLocal8Bit(argv[1]));
-  if (!dir.mkpath(QStringLiteral("icon"))) {
-    err << "cannot create " << dir.filePath(QStringLiteral("icon")) << "\n";
-    return 1;
-  }
-  for (int size : kSizes) {
-    const QString path = dir.filePath(QStringLiteral("icon/quorin-gas-boosters-%1.png").arg(size));
-    if (!Icon(size).save(path)) {
-      err << "cannot write " << path << "\n";
-      return 1;
-    }
-  }
-  return 0;
+  NamedPictures icons;
+  for (int size : kSizes) icons.emplace_back(QStringLiteral("quorin-gas-boosters-%1").arg(size), Icon(size));
+  return WritePictures(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("icon")), icons);
 }

@@ -14,6 +14,8 @@
 #include <functional>
 #include <map>
 
+#include "../picture_output.h"
+
 namespace {
 
 const QColor kInk(0, 0, 0);
@@ -678,18 +680,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: drawing_bitmaps_generator OUTPUT_FOLDER\n");
     return 2;
   }
-  const QDir dir(QString::fromLocal8Bit(argv[1]));
-  if (!dir.exists() && !QDir().mkpath(dir.path())) {
-    std::fprintf(stderr, "cannot create %s\n", argv[1]);
-    return 1;
-  }
-  int failures = 0;
-  for (const auto& [name, image] : DrawAll()) {
-    const QString path = dir.filePath(name + ".png");
-    if (!image.save(path, "PNG")) {
-      std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
-      ++failures;
-    }
-  }
-  return failures == 0 ? 0 : 1;
+  const std::map<QString, QImage> pictures = DrawAll();
+  return WritePictures(QString::fromLocal8Bit(argv[1]), NamedPictures(pictures.begin(), pictures.end()));
 }

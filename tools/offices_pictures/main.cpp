@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
-#include <cstdio>
 
+#include "../picture_output.h"
 #include "world_outline.h"
 
 namespace {
@@ -316,20 +316,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                   : QStringLiteral(QUORIN_OFFICES_ASSETS);
-  QDir().mkpath(folder);
-  const struct {
-    const char* Name;
-    QImage Picture;
-  } pictures[] = {{"quorin_name.png", Wordmark()},
-                  {"world_network.png", WorldNetwork()},
-                  {"quorin_factory.png", Factory()}};
-  for (const auto& picture : pictures) {
-    const QString path = QDir(folder).filePath(QString::fromLatin1(picture.Name));
-    if (!picture.Picture.save(path)) {
-      std::fprintf(stderr, "offices_pictures: cannot write %s\n", qPrintable(path));
-      return 1;
-    }
-    std::printf("%s\n", qPrintable(path));
-  }
-  return 0;
+  return WritePictures(folder, {{QStringLiteral("quorin_name"), Wordmark()},
+                                {QStringLiteral("world_network"), WorldNetwork()},
+                                {QStringLiteral("quorin_factory"), Factory()}});
 }

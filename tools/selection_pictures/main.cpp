@@ -15,6 +15,8 @@
 #include <QTextStream>
 #include <functional>
 
+#include "../picture_output.h"
+
 namespace {
 
 const QColor kInk(31, 42, 68);
@@ -308,18 +310,9 @@ int main(int argc, char** argv) {
     err << "usage: selection_pictures ASSETS_DIR\n";
     return 2;
   }
-  QDir dir(QString::fromLocal8Bit(argv[1]));
-  if (!dir.mkpath(QStringLiteral("selection"))) {
-    err << "cannot create " << dir.filePath(QStringLiteral("selection")) << "\n";
-    return 1;
-  }
-  struct Output {
-    const char* Name;
-    QImage Image;
-  };
   const QImage types[] = {TypePicture(false, false), TypePicture(false, true), TypePicture(true, true),
                           TypePicture(true, false)};
-  const Output outputs[] = {
+  const NamedPictures outputs = {
       {"booster", Booster()},
       {"gas_pipe", Straight(kGasPipe, 53)},
       {"air_pipe", AirPipe()},
@@ -338,12 +331,5 @@ int main(int argc, char** argv) {
       {"type_empty", types[3]},
       {"type_empty_x", Greyed(types[3])},
   };
-  for (const Output& o : outputs) {
-    const QString path = dir.filePath(QStringLiteral("selection/%1.png").arg(QLatin1String(o.Name)));
-    if (!o.Image.save(path)) {
-      err << "cannot write " << path << "\n";
-      return 1;
-    }
-  }
-  return 0;
+  return WritePictures(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("selection")), outputs);
 }
