@@ -484,7 +484,8 @@ class Monkey {
         w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     return name.toStdString();
   }
-  static std::string Point(QPoint p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; }
+  // Formatted by Qt: GCC 12's -Wrestrict misreads "(" + std::to_string(...) at -O3.
+  static std::string Point(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()).toStdString(); }
   int Pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(*random_); }
   int Pick(size_t n) { return Pick(static_cast<int>(n)); }
 
