@@ -303,7 +303,8 @@ void DrawKVT14(Picture& image, int x, int y, bool metric) {
          metric, 5, -34, 5, -34);
   Leader(image, x + 116, y + 35, -10, -60, kAirDriveInlet, kCentredOn);
   Leader(image, x + 517, y + 84, -30, 55, "Gas Inlet Port", kCentre);
-  Leader(image, x + 3, y + 84, -20, 55, "Gas Outlet Port", kAfterCentre);
+  // The outlet label ends left of the intercooler's leader, which runs down past it.
+  Leader(image, x + 3, y + 84, -35, 55, "Gas Outlet Port", kAfterCentre);
   Leader(image, x + 69, y + 124, 0, 35, "Intercooler", kCentredBelow);
   Leader(image, x + 26, y + 20, 8, -45, kExhaustMuffler, kCentredOn);
   Leader(image, x + 120, y + 155, -45, 55, kFixingsOneLine, kCentredBelow);
