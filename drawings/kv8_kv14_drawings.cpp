@@ -269,7 +269,7 @@ void DrawPlanLayout(Picture& image, int x, int y, bool metric, const PlanDrawing
   Callout(image, x + p.FrameStart + 6, y + kPlanHoleRow - 6, -30, -54, kFixingHoles, 1);
   const int portX = x + (p.RightCapStart + p.RightEnd) / 2 + kPlanPortRadius + 1;
   const int labelX = x + 451;
-  Callout(image, portX, y + kPlanAxis + kPlanPortOffset, labelX - portX, 25, QStringLiteral("Gas Inlet\rPort"), 4);
+  Callout(image, portX, y + kPlanAxis + kPlanPortOffset, labelX - portX, 0, QStringLiteral("Gas Inlet\rPort"), 4);
   Callout(image, portX, y + kPlanAxis - kPlanPortOffset, labelX - portX, -28, QStringLiteral("Gas Outlet\rPort"), 4);
   Callout(image, x + p.FrameStart + 64, y + p.CoolerBottom, -44, 48,
           d.TwoStage ? QStringLiteral("InterCooler /\r Aftercooler") : QStringLiteral("Aftercooler"), 4);
