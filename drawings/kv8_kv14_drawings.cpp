@@ -73,7 +73,7 @@ struct ElevationGasEnd {
   int LastHole;
 };
 constexpr ElevationGasEnd k8KVD1GasEnd{419, 67, 134, 414, 265, 400};
-constexpr ElevationGasEnd k8KVD2GasEnd{410, 70, 131, 404, 235, 400};
+constexpr ElevationGasEnd k8KVD2GasEnd{410, 70, 131, 406, 235, 398};
 constexpr ElevationGasEnd k8KVD28GasEnd{410, 74, 127, 400, 283, 382};
 
 // Features common to the three variants.
