@@ -145,10 +145,10 @@ void DrawKV303(Picture& image, int x, int y, bool metric) {
   Upright(image, x - 25, y + 1, 153, "235 mm", "9.3125\"", metric, 26, -5, 25, -5);
   Across(image, x + 6, y + 180, 360, "  394 mm", "  15.5\"", metric, 5, -34, 5, -34);
   Across(image, x + 318, y + 205, 225, "  301 mm", "  11.875\"", metric, 5, -60, 5, -86);
-  // The gap between the right foot's slot and the end face, dimensioned from outside. Its two
-  // stored texts disagree (40 mm, 0.563"); the millimetre label is the inch text's length,
-  // 0.563" = 14.3 mm. The drawn 17-pixel gap, about 22 mm at this drawing's scale, favours
-  // neither text.
+  // The gap between the right foot's slot and the end face, dimensioned from outside. The texts
+  // given for it disagree (40 mm against 0.563"); the millimetre label is the inch text's
+  // length, 0.563" = 14.3 mm. The drawn 17-pixel gap, about 22 mm at this drawing's scale,
+  // settles neither.
   Across(image, x + 543, y + 180, 22, "", "", metric, -60, 5, 0, 0, 0, kArrowLeft);
   Across(image, x + 526, y + 180, -40, "14 mm", "0.563\"", metric, 0, 0, 5, -26, -20, kArrowRight);
   Upright(image, x + 280, y + 77, 77, "106 mm", "4.188\"", metric, 0, 264, 0, 75);

@@ -149,7 +149,8 @@ TEST(DrawingBitmaps, EightInchElevationsKeepTheirFixingHolesInsideTheBaseFrame) 
     for (int y = lines[0]; y <= lines[1]; ++y)
       for (int x = 0; x < elevation.width(); ++x)
         if ((x < start || x > end) && elevation.pixelColor(x, y) != kWhite) outside.emplace_back(x, y);
-    EXPECT_TRUE(outside.empty()) << outside.size() << " pixels past the frame's ends " << start << " and " << end
-                                 << ", the first at (" << outside.front().x() << ", " << outside.front().y() << ")";
+    if (!outside.empty())
+      ADD_FAILURE() << outside.size() << " pixels past the frame's ends " << start << " and " << end
+                    << ", the first at (" << outside.front().x() << ", " << outside.front().y() << ")";
   }
 }

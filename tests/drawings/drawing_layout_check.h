@@ -106,8 +106,8 @@ inline std::vector<std::string> TextsDrawnOver(const std::vector<platform::TextR
     platform::Picture alone(r.Width, r.Height);
     alone.Image.fill(r.Background.value_or(QColor(ink.rgb() ^ 0xffffff)));
     alone.State.CanvasFont = r.TextFont;
-    alone.State.CanvasBrush = platform::Brush{r.Background.value_or(ink), r.Background ? platform::BrushStyle::Solid
-                                                                                        : platform::BrushStyle::Clear};
+    alone.State.CanvasBrush = platform::Brush{r.Background.value_or(ink),
+                                              r.Background ? platform::BrushStyle::Solid : platform::BrushStyle::Clear};
     platform::Canvas(alone).TextOut(0, 0, r.Text);
     const QRect cell(r.X, r.Y, r.Width, r.Height);
     std::vector<QRect> later;
@@ -125,8 +125,7 @@ inline std::vector<std::string> TextsDrawnOver(const std::vector<platform::TextR
         const QColor shown = picture.pixelColor(at);
         if (r.Background ? shown != expected : ColourDistance(shown, ink) > 96) ++crossed;
       }
-    if (crossed > 0)
-      problems.push_back("drawn over after it (" + std::to_string(crossed) + " pixels): " + Describe(r));
+    if (crossed > 0) problems.push_back("drawn over after it (" + std::to_string(crossed) + " pixels): " + Describe(r));
   }
   return problems;
 }
@@ -145,8 +144,8 @@ inline ::testing::AssertionResult TextLayoutIsClean(const std::vector<platform::
   return NoProblems(TextLayoutProblems(texts, width, height, allowed));
 }
 
-inline ::testing::AssertionResult NoTextDrawnOver(const std::vector<platform::TextRecord>& texts,
-                                                  const QImage& picture, const std::vector<QString>& allowed = {}) {
+inline ::testing::AssertionResult NoTextDrawnOver(const std::vector<platform::TextRecord>& texts, const QImage& picture,
+                                                  const std::vector<QString>& allowed = {}) {
   return NoProblems(TextsDrawnOver(texts, picture, allowed));
 }
 

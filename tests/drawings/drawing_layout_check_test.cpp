@@ -119,8 +119,7 @@ TEST(DrawingLayoutCheck, ReportsALineDrawnAcrossALabelAfterItButNotOneTheLabelCo
   after.Line(gap, 90, gap, 130);
   const auto problems = TextsDrawnOver(after.Texts, after.Picture.Image);
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find("drawn over after it (15 pixels): \"Gas Outlet Port\""), std::string::npos)
-      << problems[0];
+  EXPECT_NE(problems[0].find("drawn over after it (15 pixels): \"Gas Outlet Port\""), std::string::npos) << problems[0];
   // The same line drawn first: the label's background covers it, the label stays whole.
   Drawn before;
   before.Line(gap, 90, gap, 130);
