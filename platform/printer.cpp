@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -21,8 +22,15 @@ Printer::~Printer() {
 }
 
 void Printer::SetPdfOutput(const QString& path) {
+  pdfMemory_ = nullptr;
   printer_->setOutputFormat(QPrinter::PdfFormat);
   printer_->setOutputFileName(path);
+}
+
+void Printer::SetPdfOutput(QByteArray& pdf) {
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setOutputFileName(QString());
+  pdfMemory_ = &pdf;
 }
 
 QString Printer::OutputFile() const { return printer_->outputFileName(); }
@@ -52,14 +60,23 @@ bool Printer::BeginDoc() {
   error_.clear();
   // A PDF file, whether asked for here or chosen in the print dialog, is written
   // through a checked output file, so that a failed write is reported.
-  if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+  QIODevice* pdfDevice = nullptr;
+  if (pdfMemory_) {
+    pdfMemory_->clear();
+    pdfBuffer_ = std::make_unique<QBuffer>(pdfMemory_);
+    pdfBuffer_->open(QIODevice::WriteOnly);
+    pdfDevice = pdfBuffer_.get();
+  } else if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
     pdfFile_ = std::make_unique<::platform::OutputFile>(printer_->outputFileName());
     if (!pdfFile_->Open()) {
       error_ = pdfFile_->ErrorString();
       pdfFile_.reset();
       return false;
     }
-    pdfWriter_ = std::make_unique<QPdfWriter>(&pdfFile_->Device());
+    pdfDevice = &pdfFile_->Device();
+  }
+  if (pdfDevice) {
+    pdfWriter_ = std::make_unique<QPdfWriter>(pdfDevice);
     pdfWriter_->setResolution(printer_->resolution());
     pdfWriter_->setPageLayout(printer_->pageLayout());
     pdfWriter_->setTitle(printer_->docName());
@@ -70,6 +87,7 @@ bool Printer::BeginDoc() {
     error_ = QStringLiteral("the printer could not be started");
     pdfWriter_.reset();
     pdfFile_.reset();
+    pdfBuffer_.reset();
     return false;
   }
   painter_ = std::move(painter);
@@ -95,6 +113,11 @@ bool Printer::EndDoc() {
       ok = false;
     }
     pdfFile_.reset();
+  }
+  if (pdfBuffer_) {
+    pdfWriter_.reset();
+    pdfBuffer_.reset();
+    if (!ok) pdfMemory_->clear();
   }
   return ok;
 }

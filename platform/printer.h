@@ -2,6 +2,7 @@
 // The printer: page size in device pixels, orientation, document title,
 // begin/end of a document and a canvas on the current page. Output goes to
 // the printer chosen in the print dialog or straight to a PDF file.
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/output_file.h"
 
+class QBuffer;
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
@@ -27,6 +29,9 @@ class Printer {
 
   // Sends the next document to a PDF file instead of the chosen printer.
   void SetPdfOutput(const QString& path);
+  // Sends the next document, as a PDF, into `pdf` (replacing what it held) and never to a
+  // file: for a server, whose requests must not touch the file system. `pdf` must outlive EndDoc.
+  void SetPdfOutput(QByteArray& pdf);
   QString OutputFile() const;
 
   int PageWidth() const;
@@ -60,6 +65,8 @@ class Printer {
 
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<::platform::OutputFile> pdfFile_;
+  QByteArray* pdfMemory_ = nullptr;
+  std::unique_ptr<QBuffer> pdfBuffer_;
   std::unique_ptr<QPdfWriter> pdfWriter_;
   QString error_;
   std::unique_ptr<QPainter> painter_;
