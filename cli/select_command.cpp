@@ -7,7 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "cli/json_writer.h"
+#include "platform/json_writer.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "selection/selection_printout.h"
@@ -92,7 +92,7 @@ void PrintTable(const SearchOutcome& outcome) {
 
 void PrintJson(const SearchOutcome& outcome, const char* type) {
   const bool vessel = outcome.Duty.Type != kAppFlow;
-  JsonWriter json;
+  platform::JsonWriter json;
   json.BeginObject().Field("type", QString::fromLatin1(type)).Key("lines").BeginArray();
   for (const QString& line : outcome.Lines()) json.Value(line);
   json.EndArray().Key("results").BeginArray();

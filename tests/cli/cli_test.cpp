@@ -12,7 +12,7 @@
 
 #include "catalogue/pump_record.h"
 #include "cli/arguments.h"
-#include "cli/json_writer.h"
+#include "platform/json_writer.h"
 #include "tests/support/run_cli.h"
 
 TEST(CliModels, JsonHoldsEveryFieldOfAllFortyFourModels) {
@@ -72,7 +72,7 @@ TEST(CliArguments, ValuesFollowEvenWhenEmptyOrNegativeOrAttached) {
 }
 
 TEST(JsonWriter, WritesShortestRoundTripNumbersInOrder) {
-  JsonWriter w;
+  platform::JsonWriter w;
   w.BeginObject().Field("b", 0.1).Field("a", 1e300).Field("s", QString("x\"y")).Key("n").Null().EndObject();
   EXPECT_EQ(w.Text(), R"({"b": 0.1, "a": 1e+300, "s": "x\"y", "n": null})");
 }
