@@ -2,12 +2,9 @@
 
 #include <cstdio>
 
-#include "catalogue/gas_compressibility.h"
-#include "catalogue/pump_record.h"
 #include "catalogue/shared_state.h"
 #include "cli/exit_codes.h"
 #include "offices/offices.h"
-#include "platform/numbers.h"
 
 Arguments::Arguments(QStringList valueOptions, QStringList flags)
     : valueOptions_(std::move(valueOptions)), knownFlags_(std::move(flags)) {
@@ -82,38 +79,14 @@ std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& ar
   return std::nullopt;
 }
 
-std::optional<int> ParseModelOption(const QString& text) {
-  bool isNumber = false;
-  const int number = text.trimmed().toInt(&isNumber);
-  if (isNumber) {
-    if (number >= 1 && number <= kModelCount) return number;
-    return std::nullopt;
-  }
-  const int found = FindModelByDesignation(text);
-  if (found == 0) return std::nullopt;
-  return found;
-}
-
-std::optional<int> ParseGasOption(const QString& text) {
-  const int gas = FindGas(text);
-  if (gas < 0) return std::nullopt;
-  return gas;
-}
-
-std::optional<double> ParseNumberOption(const QString& text) {
-  return platform::ParseDecimal(text.trimmed().toStdString());
-}
-
 QString ChooseStartUpOffice(const Arguments& options) {
   LoadStartUpOffices();
-  if (const std::optional<QString> text = options.Value("office")) {
-    bool ok = false;
-    const int office = text->trimmed().toInt(&ok);
-    if (!ok || office < 0 || office >= kOfficeCount)
-      return QStringLiteral("--office \"%1\" is not an office index 0..%2").arg(*text).arg(kOfficeCount - 1);
-    Shared.OfficeIndex = office;
-  }
-  if (SelectedOffice()[1].trimmed().isEmpty())
-    return QStringLiteral("office %1 has no entry in the office table").arg(Shared.OfficeIndex);
-  return QString();
+  QString error;
+  const std::optional<int> office = ReadOfficeOption(options, Shared.OfficeIndex, error);
+  if (office) Shared.OfficeIndex = *office;
+  return error;
+}
+
+int FailOptions(const platform::OptionError& error, const char* usage) {
+  return Fail(kExitInvalid, error.WithUsage ? error.Message + "\n" + usage : error.Message);
 }

@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <optional>
 
-class Arguments {
+#include "catalogue/option_values.h"
+#include "platform/option_texts.h"
+
+class Arguments : public platform::OptionTexts {
  public:
   // `valueOptions` and `flags` are names without the leading "--".
   Arguments(QStringList valueOptions, QStringList flags);
@@ -15,9 +18,8 @@ class Arguments {
   bool Parse(const QStringList& args);
   QString Error() const { return error_; }
 
-  bool Has(const QString& name) const { return values_.contains(name) || flags_.contains(name); }
-  bool Flag(const QString& name) const { return flags_.contains(name); }
-  std::optional<QString> Value(const QString& name) const;
+  bool Flag(const QString& name) const override { return flags_.contains(name); }
+  std::optional<QString> Value(const QString& name) const override;
 
  private:
   QStringList valueOptions_;
@@ -36,12 +38,8 @@ void PrintWarnings(const QStringList& warnings);  // stderr, one after the other
 // the command goes on (nullopt).
 std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args, const char* usage);
 
-// --model: a number 1..44 or a designation such as KV-15 (trailing blanks ignored).
-std::optional<int> ParseModelOption(const QString& text);
-// --gas: an index 0..6 or a gas name (case and blanks ignored).
-std::optional<int> ParseGasOption(const QString& text);
 // The offices the program starts with (built-in table, office file, index file),
 // then office K of --office K when given. Empty when fine, else what is wrong.
 QString ChooseStartUpOffice(const Arguments& options);
-// A number written with a point (negative allowed), as `perf` and `graph` take them.
-std::optional<double> ParseNumberOption(const QString& text);
+// A refusal of a computation's options: the message, and the usage after it when it belongs there.
+int FailOptions(const platform::OptionError& error, const char* usage);

@@ -222,3 +222,20 @@ void KeepOfficeIndexInList() {
     }
   }
 }
+
+std::optional<int> ReadOfficeOption(const platform::OptionTexts& options, int fallback, QString& error) {
+  int office = fallback;
+  if (const std::optional<QString> text = options.Value(QStringLiteral("office"))) {
+    bool ok = false;
+    office = text->trimmed().toInt(&ok);
+    if (!ok || office < 0 || office >= kOfficeCount) {
+      error = QStringLiteral("--office \"%1\" is not an office index 0..%2").arg(*text).arg(kOfficeCount - 1);
+      return std::nullopt;
+    }
+  }
+  if (office < 0 || office >= kOfficeCount || Shared.Offices[static_cast<size_t>(office)][1].trimmed().isEmpty()) {
+    error = QStringLiteral("office %1 has no entry in the office table").arg(office);
+    return std::nullopt;
+  }
+  return office;
+}

@@ -1,6 +1,9 @@
 #pragma once
 // The regional office table, the office address file and the office index file.
 #include <QString>
+#include <optional>
+
+#include "platform/option_texts.h"
 
 inline const QString kOfficeFileName = QStringLiteral("QuorinGasBoosterAddresses.txt");
 inline const QString kOfficeIndexFileName = QStringLiteral("QCompanyIdx02.dat");
@@ -36,3 +39,7 @@ bool IsListedOffice(int index);
 // none is), the office the introduction screen would choose, so printouts never
 // fall on a missing office.
 void KeepOfficeIndexInList();
+
+// The office an `office` option names: an index 0..11 whose table entry is filled, or
+// `fallback` without the option. nullopt with `error` set when it is refused.
+std::optional<int> ReadOfficeOption(const platform::OptionTexts& options, int fallback, QString& error);

@@ -1,0 +1,82 @@
+#include "performance/flow_query.h"
+
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/option_values.h"
+#include "catalogue/pump_record.h"
+#include "performance/flow_model.h"
+#include "platform/json_writer.h"
+
+namespace {
+
+// A pressure option: present and a number written with a point.
+std::optional<double> ReadPressure(const platform::OptionTexts& options, const QString& name,
+                                   platform::OptionError& error) {
+  const std::optional<QString> text = options.Value(name);
+  if (!text) {
+    error = {QStringLiteral("option --%1 is required").arg(name)};
+    return std::nullopt;
+  }
+  const std::optional<double> value = ParseNumberOption(*text);
+  if (!value)
+    error = {QStringLiteral("--%1 \"%2\" is not a pressure: write a number in psig with a point, such as 150 or -5.5")
+                 .arg(name, *text)};
+  return value;
+}
+
+}  // namespace
+
+std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, platform::OptionError& error) {
+  const std::optional<QString> modelText = options.Value("model");
+  if (!modelText) {
+    error = {QStringLiteral("option --model is required"), true};
+    return std::nullopt;
+  }
+  FlowQuery query;
+  const std::optional<int> model = ParseModelOption(*modelText);
+  if (!model) {
+    error = {QStringLiteral("--model \"%1\" is not a model: give a number 1..%2 or a designation such as "
+                            "KV-15 or 8KVT-30/150")
+                 .arg(*modelText)
+                 .arg(kModelCount)};
+    return std::nullopt;
+  }
+  query.Model = *model;
+  if (const std::optional<QString> gasText = options.Value("gas")) {
+    const std::optional<int> found = ParseGasOption(*gasText);
+    if (!found) {
+      error = {QStringLiteral("--gas \"%1\" is not a gas: give 0..6 or one of %2")
+                   .arg(*gasText, GasNames().join(QStringLiteral(", ")))};
+      return std::nullopt;
+    }
+    query.Gas = *found;
+  }
+  for (auto [name, value] : {std::pair{"outlet", &query.Outlet}, {"inlet", &query.Inlet}, {"air", &query.Air}}) {
+    const std::optional<double> pressure = ReadPressure(options, QString::fromLatin1(name), error);
+    if (!pressure) return std::nullopt;
+    *value = *pressure;
+  }
+  return query;
+}
+
+std::string FlowQueryJson(const FlowQuery& query) {
+  const TPumpRecord& record = *CatalogueRow(query.Model);
+  const double gasFactor = CompressibilityFactorAt(CompressibilityTableOf(query.Gas), query.Inlet);
+  const FlowPoint point = ComputeFlow(record, query.Outlet, query.Inlet, query.Air, gasFactor);
+
+  // A stalled booster stands still; the model's negative fraction only says how far beyond stall it is.
+  const double running = point.CycleFraction > 0 ? point.CycleFraction : 0.0;
+  platform::JsonWriter json;
+  json.BeginObject()
+      .Field("model", record.ModelNumber)
+      .Field("designation", TrimmedDesignation(record))
+      .Field("stall_air_pressure", point.StallAirPressure)
+      .Field("cycle_fraction", running)
+      .Field("cycles_per_minute", running * record.MaxCycleRate)
+      .Field("compression_ratio", point.CompressionRatio)
+      .Field("volumetric_efficiency", point.VolumetricEfficiency)
+      .Field("gas_flow", point.GasFlow)
+      .Field("air_used", point.AirUsed)
+      .Field("gas_factor", gasFactor)
+      .EndObject();
+  return json.Text();
+}

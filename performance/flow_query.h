@@ -1,0 +1,26 @@
+#pragma once
+// One flow computation asked by name (the `perf` command, the web's /api/perf):
+// its options read and checked, and its figures as the JSON object both print.
+#include <optional>
+#include <string>
+
+#include "platform/option_texts.h"
+
+struct FlowQuery {
+  int Model = 1;  // 1..44
+  double Outlet = 0;  // psig
+  double Inlet = 0;   // psig
+  double Air = 0;     // psig
+  int Gas = 0;        // 0..6
+};
+
+// The options model, outlet, inlet, air (psig, negative gauge pressures allowed)
+// and gas (default 0); nullopt with `error` set when one is missing or refused.
+std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, platform::OptionError& error);
+
+// The system's calling order: the model, the gas factor at the inlet pressure, the gas
+// flow, then the air consumption at the resulting cycle fraction. One JSON object:
+// model, designation, stall_air_pressure, cycle_fraction, cycles_per_minute,
+// compression_ratio, volumetric_efficiency, gas_flow, air_used, gas_factor; a stalled
+// booster stands still (fraction and cycles 0), an infinite value is null.
+std::string FlowQueryJson(const FlowQuery& query);
