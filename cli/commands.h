@@ -10,3 +10,4 @@ int RunDrawingCommand(const QStringList& args);
 int RunDatasheetCommand(const QStringList& args);
 int RunSelectCommand(const QStringList& args);
 int RunChartCommand(const QStringList& args);
+int RunServeCommand(const QStringList& args);

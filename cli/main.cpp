@@ -31,6 +31,7 @@ const Command kCommands[] = {
     {"datasheet", RunDatasheetCommand, Needs::Gui, "the data sheet of a model's graph or drawing as a PDF"},
     {"select", RunSelectCommand, Needs::Gui, "the models that can do a flow, fill, transfer or emptying duty"},
     {"chart", RunChartCommand, Needs::Gui, "the model selection chart as a PDF"},
+    {"serve", RunServeCommand, Needs::Gui, "the selection on the web: a JSON API and a page, over HTTP"},
 };
 
 int Usage(FILE* out) {

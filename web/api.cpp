@@ -1,0 +1,161 @@
+#include "web/api.h"
+
+#include <QFile>
+#include <mutex>
+
+#include "catalogue/catalogue_json.h"
+#include "catalogue/shared_state.h"
+#include "offices/offices.h"
+#include "performance/flow_query.h"
+#include "platform/app_paths.h"
+#include "platform/json_writer.h"
+#include "platform/printer.h"
+#include "screens/chart_printout.h"
+#include "screens/chart_rows.h"
+#include "web/params.h"
+
+namespace web {
+
+namespace {
+
+constexpr char kJson[] = "application/json; charset=utf-8";
+constexpr char kPdf[] = "application/pdf";
+
+// The pictures and printouts paint through the shared state and the printer, which
+// are not made for several threads: one request paints at a time.
+std::mutex& PaintLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// The office a request without `office` gets: the one the program starts with.
+int& StartUpOffice() {
+  static int office = 1;
+  return office;
+}
+
+ApiResponse JsonAnswer(std::string json) { return {200, kJson, std::move(json), {}}; }
+
+ApiResponse PdfAnswer(const QByteArray& pdf, const QString& fileName) {
+  return {200, kPdf, pdf.toStdString(),
+          {{"Content-Disposition", "attachment; filename=\"" + fileName.toStdString() + "\""}}};
+}
+
+// A file of the page, compiled in.
+ApiResponse PageFile(const char* name, const char* contentType) {
+  QFile file(QStringLiteral(":/web/") + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) return ErrorAnswer(500, QStringLiteral("The page is missing from the program."));
+  return {200, contentType, file.readAll().toStdString(), {}};
+}
+
+ApiResponse Page(const ApiRequest&) { return PageFile("index.html", "text/html; charset=utf-8"); }
+ApiResponse Script(const ApiRequest&) { return PageFile("app.js", "text/javascript; charset=utf-8"); }
+ApiResponse Style(const ApiRequest&) { return PageFile("style.css", "text/css; charset=utf-8"); }
+
+ApiResponse Models(const ApiRequest& request) {
+  const ParamTexts params(request.Query, {}, {});
+  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+  return JsonAnswer(CatalogueJson());
+}
+
+ApiResponse Perf(const ApiRequest& request) {
+  const ParamTexts params(request.Query, {"model", "outlet", "inlet", "air", "gas"}, {});
+  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+  platform::OptionError error;
+  const std::optional<FlowQuery> query = ReadFlowQuery(params, error);
+  if (!query) return ErrorAnswer(400, error.Message);
+  return JsonAnswer(FlowQueryJson(*query));
+}
+
+ApiResponse ChartPdf(const ApiRequest& request) {
+  const ParamTexts params(request.Query, {"office"}, {"imperial"});
+  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+  QString error;
+  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), error);
+  if (!office) return ErrorAnswer(400, QStringLiteral("chart: ") + error);
+  const bool metric = !params.Flag("imperial");
+  QByteArray pdf;
+  {
+    std::lock_guard lock(PaintLock());
+    platform::Printer printer;
+    printer.SetOrientation(platform::Orientation::Portrait);
+    printer.SetPdfOutput(pdf);
+    if (!PrintModelSelectionChart(printer, ChartLines(metric), metric, Shared.Offices[static_cast<size_t>(*office)],
+                                  platform::ShortDateToday()))
+      return ErrorAnswer(500, printer.FailureMessage(kChartPrintFailed));
+  }
+  return PdfAnswer(pdf, QStringLiteral("model-selection-chart.pdf"));
+}
+
+struct Route {
+  const char* Method;  // GET answers HEAD too
+  const char* Path;
+  ApiResponse (*Handle)(const ApiRequest&);
+};
+
+const Route kRoutes[] = {
+    {"GET", "/", Page},
+    {"GET", "/app.js", Script},
+    {"GET", "/style.css", Style},
+    {"GET", "/api/models", Models},
+    {"GET", "/api/perf", Perf},
+    {"GET", "/api/chart.pdf", ChartPdf},
+};
+
+bool MethodFits(std::string_view routeMethod, std::string_view method) {
+  return method == routeMethod || (routeMethod == "GET" && method == "HEAD");
+}
+
+}  // namespace
+
+RouteMatch MatchRoute(std::string_view method, std::string_view path, std::string* allowed) {
+  RouteMatch match = RouteMatch::NoSuchPath;
+  std::string methods;
+  for (const Route& route : kRoutes) {
+    if (path != route.Path) continue;
+    if (MethodFits(route.Method, method)) return RouteMatch::Found;
+    match = RouteMatch::WrongMethod;
+    if (!methods.empty()) methods += ", ";
+    methods += route.Method;
+    if (std::string_view(route.Method) == "GET") methods += ", HEAD";
+  }
+  if (allowed) *allowed = methods;
+  return match;
+}
+
+ApiResponse ErrorAnswer(int status, const QString& message) {
+  platform::JsonWriter json;
+  json.BeginObject().Field("error", QString(message).replace(QLatin1Char('\r'), QLatin1Char('\n'))).EndObject();
+  return {status, kJson, json.Text(), {}};
+}
+
+ApiResponse Answer(const ApiRequest& request) {
+  try {
+    std::string allowed;
+    switch (MatchRoute(request.Method, request.Path, &allowed)) {
+      case RouteMatch::NoSuchPath:
+        return ErrorAnswer(404, kNotFoundMessage);
+      case RouteMatch::WrongMethod: {
+        ApiResponse answer = ErrorAnswer(
+            405, QStringLiteral("%1 takes %2, not %3")
+                     .arg(QString::fromStdString(request.Path), QString::fromStdString(allowed),
+                          QString::fromStdString(request.Method)));
+        answer.Headers.emplace_back("Allow", allowed);
+        return answer;
+      }
+      case RouteMatch::Found:
+        break;
+    }
+    for (const Route& route : kRoutes)
+      if (request.Path == route.Path && MethodFits(route.Method, request.Method)) return route.Handle(request);
+  } catch (const std::exception&) {
+  }
+  return ErrorAnswer(500, QStringLiteral("The request could not be answered."));
+}
+
+void PrepareAnswers() {
+  LoadStartUpOffices();
+  StartUpOffice() = Shared.OfficeIndex;
+}
+
+}  // namespace web

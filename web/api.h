@@ -1,0 +1,50 @@
+#pragma once
+// The web front's answers, as plain functions of a request: the page, the JSON API
+// and the pictures and printouts, over the same code as the command-line program,
+// whose messages they repeat. No file is read or written for a request; the office
+// table is the one the server read when it started.
+#include <QString>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace web {
+
+using Params = std::vector<std::pair<std::string, std::string>>;
+
+struct ApiRequest {
+  std::string Method;  // GET, HEAD or POST
+  std::string Path;    // decoded, without the query
+  Params Query;        // decoded, in order, repeats kept
+  std::string Body;
+};
+
+struct ApiResponse {
+  int Status = 200;
+  std::string ContentType;
+  std::string Body;
+  std::vector<std::pair<std::string, std::string>> Headers;  // beyond the content type
+};
+
+enum class RouteMatch { Found, NoSuchPath, WrongMethod };
+// Whether a request goes anywhere, decided before its body is read; `allowed` gets the
+// path's methods ("GET, HEAD") when the method is wrong.
+RouteMatch MatchRoute(std::string_view method, std::string_view path, std::string* allowed = nullptr);
+
+// The answer to a request; never throws. Unknown paths are 404, wrong methods 405.
+ApiResponse Answer(const ApiRequest& request);
+
+// {"error": message} with the status.
+ApiResponse ErrorAnswer(int status, const QString& message);
+
+// What every answer needs set up once, before the first request: the offices the
+// program starts with (built-in table, office file, index file).
+void PrepareAnswers();
+
+// Texts of the answers the server gives itself.
+inline const QString kBusyMessage = QStringLiteral("The server is busy: try again in a moment.");
+inline const QString kTooLargeMessage = QStringLiteral("The request's body is larger than 64 kB.");
+inline const QString kNotFoundMessage = QStringLiteral("There is nothing at this address.");
+
+}  // namespace web
