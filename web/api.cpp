@@ -67,6 +67,25 @@ ApiResponse Perf(const ApiRequest& request) {
   return JsonAnswer(FlowQueryJson(*query));
 }
 
+// The offices a printout can name: index, region and company, and the one a request without `office` gets.
+ApiResponse Offices(const ApiRequest& request) {
+  const ParamTexts params(request.Query, {}, {});
+  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+  platform::JsonWriter json;
+  json.BeginObject().Key("offices").BeginArray();
+  for (int i = 0; i < kOfficeCount; ++i) {
+    const TAddressData& office = Shared.Offices[static_cast<size_t>(i)];
+    if (!IsListedOffice(i) || office[1].trimmed().isEmpty()) continue;
+    json.BeginObject()
+        .Field("index", i)
+        .Field("region", office[0].trimmed())
+        .Field("company", office[1].trimmed())
+        .EndObject();
+  }
+  json.EndArray().Field("default", StartUpOffice()).EndObject();
+  return JsonAnswer(json.Text());
+}
+
 ApiResponse ChartPdf(const ApiRequest& request) {
   const ParamTexts params(request.Query, {"office"}, {"imperial"});
   if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
@@ -99,6 +118,7 @@ const Route kRoutes[] = {
     {"GET", "/style.css", Style},
     {"GET", "/api/models", Models},
     {"GET", "/api/perf", Perf},
+    {"GET", "/api/offices", Offices},
     {"GET", "/api/chart.pdf", ChartPdf},
 };
 
