@@ -38,11 +38,23 @@ void Send(httplib::Response& res, const ApiResponse& answer) {
   res.set_content(answer.Body, answer.ContentType.c_str());
 }
 
-// A refusal that leaves the request's body unread: the connection cannot be read on.
-void Refuse(httplib::Response& res, int status, const QString& message) {
-  Send(res, ErrorAnswer(status, message));
+// A refusal after which the connection is closed: what follows on it (a body left
+// unread, a busy client's next request) must not be taken for another request. The
+// library closes a connection whose answer's writer reports a failure, so the body is
+// written whole and then the failure reported.
+void Refuse(httplib::Response& res, const ApiResponse& answer) {
+  res.status = answer.Status;
+  for (const auto& [name, value] : answer.Headers) res.set_header(name.c_str(), value);
   res.set_header("Connection", "close");
+  auto body = std::make_shared<const std::string>(answer.Body);
+  res.set_content_provider(body->size(), answer.ContentType.c_str(),
+                           [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                             sink.write(body->data() + offset, length);
+                             return false;
+                           });
 }
+
+void Refuse(httplib::Response& res, int status, const QString& message) { Refuse(res, ErrorAnswer(status, message)); }
 
 QString TooLargeMessage(std::size_t limit) {
   return QStringLiteral("The request's body is larger than %1 kB.").arg(limit / 1024);
@@ -132,8 +144,7 @@ Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
       case RouteMatch::NoSuchPath:
       case RouteMatch::WrongMethod:
         // The answer says which; the body, if any, is never read.
-        Send(res, Answer(ToApiRequest(req)));
-        res.set_header("Connection", "close");
+        Refuse(res, Answer(ToApiRequest(req)));
         return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
@@ -144,7 +155,7 @@ Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
 
   const std::size_t maxBody = o.MaxBodyBytes;
   http.set_error_handler([maxBody](const httplib::Request&, httplib::Response& res) {
-    if (!res.body.empty()) return;  // answered already
+    if (res.has_header("Content-Type")) return;  // answered already
     switch (res.status) {
       case 413:
         Refuse(res, 413, TooLargeMessage(maxBody));
