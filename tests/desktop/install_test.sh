@@ -102,6 +102,24 @@ else
   fail "usr/share/bash-completion/completions/quorin-booster missing"
 fi
 
+# The web front's service: the installed program on loopback, a dynamic user, restarted on failure.
+unit=$root/usr/lib/systemd/system/quorin-booster-serve.service
+if [[ -f $unit ]]; then
+  grep -qx 'ExecStart=/usr/bin/quorin-booster serve --bind 127.0.0.1 --port 8080' "$unit" || fail "service: ExecStart"
+  grep -qx 'DynamicUser=yes' "$unit" || fail "service: DynamicUser"
+  grep -qx 'Restart=on-failure' "$unit" || fail "service: Restart"
+  if command -v systemd-analyze >/dev/null; then
+    # Checked where the program lies in the staging folder.
+    sed "s|^ExecStart=/usr/bin/|ExecStart=$root/usr/bin/|" "$unit" >"$work/quorin-booster-serve.service"
+    out=$(systemd-analyze verify --man=no "$work/quorin-booster-serve.service" 2>&1) ||
+      fail "systemd-analyze verify: $out"
+  else
+    echo "note: systemd-analyze is not installed; the service's unit was not verified"
+  fi
+else
+  fail "usr/lib/systemd/system/quorin-booster-serve.service missing"
+fi
+
 # Installed, the office index file is read from the user's configuration folder and
 # the address file from the data folders; the build's own program reads neither.
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/system
