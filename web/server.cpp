@@ -113,6 +113,8 @@ Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
   const std::size_t waiting = static_cast<std::size_t>(std::max(1, o.WaitingPerThread)) * static_cast<std::size_t>(threads);
   http.new_task_queue = [threads, waiting] { return new WorkQueue(threads, waiting); };
   http.set_payload_max_length(o.MaxBodyBytes);
+  // Headers and body go out in separate writes: without this each answer waits for the delayed ack.
+  http.set_tcp_nodelay(true);
   http.set_read_timeout(std::chrono::duration_cast<std::chrono::microseconds>(o.ReadTimeout));
   http.set_write_timeout(std::chrono::duration_cast<std::chrono::microseconds>(o.WriteTimeout));
   http.set_keep_alive_timeout(o.KeepAliveSeconds);

@@ -12,7 +12,9 @@ BUILD=${BUILD:-build-bench}
 LOAD_SECONDS=${LOAD_SECONDS:-30}
 SOAK_SECONDS=${SOAK_SECONDS:-300}
 THREADS=${THREADS:-4}          # the server's threads
-CONNECTIONS=${CONNECTIONS:-8}  # wrk's connections, never more than the server's queue takes
+# wrk's connections: as many as the server has threads, since a kept-alive connection holds
+# its thread and more would only wait in the queue for a turn.
+CONNECTIONS=${CONNECTIONS:-$THREADS}
 SAMPLE_SECONDS=10
 
 command -v wrk >/dev/null || { echo "load: wrk is missing (scripts/bootstrap installs it)" >&2; exit 1; }
