@@ -1,4 +1,5 @@
 # make run   - build and start the program (a sample selection when there is no display)
+# make serve - build and serve the selection page and the JSON API on http://127.0.0.1:8080/
 # make test  - build and run every test
 # make bench - build and run the benchmarks
 # make sanitize - run the tests in an AddressSanitizer + UndefinedBehaviorSanitizer build
@@ -15,7 +16,7 @@ PREFIX ?= /usr/local
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: all bootstrap build run test bench sanitize fuzz measure screenshots install clean
+.PHONY: all bootstrap build run serve test bench sanitize fuzz measure screenshots install clean
 
 all: build
 
@@ -40,6 +41,9 @@ run: build
 	    $(BUILD)/quorin-booster perf --model KV-15 --outlet 200 --inlet 100 --air 90; \
 	  fi; \
 	fi
+
+serve: build
+	$(BUILD)/quorin-booster serve
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -13,7 +13,7 @@ constexpr const char* kServeHelp =
     "in work. Requests carry all they need: instances can run side by side.\n"
     "  --bind ADDR   the address to listen on (default 127.0.0.1, this machine only)\n"
     "  --port N      the port (default 8080; 0 takes any free port)\n"
-    "  --threads N   requests in work at once, 1..256 (default twice the processors, at least 4);\n"
+    "  --threads N   requests in work at once, 1..256 (default four per processor, at least 8);\n"
     "                beyond them and a bounded queue the answer is 503";
 
 std::optional<int> ReadWholeNumber(const Arguments& options, const QString& name, int low, int high) {

@@ -93,7 +93,7 @@ std::string LogLine(const httplib::Request& req, const httplib::Response& res) {
 }  // namespace
 
 int DefaultThreads() {
-  return std::max(4, 2 * static_cast<int>(std::thread::hardware_concurrency()));
+  return std::max(8, 4 * static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 struct Server::Impl {

@@ -29,7 +29,8 @@ struct ServerOptions {
   std::function<void(const std::string& line)> Log;
 };
 
-// Twice the processor count, at least four.
+// Four times the processor count, at least eight: a kept-alive connection holds its
+// thread while it waits for its next request, so threads wait more than they work.
 int DefaultThreads();
 
 class Server {
