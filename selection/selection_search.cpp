@@ -543,12 +543,6 @@ SearchOutcome SelectForTransfer(const SelectionDuty& input, const SelectionQuest
   SearchOutcome outcome;
   outcome.Duty = input;
   SelectionDuty& duty = outcome.Duty;
-  // Both vessels' contents are divided by their capacities below.
-  if (!(duty.SupplyCapacity > 0))
-    return Refusal(outcome, QStringLiteral("Supply cylinder capacity cannot be zero!"), platform::MessageKind::Error);
-  if (!(duty.ReceiverCapacity > 0))
-    return Refusal(outcome, QStringLiteral("Outlet cylinder capacity cannot be zero!"), platform::MessageKind::Error);
-
   const CompressibilityTable gas = CompressibilityTableOf(duty.GasType);
   const double s0 = Content(gas, duty.SupplyStart, duty.SupplyCapacity);
   const double r0 = Content(gas, duty.ReceiverStart, duty.ReceiverCapacity);
@@ -559,6 +553,10 @@ SearchOutcome SelectForTransfer(const SelectionDuty& input, const SelectionQuest
                    QStringLiteral("There is not enough gas in the supply cylinder to fill\rthe outlet cylinder to the "
                                   "final pressure."),
                    platform::MessageKind::Warning);
+  // An empty supply that passed the check has nothing to transfer, and its end pressure
+  // would divide by the capacity; a receiver of no capacity goes on to the checks below.
+  if (!(duty.SupplyCapacity > 0))
+    return Refusal(outcome, QStringLiteral("Supply cylinder capacity cannot be zero!"), platform::MessageKind::Error);
   double pEnd = (s0 + r0 - rF) * kAtmosphere / duty.SupplyCapacity - kAtmosphere;
   if (duty.GasType != 0) pEnd = RealGasPressure(gas, pEnd);
   if (!Finite({s0, r0, sMin, rF, pEnd}))

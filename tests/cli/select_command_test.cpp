@@ -119,7 +119,8 @@ TEST(SelectCommand, EntriesAndDutiesRefusedAsTheScreenRefusesThem) {
       {{"select", "pump"}, 2, "flow, fill, transfer or empty"},
       {kTypical + QStringList{"--gas", "Neon"}, 2, "Neon"},
       {kTypical + QStringList{"--office", "2"}, 2, "--office goes with --print"},
-      {with(kTransfer, "--supply-capacity", "0") + QStringList{"--yes"}, 2, "Supply cylinder capacity cannot be zero!"},
+      {with(kTransfer, "--supply-capacity", "0") + QStringList{"--yes"}, 2,
+       "There is not enough gas in the supply cylinder to fill\nthe outlet cylinder to the final pressure."},
   };
   for (const Case& c : cases) {
     const RunResult r = RunCli(c.Args);

@@ -224,20 +224,35 @@ TEST(VesselSearch, QuestionsDeclinedAndDutiesRefused) {
        {},
        SearchEnd::Refused,
        "Minimum pressure must be lower than initial pressure!"},
-      {"transfer with a supply of no capacity",
+      // An empty supply cannot fill a receiver; a receiver of no capacity equalises at the
+      // supply's 1000 psig, above its final 900 (with 1 ft3 the two would meet at 850).
+      {"transfer from a supply of no capacity",
        kAppTransfer,
        [](SelectionDuty& d) { d.SupplyCapacity = 0; },
        true,
        {},
        SearchEnd::Refused,
-       "Supply cylinder capacity cannot be zero!"},
-      {"transfer with a receiver of no capacity",
+       "There is not enough gas in the supply cylinder to fill\rthe outlet cylinder to the final pressure."},
+      {"transfer to a receiver of no capacity",
        kAppTransfer,
-       [](SelectionDuty& d) { d.ReceiverCapacity = 0; },
+       [](SelectionDuty& d) {
+         d.ReceiverCapacity = 0;
+         d.ReceiverFinal = 900;
+       },
+       true,
+       {kEqualise},
+       SearchEnd::Refused,
+       "Initial outlet pressure must be less than final outlet pressure!"},
+      {"transfer of nothing from a supply of no capacity",
+       kAppTransfer,
+       [](SelectionDuty& d) {
+         d.SupplyCapacity = 0;
+         d.ReceiverStart = d.ReceiverFinal;
+       },
        true,
        {},
        SearchEnd::Refused,
-       "Outlet cylinder capacity cannot be zero!"},
+       "Supply cylinder capacity cannot be zero!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
