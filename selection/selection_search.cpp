@@ -496,7 +496,8 @@ void SearchVessels(SearchOutcome& outcome, const VesselSteps& steps, double minI
     r.Minutes = platform::TruncToInt(run.Time + 0.98);  // 1.01 minutes show as 1, 1.05 as 2
     r.TotalAir = run.TotalAir;
     r.AverageAir = run.TotalAir / r.Minutes;
-    r.AverageCycles = run.Cycles / run.Time;
+    // Stalled steps count cycle rates a rounding's width below 0; a booster never runs backwards.
+    r.AverageCycles = std::max(0.0, run.Cycles / run.Time);
     r.CyclesPerMinute = r.AverageCycles;
     r.AirLimited = limited;
     r.GasFlow = gasFlow;

@@ -358,6 +358,35 @@ TEST(VesselSearch, ModelsTooSlowAtTheEndOrTooFastAtTheStartAreLeftOut) {
   EXPECT_EQ(Find(o, 9), nullptr);
 }
 
+// An emptying duty typed in metric units: 8.11 barg of air, 283.168 nl/min of it (10 scfm), a
+// 1 litre cylinder from 23.1 down to 7.16671 barg into a 75.08 barg line. The air supply
+// derates many models to their stall point, where a step's cycle rate is a rounding's
+// width below 0.
+SelectionDuty StallingEmptyDuty() {
+  SelectionDuty d;
+  d.Type = kAppEmptyCyl;
+  d.Metric = true;
+  const std::pair<SelectionEntry, const char*> texts[] = {
+      {SelectionEntry::AirDrive, "8.11"},       {SelectionEntry::AirAvailable, "283.168"},
+      {SelectionEntry::SupplyStart, "23.1"},    {SelectionEntry::SupplyMin, "7.16671"},
+      {SelectionEntry::SupplyCapacity, "1"},    {SelectionEntry::Outlet, "75.08"},
+  };
+  for (const auto& [entry, text] : texts) DutyValue(d, entry) = *ReadEntryText(text, KindOf(entry), true).Value;
+  return d;
+}
+
+TEST(VesselSearch, ABoosterNeverRunsBackwards) {
+  const SearchOutcome o = Search(StallingEmptyDuty());
+  ASSERT_EQ(o.End, SearchEnd::Listed);
+  ASSERT_FALSE(o.Results.empty());
+  for (const SelectionResult& r : o.Results) {
+    SCOPED_TRACE(r.Model);
+    EXPECT_GE(r.AverageCycles, 0.0);
+    EXPECT_GE(r.CyclesPerMinute, 0.0);
+    EXPECT_EQ(r.Line.split('\t')[4].trimmed(), QString::number(qRound(r.AverageCycles)));
+  }
+}
+
 TEST(VesselSearch, NothingListedAndNoNumberThatIsNotFinite) {
   SelectionDuty d = Defaults(kAppTransfer);
   d.SupplyCapacity = 1e300;
