@@ -484,7 +484,10 @@ void SearchVessels(SearchOutcome& outcome, const VesselSteps& steps, double minI
     outcome.FlowRows[static_cast<size_t>(n - 1)] = run.Flows;
     KeepLastModel(outcome, e, gasFlow, airUsed, limited);
 
-    const bool accepted = run.Passed && model.MinInlet - 1 <= minInletTest &&
+    // A model derated to its stall point keeps the 0.001 scfm of a stalled booster at every
+    // step: it moves no gas, however soon a small vessel's steps add up.
+    const bool moves = std::any_of(run.Flows.begin(), run.Flows.end(), [](double f) { return f >= kStalledFlow; });
+    const bool accepted = run.Passed && moves && model.MinInlet - 1 <= minInletTest &&
                           InletLimit(model, duty.AirDrive) >= inletLimitTest && model.MaxOutlet >= maxOutletTest &&
                           model.MaxCompressionRatio >= e.CompressionRatio && steps.StepVolume > 0.01 &&
                           run.Time > 0.033 && Finite({run.Time, run.TotalAir, run.Cycles});

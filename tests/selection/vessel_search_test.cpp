@@ -387,6 +387,33 @@ TEST(VesselSearch, ABoosterNeverRunsBackwards) {
   }
 }
 
+// Derated to its stall point at the start, a model's flow stays at the 0.001 scfm a stalled
+// booster computes: it moves no gas, however short the ten steps of a small cylinder take.
+TEST(VesselSearch, AModelThatStandsStillAtEveryStepIsNotListed) {
+  const SearchOutcome o = Search(StallingEmptyDuty());
+  ASSERT_EQ(o.End, SearchEnd::Listed);
+  // KVD-15, KVD-30, KVD-32, seven KVT models and 8KVT-14/60 pass every limit of the duty:
+  // with the air ignored they empty the cylinder within a minute.
+  SelectionDuty free = StallingEmptyDuty();
+  free.IgnoreAirAvailable = true;
+  const SearchOutcome unlimited = Search(free);
+  for (const int n : {11, 12, 13, 20, 21, 22, 23, 24, 25, 26, 38}) {
+    SCOPED_TRACE(n);
+    EXPECT_NE(Find(unlimited, n), nullptr);
+    const auto& row = o.FlowRows[static_cast<size_t>(n - 1)];
+    ASSERT_TRUE(row.has_value());
+    EXPECT_TRUE(std::all_of(row->begin(), row->end(), [](double f) { return f == 0.001; }));
+    EXPECT_EQ(Find(o, n), nullptr);
+  }
+  // 14KVT-125/315 still runs, slowly, at cycle rates too low to draw any air.
+  ASSERT_EQ(o.Results.size(), 1u);
+  const SelectionResult& kvt = o.Results[0];
+  EXPECT_EQ(kvt.Model, 44);
+  EXPECT_EQ(kvt.Minutes, 68);
+  EXPECT_GT(kvt.AverageCycles, 0.9);
+  EXPECT_EQ(kvt.TotalAir, 0);
+}
+
 TEST(VesselSearch, NothingListedAndNoNumberThatIsNotFinite) {
   SelectionDuty d = Defaults(kAppTransfer);
   d.SupplyCapacity = 1e300;
