@@ -1,6 +1,7 @@
 // quorin-booster select, run as a user would.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -146,6 +147,18 @@ TEST(SelectCommand, PrintsTheListAsPrintListDoes) {
   EXPECT_TRUE(page.contains(QRegularExpression("Initial inlet\\s+850\\s+psig"))) << page.toStdString();
   EXPECT_TRUE(page.contains("after this transfer.")) << page.toStdString();
   EXPECT_TRUE(page.contains("Fill time"));
+}
+
+TEST(SelectCommand, AListThatCannotBePrintedIsAFailure) {
+  QTemporaryDir dir;
+  // A folder that does not exist, and a folder where the file should be.
+  for (const QString& pdf : {dir.filePath("no/such/folder/list.pdf"), dir.path()}) {
+    const RunResult r = RunCli(kTypical + QStringList{"--print", pdf});
+    const QString err = QString::fromUtf8(r.Err);
+    EXPECT_EQ(r.Code, 1) << pdf.toStdString() << "\n" << err.toStdString();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("select: cannot write \"%1\": ").arg(pdf))) << err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("no")));
 }
 
 }  // namespace
