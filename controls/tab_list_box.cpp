@@ -187,6 +187,18 @@ void TTabListBox::focusOutEvent(QFocusEvent* event) {
   QListWidget::focusOutEvent(event);
 }
 
+// Qt lets Ctrl deselect the row of a single-selection list (Ctrl+click, Ctrl+Space),
+// and a press or drag below the last row select nothing in its place. The screens
+// behind these lists show the selected row's model and have none to show for an
+// empty list: a row once selected stays selected until another takes its place.
+QItemSelectionModel::SelectionFlags TTabListBox::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+  const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+  if (!index.isValid() || (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+    return QItemSelectionModel::NoUpdate;
+  return command;
+}
+
 void TTabListBox::EndPress(bool onItem) {
   mouseDown_ = false;
   // A click reports even when it picks the row already selected; a press dragged off
