@@ -58,8 +58,8 @@ class TabStopDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    const QFontMetrics fm(opt.font);
-    return QSize(list_->LineWidth(opt.text) + 2 * TTabListBox::kTextMargin, fm.height());
+    const int height = list_->ItemHeight() > 0 ? list_->ItemHeight() : QFontMetrics(opt.font).height();
+    return QSize(list_->LineWidth(opt.text) + 2 * TTabListBox::kTextMargin, height);
   }
 
  private:
@@ -95,6 +95,11 @@ void TTabListBox::SetTabStops(const std::vector<std::int32_t>& positions, double
   // Line widths depend on the stops: lay the items out again for the scroll extent.
   scheduleDelayedItemsLayout();
   viewport()->update();
+}
+
+void TTabListBox::SetItemHeight(int pixels) {
+  itemHeight_ = std::max(0, pixels);
+  scheduleDelayedItemsLayout();
 }
 
 std::vector<int> TTabListBox::TabStopPixels() const {

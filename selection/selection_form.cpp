@@ -39,6 +39,7 @@ constexpr int kLabelGap = 4;
 constexpr int kNoticeMs = 1000;
 const std::vector<std::int32_t> kListTabStops{24, 156, 250, 350, 450, 800};
 constexpr double kTabStopFactor = 3.55;
+constexpr int kListItemHeight = 18;
 
 // Which application types show an edit, one bit per type.
 constexpr unsigned TypeBit(std::uint8_t type) { return 1u << type; }
@@ -305,6 +306,7 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   SelectionTabListBox->setObjectName(QStringLiteral("SelectionTabListBox"));
   SelectionTabListBox->setGeometry(8, 296, 561, 221);
   SelectionTabListBox->setFont(form_style::ArialPixels(16));
+  SelectionTabListBox->SetItemHeight(kListItemHeight);
 
   searchingMemo = new ReadOnlyMemo(this);
   searchingMemo->setObjectName(QStringLiteral("searchingMemo"));

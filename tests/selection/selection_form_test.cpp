@@ -395,6 +395,11 @@ TEST_F(SelectionFormTest, TypicalRequestListsModels) {
   EXPECT_EQ(form->SelectionTabListBox->ItemIndex(), 0);
   EXPECT_EQ(form->focusWidget(), form->SelectionTabListBox);
   EXPECT_EQ(form->SelectionTabListBox->TabStopPixels().size(), 6u);
+  // Rows 18 pixels high, whatever the font's own height.
+  ASSERT_GE(lines.size(), 2);
+  const TTabListBox& list = *form->SelectionTabListBox;
+  EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 18);
+  EXPECT_EQ(list.visualItemRect(list.item(1)).top() - list.visualItemRect(list.item(0)).top(), 18);
   EXPECT_DOUBLE_EQ(Shared.AirDrivePressure, 90);
   EXPECT_DOUBLE_EQ(Shared.FlowRequired, 10);
   EXPECT_TRUE(dialogs->Messages.empty());
