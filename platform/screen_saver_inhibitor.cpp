@@ -4,8 +4,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QSocketNotifier>
-#include <QTimer>
-#include <cerrno>
 #include <climits>
 #include <functional>
 #include <sys/syscall.h>
@@ -23,16 +21,12 @@ QDBusMessage Call(const QString& method) { return QDBusMessage::createMethodCall
 
 // Calls `ended` once, when the process `pid` has ended. A process descriptor
 // becomes readable when its process ends, whoever's child it is (the programs
-// started detached are not ours to wait for). False when the process cannot be
-// watched; when it has already ended, `ended` comes from the event loop.
+// started detached are not ours to wait for). False, and no call, when the
+// process has already ended or cannot be watched.
 bool WatchProcessEnd(qint64 pid, QObject* owner, std::function<void()> ended) {
   if (pid <= 0 || pid > INT_MAX) return false;
   const long fd = syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0);
-  if (fd < 0) {
-    if (errno != ESRCH) return false;
-    QTimer::singleShot(0, owner, std::move(ended));
-    return true;
-  }
+  if (fd < 0) return false;
   auto* notifier = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, owner);
   QObject::connect(notifier, &QSocketNotifier::activated, owner, [notifier, ended = std::move(ended)] {
     notifier->setEnabled(false);

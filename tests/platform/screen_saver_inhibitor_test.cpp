@@ -155,7 +155,8 @@ TEST(ScreenSaverHold, NothingHeldForAProgramThatHasEndedOrForNoProgram) {
   const qint64 pid = ended.processId();
   ASSERT_TRUE(ended.waitForFinished(5000));
   hold.HoldWhileRunning(pid);
-  EXPECT_TRUE(WaitFor([&] { return hold.RunningHeldFor() == 0 && !inhibitor->Held; }));
+  EXPECT_EQ(hold.RunningHeldFor(), 0);
+  EXPECT_EQ(inhibitor->Inhibits, 0);
 }
 
 }  // namespace
