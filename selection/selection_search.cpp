@@ -9,6 +9,7 @@
 #include "catalogue/numeric_entry.h"
 #include "performance/flow_model.h"
 #include "platform/canvas.h"
+#include "platform/echoed_text.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -168,19 +169,22 @@ QString EntryText(double value, int decimals) {
   return text;
 }
 
-EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric) {
+EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric, EntryEcho echo) {
   QString t = text;
   while (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
   if (t.isEmpty()) return {std::nullopt, QStringLiteral("Null is not valid value")};
   TrimTrailingSpaces(t);
+  const auto refused = [&] {
+    return EntryReading{
+        std::nullopt, (echo == EntryEcho::Whole ? t : platform::EchoedText(t)) + QStringLiteral(" is not valid value")};
+  };
   const std::optional<double> value = platform::ParseDecimal(t.toStdString());
-  if (!value || t.startsWith(QLatin1Char('-')) || *value < 0 || !std::isfinite(*value))
-    return {std::nullopt, t + QStringLiteral(" is not valid value")};
+  if (!value || t.startsWith(QLatin1Char('-')) || *value < 0 || !std::isfinite(*value)) return refused();
   const double imperial = !metric                       ? *value
                           : kind == EntryKind::Pressure ? *value * kPsiPerBar
                                                         : *value / kLitresPerCubicFoot;
   // A pressure near the largest number overflows on its way from barg to psig.
-  if (!std::isfinite(imperial)) return {std::nullopt, t + QStringLiteral(" is not valid value")};
+  if (!std::isfinite(imperial)) return refused();
   return {imperial, {}};
 }
 
