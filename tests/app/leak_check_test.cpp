@@ -16,11 +16,13 @@ constexpr bool kLeakSanitizer = true;
 constexpr bool kLeakSanitizer = false;
 #endif
 
-using DbusMalloc = void* (*)(std::size_t);
+// libdbus-1's dbus_message_new_method_call, which allocates a message inside the
+// library: leaked, it stands for what the library keeps at the program's end.
+using NewMethodCall = void* (*)(const char*, const char*, const char*, const char*);
 
-DbusMalloc DbusAllocator() {
+NewMethodCall DbusNewMethodCall() {
   void* library = dlopen("libdbus-1.so.3", RTLD_NOW);
-  return library ? reinterpret_cast<DbusMalloc>(dlsym(library, "dbus_malloc")) : nullptr;
+  return library ? reinterpret_cast<NewMethodCall>(dlsym(library, "dbus_message_new_method_call")) : nullptr;
 }
 
 // Memory no pointer refers to any more, as LeakSanitizer finds it at the exit.
@@ -33,7 +35,7 @@ __attribute__((noinline)) void LeakABlockOfOurs() {
 // The probes: run only by the tests below, in a child process.
 TEST(LeakProbe, DISABLED_OfOurs) { LeakABlockOfOurs(); }
 TEST(LeakProbe, DISABLED_InsideTheDbusLibrary) {
-  gLastBlock = DbusAllocator()(1032);
+  gLastBlock = DbusNewMethodCall()("org.example.Service", "/org/example", "org.example.Interface", "Method");
   gLastBlock = nullptr;
 }
 
@@ -45,7 +47,7 @@ struct ProbeRun {
 ProbeRun RunProbe(const char* probe) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("ASAN_OPTIONS", "detect_leaks=1");
-  environment.insert("LSAN_OPTIONS", "suppressions=" QUORIN_LSAN_SUPPRESSIONS ":print_suppressions=0");
+  environment.insert("LSAN_OPTIONS", QUORIN_LSAN_OPTIONS);
   QProcess p;
   p.setProcessEnvironment(environment);
   p.start(QCoreApplication::applicationFilePath(),
@@ -62,7 +64,7 @@ TEST(LeakCheck, ALeakOfOursFailsTheRunAndOneInsideTheDbusLibraryDoesNot) {
   EXPECT_TRUE(ours.Err.contains("1032 byte(s)")) << ours.Err.toStdString();
   EXPECT_TRUE(ours.Err.contains("LeakABlockOfOurs")) << ours.Err.toStdString();
 
-  if (!DbusAllocator()) GTEST_SKIP() << "no D-Bus library here";
+  if (!DbusNewMethodCall()) GTEST_SKIP() << "no D-Bus library here";
   const ProbeRun dbus = RunProbe("DISABLED_InsideTheDbusLibrary");
   EXPECT_EQ(dbus.Code, 0) << dbus.Err.toStdString();
   EXPECT_FALSE(dbus.Err.contains("LeakSanitizer")) << dbus.Err.toStdString();
