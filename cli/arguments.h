@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "catalogue/option_values.h"
+#include "platform/echoed_text.h"  // values quoted back in messages
 #include "platform/option_texts.h"
 
 class Arguments : public platform::OptionTexts {
@@ -33,13 +34,22 @@ class Arguments : public platform::OptionTexts {
 int Fail(int code, const QString& message);  // prints the message on stderr, returns code
 void PrintOut(const std::string& text);      // stdout with a final newline
 void PrintWarnings(const QStringList& warnings);  // stderr, one after the other
+// Flushes and closes standard output: empty when everything printed reached it,
+// else the reason of the first failure ("No space left on device").
+QString CloseStandardOutput();
+
 // A subcommand's start: reads its options. Bad options print the error and the
 // usage and give exit code 2, --help prints the usage and gives 0; with neither
 // the command goes on (nullopt).
 std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args, const char* usage);
 
+// Why a command cannot go on, with its exit code.
+struct Refusal {
+  int Code;
+  QString Message;
+};
 // The offices the program starts with (built-in table, office file, index file),
-// then office K of --office K when given. Empty when fine, else what is wrong.
-QString ChooseStartUpOffice(const Arguments& options);
+// then office K of --office K when given; nullopt when that office can head a page.
+std::optional<Refusal> ChooseStartUpOffice(const Arguments& options);
 // A refusal of a computation's options: the message, and the usage after it when it belongs there.
 int FailOptions(const platform::OptionError& error, const char* usage);

@@ -3,7 +3,6 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "platform/printer.h"
 #include "screens/chart_printout.h"
@@ -27,7 +26,8 @@ int RunChartCommand(const QStringList& args) {
   Arguments options({"office", "out"}, {"imperial"});
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kChartHelp)) return *exitCode;
 
-  if (const QString error = ChooseStartUpOffice(options); !error.isEmpty()) return Refuse(error);
+  if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
+    return Fail(refusal->Code, QStringLiteral("chart: ") + refusal->Message);
 
   const std::optional<QString> out = options.Value("out");
   if (!out || out->isEmpty()) return Refuse(QStringLiteral("--out FILE.pdf is required\n") + kChartHelp);

@@ -126,9 +126,9 @@ int RunSelectCommand(const QStringList& args) {
   const auto type = std::find_if(std::begin(kTypes), std::end(kTypes),
                                  [&](const TypeName& t) { return args.front() == QLatin1String(t.Name); });
   if (type == std::end(kTypes))
-    return Refuse(
-        QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n").arg(args.front()) +
-        kSelectHelp);
+    return Refuse(QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n")
+                      .arg(platform::EchoedText(args.front())) +
+                  kSelectHelp);
 
   const std::vector<SelectionEntry>& entries = EntriesRead(type->Type);
   QStringList valueOptions = {"gas", "print", "office"};
@@ -147,7 +147,7 @@ int RunSelectCommand(const QStringList& args) {
     const std::optional<int> gas = ParseGasOption(*text);
     if (!gas)
       return Refuse(QStringLiteral("--gas \"%1\" is not a gas: give 0..6 or one of %2")
-                        .arg(*text, GasNames().join(QStringLiteral(", "))));
+                        .arg(platform::EchoedText(*text), GasNames().join(QStringLiteral(", "))));
     duty.GasType = *gas;
   }
   for (SelectionEntry e : entries)
@@ -162,7 +162,7 @@ int RunSelectCommand(const QStringList& args) {
   for (SelectionEntry e : entries) {
     const QString text = *options.Value(EntryOptions()[e]);
     report.EntryTexts[static_cast<size_t>(e)] = text.trimmed();
-    const EntryReading reading = ReadEntryText(text, KindOf(e), duty.Metric);
+    const EntryReading reading = ReadEntryText(text, KindOf(e), duty.Metric, EntryEcho::Abbreviated);
     if (!reading.Value) return Fail(kExitInvalid, reading.Message);
     DutyValue(duty, e) = *reading.Value;
   }
@@ -171,7 +171,8 @@ int RunSelectCommand(const QStringList& args) {
   if (options.Has("office") && !pdf) return Refuse(QStringLiteral("--office goes with --print"));
   if (pdf) {
     if (pdf->isEmpty()) return Refuse(QStringLiteral("--print needs a file name"));
-    if (const QString error = ChooseStartUpOffice(options); !error.isEmpty()) return Refuse(error);
+    if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
+      return Fail(refusal->Code, QStringLiteral("select: ") + refusal->Message);
   }
 
   const bool yes = options.Flag("yes");

@@ -4,6 +4,7 @@
 #include "catalogue/option_values.h"
 #include "catalogue/pump_record.h"
 #include "performance/flow_model.h"
+#include "platform/echoed_text.h"
 #include "platform/json_writer.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::optional<double> ReadPressure(const platform::OptionTexts& options, const Q
   const std::optional<double> value = ParseNumberOption(*text);
   if (!value)
     error = {QStringLiteral("--%1 \"%2\" is not a pressure: write a number in psig with a point, such as 150 or -5.5")
-                 .arg(name, *text)};
+                 .arg(name, platform::EchoedText(*text))};
   return value;
 }
 
@@ -36,7 +37,7 @@ std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, pla
   if (!model) {
     error = {QStringLiteral("--model \"%1\" is not a model: give a number 1..%2 or a designation such as "
                             "KV-15 or 8KVT-30/150")
-                 .arg(*modelText)
+                 .arg(platform::EchoedText(*modelText))
                  .arg(kModelCount)};
     return std::nullopt;
   }
@@ -45,7 +46,7 @@ std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, pla
     const std::optional<int> found = ParseGasOption(*gasText);
     if (!found) {
       error = {QStringLiteral("--gas \"%1\" is not a gas: give 0..6 or one of %2")
-                   .arg(*gasText, GasNames().join(QStringLiteral(", ")))};
+                   .arg(platform::EchoedText(*gasText), GasNames().join(QStringLiteral(", ")))};
       return std::nullopt;
     }
     query.Gas = *found;

@@ -176,6 +176,14 @@ class TgasBoostSelectionForm : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The parts of the screen the constructor makes, in its order.
+  void MakeSchematic();
+  void MakeEntries();
+  void MakeTypeChoice();
+  void MakeResultList();
+  void MakeOptions();
+  void MakeButtons();
+  void SetKeyboardOrder();
   // The type handlers' common steps; `focus` false only while the form is created.
   void ShowApplicationType(std::uint8_t type, bool focus);
   void ShowUnitCaptions();

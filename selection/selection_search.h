@@ -70,7 +70,10 @@ struct EntryReading {
   std::optional<double> Value;
   QString Message;  // when refused
 };
-EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric);
+// The screen quotes a refused entry whole; the command line, whose entries may be
+// of any length, quotes its beginning (platform::EchoedText).
+enum class EntryEcho : std::uint8_t { Whole, Abbreviated };
+EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric, EntryEcho echo = EntryEcho::Whole);
 
 // An entry the search corrected, in the screen's units, for the screen to show.
 struct EntryCorrection {

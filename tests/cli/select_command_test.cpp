@@ -1,6 +1,7 @@
 // quorin-booster select, run as a user would.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,7 +120,8 @@ TEST(SelectCommand, EntriesAndDutiesRefusedAsTheScreenRefusesThem) {
       {{"select", "pump"}, 2, "flow, fill, transfer or empty"},
       {kTypical + QStringList{"--gas", "Neon"}, 2, "Neon"},
       {kTypical + QStringList{"--office", "2"}, 2, "--office goes with --print"},
-      {with(kTransfer, "--supply-capacity", "0") + QStringList{"--yes"}, 2, "Supply cylinder capacity cannot be zero!"},
+      {with(kTransfer, "--supply-capacity", "0") + QStringList{"--yes"}, 2,
+       "There is not enough gas in the supply cylinder to fill\nthe outlet cylinder to the final pressure."},
   };
   for (const Case& c : cases) {
     const RunResult r = RunCli(c.Args);
@@ -145,6 +147,18 @@ TEST(SelectCommand, PrintsTheListAsPrintListDoes) {
   EXPECT_TRUE(page.contains(QRegularExpression("Initial inlet\\s+850\\s+psig"))) << page.toStdString();
   EXPECT_TRUE(page.contains("after this transfer.")) << page.toStdString();
   EXPECT_TRUE(page.contains("Fill time"));
+}
+
+TEST(SelectCommand, AListThatCannotBePrintedIsAFailure) {
+  QTemporaryDir dir;
+  // A folder that does not exist, and a folder where the file should be.
+  for (const QString& pdf : {dir.filePath("no/such/folder/list.pdf"), dir.path()}) {
+    const RunResult r = RunCli(kTypical + QStringList{"--print", pdf});
+    const QString err = QString::fromUtf8(r.Err);
+    EXPECT_EQ(r.Code, 1) << pdf.toStdString() << "\n" << err.toStdString();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("select: cannot write \"%1\": ").arg(pdf))) << err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("no")));
 }
 
 }  // namespace
