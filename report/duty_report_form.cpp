@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <type_traits>
 
 #include "catalogue/numeric_entry.h"
 #include "catalogue/shared_state.h"
@@ -32,12 +33,17 @@ QString SuggestedFile(const DutyReport& report) {
   return QDir::home().filePath(name + QStringLiteral(" duty report.pdf"));
 }
 
-QLineEdit* Edit(QWidget* parent, const char* name, const QRect& place) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setGeometry(place);
-  return edit;
+// A control with its name and place; buttons never take Return from the dialog's default.
+template <class Control>
+Control* Make(QWidget* parent, const char* name, const QRect& place, const QString& caption = QString()) {
+  auto* control = new Control(parent);
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(place);
+  if constexpr (std::is_base_of_v<QAbstractButton, Control>) control->setText(caption);
+  if constexpr (std::is_same_v<Control, QPushButton>) control->setAutoDefault(false);
+  return control;
 }
+QLineEdit* Edit(QWidget* parent, const char* name, const QRect& place) { return Make<QLineEdit>(parent, name, place); }
 
 QLabel* Caption(QWidget* parent, const QRect& place, const QString& text, QWidget* buddy) {
   QLabel* label = form_style::MakeLabel(parent, place, text);
@@ -61,26 +67,18 @@ TDutyReportForm::TDutyReportForm(DutyReport report, QWidget* parent)
   OfficeComboBox->setCurrentIndex(office);
   Caption(this, {12, 12, 100, 26}, QStringLiteral("&Office"), OfficeComboBox);
 
-  FileRadioButton = new QRadioButton(QStringLiteral("PDF &file"), this);
-  FileRadioButton->setObjectName(QStringLiteral("FileRadioButton"));
-  FileRadioButton->setGeometry(12, 50, 104, 26);
+  FileRadioButton = Make<QRadioButton>(this, "FileRadioButton", {12, 50, 104, 26}, QStringLiteral("PDF &file"));
   FileEdit = Edit(this, "FileEdit", {120, 50, 258, 26});
   FileEdit->setText(SuggestedFile(report_));
-  BrowseBitBtn = new QPushButton(QStringLiteral("&Browse..."), this);
-  BrowseBitBtn->setObjectName(QStringLiteral("BrowseBitBtn"));
-  BrowseBitBtn->setGeometry(384, 49, 84, 28);
-  BrowseBitBtn->setAutoDefault(false);
-  PrinterRadioButton = new QRadioButton(QStringLiteral("Pr&inter"), this);
-  PrinterRadioButton->setObjectName(QStringLiteral("PrinterRadioButton"));
-  PrinterRadioButton->setGeometry(12, 82, 200, 26);
+  BrowseBitBtn = Make<QPushButton>(this, "BrowseBitBtn", {384, 49, 84, 28}, QStringLiteral("&Browse..."));
+  PrinterRadioButton = Make<QRadioButton>(this, "PrinterRadioButton", {12, 82, 200, 26}, QStringLiteral("Pr&inter"));
   FileRadioButton->setChecked(true);
 
   form_style::BandLabel(this, QStringLiteral("RunningCostLabel"), {12, 120, 456, 20},
                         QStringLiteral("Running cost (optional)"), named_colour::Blue, named_colour::White,
                         form_style::ArialPixels(13, true));
-  EnergyCheckBox = new QCheckBox(QStringLiteral("&Estimate the energy and its cost"), this);
-  EnergyCheckBox->setObjectName(QStringLiteral("EnergyCheckBox"));
-  EnergyCheckBox->setGeometry(12, 146, 456, 24);
+  EnergyCheckBox = Make<QCheckBox>(this, "EnergyCheckBox", {12, 146, 456, 24},
+                                   QStringLiteral("&Estimate the energy and its cost"));
   PowerEdit = Edit(this, "PowerEdit", {kEditX, 176, 80, 26});
   Caption(this, {32, 176, 154, 26}, QStringLiteral("&Specific power"), PowerEdit);
   PowerUnitLabel = form_style::MakeLabel(this, {278, 176, 190, 26},
@@ -95,14 +93,9 @@ TDutyReportForm::TDutyReportForm(DutyReport report, QWidget* parent)
                                        named_colour::Blue);
   note->setFont(form_style::ArialPixels(13));
 
-  WriteBitBtn = new QPushButton(QStringLiteral("&Write Report"), this);
-  WriteBitBtn->setObjectName(QStringLiteral("WriteBitBtn"));
-  WriteBitBtn->setGeometry(244, 278, 124, 29);
+  WriteBitBtn = Make<QPushButton>(this, "WriteBitBtn", {244, 278, 124, 29}, QStringLiteral("&Write Report"));
   WriteBitBtn->setDefault(true);
-  CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelBitBtn->setObjectName(QStringLiteral("CancelBitBtn"));
-  CancelBitBtn->setGeometry(376, 278, 92, 29);
-  CancelBitBtn->setAutoDefault(false);
+  CancelBitBtn = Make<QPushButton>(this, "CancelBitBtn", {376, 278, 92, 29}, QStringLiteral("Cancel"));
 
   // The settings of the last report, the specific power in this duty's units.
   const ReportSettings kept = LoadReportSettings();

@@ -57,7 +57,7 @@ TEST_F(DutyReportTest, EveryDutyTypeInBothUnitSystemsGivesItsPagesAndTexts) {
   };
   for (const DutyCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    const DutyReport report = ReportOf(DefaultDuty(c.Type, c.Metric));
+    const DutyReport report = ReportOf(ScreenDefaultDuty(c.Type, c.Metric));
     ASSERT_NE(ChosenResult(report), nullptr);
     const SelectionResult& chosen = *ChosenResult(report);
     ReportResult result;
@@ -97,7 +97,7 @@ TEST_F(DutyReportTest, EveryDutyTypeInBothUnitSystemsGivesItsPagesAndTexts) {
 // The graph, the drawing and the plot are painted as lines and text: the only bitmaps
 // are the outline pictures the drawing is built of, on the drawing's page.
 TEST_F(DutyReportTest, PicturesAreVectorsWithTheirTextsSearchable) {
-  const QString flow = Write(ReportOf(DefaultDuty(kAppFlow), 9), "kvd4.pdf");  // KVD-4
+  const QString flow = Write(ReportOf(ScreenDefaultDuty(kAppFlow), 9), "kvd4.pdf");  // KVD-4
   const QString text = PdfText(flow);
   EXPECT_TRUE(PageText(text, 2).contains("Outlet pressure"));
   EXPECT_TRUE(PageText(text, 2).contains("Gas Flow"));
@@ -110,13 +110,13 @@ TEST_F(DutyReportTest, PicturesAreVectorsWithTheirTextsSearchable) {
     EXPECT_EQ(f[0], "3") << image.toStdString();
     EXPECT_TRUE(f[1].toInt() < kGraphImageWidth || f[2].toInt() < kGraphImageHeight) << image.toStdString();
   }
-  const QString fill = Write(ReportOf(DefaultDuty(kAppFillCyl)), "fill.pdf");
+  const QString fill = Write(ReportOf(ScreenDefaultDuty(kAppFillCyl)), "fill.pdf");
   for (const QString& image : PdfImages(fill)) EXPECT_TRUE(image.startsWith("3 ")) << image.toStdString();
   EXPECT_TRUE(PageText(PdfText(fill), 4).contains(QRegularExpression("Time\\s+minutes")));
 }
 
 TEST_F(DutyReportTest, AModelNotInTheListIsRefusedAndNothingIsWritten) {
-  DutyReport report = ReportOf(DefaultDuty(kAppFlow), 1);  // KV-15 does not do this duty
+  DutyReport report = ReportOf(ScreenDefaultDuty(kAppFlow), 1);  // KV-15 does not do this duty
   ASSERT_EQ(ChosenResult(report), nullptr);
   const QString path = dir.filePath("refused.pdf");
   platform::Printer printer;
@@ -131,7 +131,7 @@ TEST_F(DutyReportTest, AModelNotInTheListIsRefusedAndNothingIsWritten) {
 }
 
 TEST_F(DutyReportTest, AFailingOutputGivesTheReasonAndLeavesTheOldFile) {
-  const DutyReport report = ReportOf(DefaultDuty(kAppFlow));
+  const DutyReport report = ReportOf(ScreenDefaultDuty(kAppFlow));
   const QString path = dir.filePath("old.pdf");
   {
     QFile old(path);
@@ -158,7 +158,7 @@ TEST_F(DutyReportTest, AFailingOutputGivesTheReasonAndLeavesTheOldFile) {
 
 // A long list goes on over the next page under its headings, and the pages count it.
 TEST_F(DutyReportTest, ALongListFlowsOntoTheNextPage) {
-  SelectionDuty duty = DefaultDuty(kAppFlow);
+  SelectionDuty duty = ScreenDefaultDuty(kAppFlow);
   duty.IgnoreFlowRate = true;
   duty.IgnoreAirAvailable = true;
   DutyReport report = ReportOf(duty);
@@ -178,7 +178,7 @@ TEST_F(DutyReportTest, ALongListFlowsOntoTheNextPage) {
 }
 
 TEST_F(DutyReportTest, TheEnergyCostIsPrintedAsAnEstimateOnlyWithATariff) {
-  DutyReport report = ReportOf(DefaultDuty(kAppFlow), 9);
+  DutyReport report = ReportOf(ScreenDefaultDuty(kAppFlow), 9);
   const QString plain = PdfText(Write(report, "plain.pdf"));
   EXPECT_FALSE(plain.contains("kWh"));
   report.Tariff = EnergyTariff{20, false, 0.15, "EUR"};

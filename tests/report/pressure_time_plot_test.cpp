@@ -18,7 +18,7 @@ TEST(PressureTimePlot, ItsPointsAreTheSearchsStepsEndingAtTheListedTime) {
                         {kAppEmptyCyl, true, {"Supply pressure"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int{c.Type} * 10 + c.Metric);
-    const SearchOutcome outcome = ReportOf(DefaultDuty(c.Type, c.Metric)).Outcome;
+    const SearchOutcome outcome = ReportOf(ScreenDefaultDuty(c.Type, c.Metric)).Outcome;
     ASSERT_FALSE(outcome.Results.empty());
     for (const SelectionResult& r : outcome.Results) {
       const PressureTimePlot plot = ComputePressureTimePlot(outcome.Duty, r);
@@ -52,7 +52,7 @@ TEST(PressureTimePlot, ItsPointsAreTheSearchsStepsEndingAtTheListedTime) {
     }
   }
   // Nothing to plot for a flow duty.
-  const SearchOutcome flow = ReportOf(DefaultDuty(kAppFlow)).Outcome;
+  const SearchOutcome flow = ReportOf(ScreenDefaultDuty(kAppFlow)).Outcome;
   EXPECT_TRUE(ComputePressureTimePlot(flow.Duty, flow.Results.front()).Lines.empty());
 }
 

@@ -10,25 +10,7 @@
 #include "report/duty_report.h"
 #include "selection/selection_search.h"
 #include "tests/support/pdf_tools.h"
-
-// The screen's default entries of a type, in imperial units.
-inline SelectionDuty DefaultDuty(std::uint8_t type, bool metric = false) {
-  SelectionDuty d;
-  d.Type = type;
-  d.Metric = metric;
-  d.AirDrive = 90;
-  d.AirAvailable = 250;
-  d.Inlet = 100;
-  d.SupplyStart = 1000;
-  d.SupplyMin = 100;
-  d.SupplyCapacity = 5.0;
-  d.Outlet = 200;
-  d.FlowRequired = 10;
-  d.ReceiverStart = 100;
-  d.ReceiverFinal = 1000;
-  d.ReceiverCapacity = 1.0;
-  return d;
-}
+#include "tests/support/screen_duties.h"
 
 // The search of `duty` with every question answered yes, and the report of its
 // model `model` (the first listed when 0), its entries typed as the values read.

@@ -12,7 +12,7 @@
 namespace {
 
 TEST(RunningCost, DriveAirPerHourOfFlowOrPerFillAndItsEnergy) {
-  SelectionDuty flow = DefaultDuty(kAppFlow);
+  SelectionDuty flow = ScreenDefaultDuty(kAppFlow);
   SelectionResult r;
   r.AirUsed = 69;      // scfm
   r.TotalAir = 250;    // scf of a fill
@@ -27,7 +27,7 @@ TEST(RunningCost, DriveAirPerHourOfFlowOrPerFillAndItsEnergy) {
   EXPECT_DOUBLE_EQ(*c.EnergyKWh, 13.8);
   EXPECT_DOUBLE_EQ(*c.Cost, 13.8 * 0.25);
 
-  const SelectionDuty fill = DefaultDuty(kAppFillCyl);
+  const SelectionDuty fill = ScreenDefaultDuty(kAppFillCyl);
   c = ComputeRunningCost(fill, r, EnergyTariff{20, false, 0.25, "EUR"});
   EXPECT_TRUE(c.PerFill);
   EXPECT_DOUBLE_EQ(c.AirScf, 250);

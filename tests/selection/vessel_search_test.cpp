@@ -9,26 +9,12 @@
 #include "performance/flow_model.h"
 #include "platform/numbers.h"
 #include "selection/selection_search.h"
+#include "tests/support/screen_duties.h"
 
 namespace {
 
 // The screen's default entries.
-SelectionDuty Defaults(std::uint8_t type) {
-  SelectionDuty d;
-  d.Type = type;
-  d.AirDrive = 90;
-  d.AirAvailable = 250;
-  d.Inlet = 100;
-  d.SupplyStart = 1000;
-  d.SupplyMin = 100;
-  d.SupplyCapacity = 5.0;
-  d.Outlet = 200;
-  d.FlowRequired = 10;
-  d.ReceiverStart = 100;
-  d.ReceiverFinal = 1000;
-  d.ReceiverCapacity = 1.0;
-  return d;
-}
+SelectionDuty Defaults(std::uint8_t type) { return ScreenDefaultDuty(type); }
 
 // Answers every question with `answer` and keeps what was asked.
 struct Questions {
