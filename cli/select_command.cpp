@@ -35,9 +35,9 @@ constexpr const char* kSelectHelp =
     "  --print FILE.pdf  also print the list as \"Print List\" does\n"
     "  --office K        the office (index from 0) whose lines head and close the printed list or report\n"
     "  --report FILE.pdf the duty report of --model M (a listed model's number or designation)\n"
-    "  --specific-power KW, --energy-price P [--currency TEXT]\n"
-    "                    with --report: the air supply's kW per 100 scfm (per Nm3/min with --metric) and\n"
-    "                    the price of a kWh, for the energy and its cost in the report (an estimate)";
+    "  --specific-power KW  with --report: the air supply's kW per 100 scfm (per Nm3/min with --metric)\n"
+    "  --energy-price P  with --specific-power: the price of a kWh, for the report's energy cost estimate\n"
+    "  --currency TEXT   with --energy-price: the price's currency as it is to be printed";
 
 struct TypeName {
   const char* Name;
