@@ -4,6 +4,7 @@
 #include "catalogue/shared_state.h"
 #include "cli/exit_codes.h"
 #include "platform/app_paths.h"
+#include "platform/echoed_text.h"
 #include "platform/printer.h"
 #include "report/duty_report.h"
 #include "report/report_settings.h"
@@ -21,7 +22,7 @@ std::optional<EnergyTariff> Tariff(const Arguments& options, bool metric, QStrin
   settings.PerNormalCubicMetre = metric;
   settings.Price = options.Value("energy-price").value_or(QString());
   settings.Currency = options.Value("currency").value_or(QString());
-  return TariffOf(settings, &error);
+  return TariffOf(settings, &error, EntryEcho::Abbreviated);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ std::optional<int> CheckReportOptions(const Arguments& options) {
   const std::optional<QString> model = options.Value("model");
   if (!model) return Refuse(QStringLiteral("--report needs --model M, one of the listed models"));
   if (!ParseModelOption(*model))
-    return Refuse(QStringLiteral("\"%1\" is not a model number 1..44 or designation").arg(*model));
+    return Refuse(QStringLiteral("\"%1\" is not a model number 1..44 or designation").arg(platform::EchoedText(*model)));
   if (options.Has("specific-power") != options.Has("energy-price"))
     return Refuse(QStringLiteral("--specific-power and --energy-price go together"));
   if (options.Has("currency") && !options.Has("energy-price"))

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/app_paths.h"
+#include "platform/echoed_text.h"
 #include "platform/numbers.h"
 #include "platform/output_file.h"
 
@@ -64,14 +65,15 @@ QString SaveReportSettings(const ReportSettings& settings) {
   return QString();
 }
 
-std::optional<EnergyTariff> TariffOf(const ReportSettings& settings, QString* error) {
+std::optional<EnergyTariff> TariffOf(const ReportSettings& settings, QString* error, EntryEcho echo) {
   if (!settings.EnergyCost) return std::nullopt;
   const std::optional<double> power = PositiveNumber(settings.SpecificPower);
   const std::optional<double> price = PositiveNumber(settings.Price);
   if (!power || !price) {
     if (error) {
       const QString bad = (!power ? settings.SpecificPower : settings.Price).trimmed();
-      *error = bad.isEmpty() ? QStringLiteral("Null is not valid value") : bad + QStringLiteral(" is not valid value");
+      const QString shown = echo == EntryEcho::Whole ? bad : platform::EchoedText(bad);
+      *error = bad.isEmpty() ? QStringLiteral("Null is not valid value") : shown + QStringLiteral(" is not valid value");
     }
     return std::nullopt;
   }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "report/running_cost.h"
+#include "selection/selection_search.h"
 
 struct ReportSettings {
   bool EnergyCost = false;  // include the energy and its cost
@@ -24,4 +25,5 @@ QString SaveReportSettings(const ReportSettings& settings);
 
 // The tariff the settings give; empty when the energy cost is not wanted. `error`
 // says which entry is not a positive number ("abc is not valid value").
-std::optional<EnergyTariff> TariffOf(const ReportSettings& settings, QString* error = nullptr);
+std::optional<EnergyTariff> TariffOf(const ReportSettings& settings, QString* error = nullptr,
+                                     EntryEcho echo = EntryEcho::Whole);
