@@ -4,7 +4,6 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "drawings/model_drawing.h"
 #include "graphs/data_sheet.h"
 #include "offices/offices.h"
 #include "performance/graph_settings.h"
@@ -80,21 +79,23 @@ int RunDatasheetCommand(const QStringList& args) {
   Shared.ModelIndex = *model;
   LoadModel(*model);
   Shared.ShowDuty = false;
-  platform::Picture picture(kGraphImageWidth, kGraphImageHeight);
+  PicturePainter picture;
   if (graph) {
     Shared.GraphAirSetting = air;
     Shared.GraphInletScale = 1.0;
     Shared.DisplayState = options.Flag("metric") ? kDisplayGraphMetric : kDisplayGraphImperial;
-    PrintWarnings(DrawGraphAtSettings(picture).Warnings());
+    platform::Picture screen(kGraphImageWidth, kGraphImageHeight);
+    GraphContent content;
+    PrintWarnings(DrawGraphAtSettings(screen, nullptr, &content).Warnings());
+    picture = GraphPainter(std::move(content));
   } else {
-    Shared.DisplayState = options.Flag("inches") ? kDisplayDrawingInches : kDisplayDrawingMm;
-    DrawModelDrawing(picture);
+    picture = DrawingPainter(Shared.CurrentModel, !options.Flag("inches"));
   }
 
   SetDataSheetMargins();
   platform::Printer printer;
   printer.SetPdfOutput(*out);
-  if (!PrintDataSheet(printer, picture.Image, SelectedOffice(), platform::ShortDateToday()))
+  if (!PrintDataSheet(printer, picture, SelectedOffice(), platform::ShortDateToday()))
     return Fail(kExitFailure, QStringLiteral("datasheet: cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
   return kExitSuccess;
 }

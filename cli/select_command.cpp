@@ -7,6 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/report_option.h"
 #include "platform/json_writer.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"
@@ -32,7 +33,11 @@ constexpr const char* kSelectHelp =
     "  --yes             answer every question of the search OK or Yes (without it a question ends with exit 3)\n"
     "  --json            the list's lines and each result's figures (always imperial) as JSON\n"
     "  --print FILE.pdf  also print the list as \"Print List\" does\n"
-    "  --office K        the office (index from 0) whose lines head and close the printed list";
+    "  --office K        the office (index from 0) whose lines head and close the printed list or report\n"
+    "  --report FILE.pdf the duty report of --model M (a listed model's number or designation)\n"
+    "  --specific-power KW  with --report: the air supply's kW per 100 scfm (per Nm3/min with --metric)\n"
+    "  --energy-price P  with --specific-power: the price of a kWh, for the report's energy cost estimate\n"
+    "  --currency TEXT   with --energy-price: the price's currency as it is to be printed";
 
 struct TypeName {
   const char* Name;
@@ -131,7 +136,7 @@ int RunSelectCommand(const QStringList& args) {
                   kSelectHelp);
 
   const std::vector<SelectionEntry>& entries = EntriesRead(type->Type);
-  QStringList valueOptions = {"gas", "print", "office"};
+  QStringList valueOptions = QStringList{"gas", "print", "office"} + ReportValueOptions();
   for (SelectionEntry e : entries) valueOptions << EntryOptions()[e];
   Arguments options(valueOptions, {"ignore-air", "ignore-flow", "metric", "yes", "json"});
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args.mid(1), kSelectHelp)) return *exitCode;
@@ -168,9 +173,12 @@ int RunSelectCommand(const QStringList& args) {
   }
 
   const std::optional<QString> pdf = options.Value("print");
-  if (options.Has("office") && !pdf) return Refuse(QStringLiteral("--office goes with --print"));
-  if (pdf) {
-    if (pdf->isEmpty()) return Refuse(QStringLiteral("--print needs a file name"));
+  const bool reportWanted = options.Has("report");
+  if (options.Has("office") && !pdf && !reportWanted)
+    return Refuse(QStringLiteral("--office goes with --print or --report"));
+  if (pdf && pdf->isEmpty()) return Refuse(QStringLiteral("--print needs a file name"));
+  if (const std::optional<int> refused = CheckReportOptions(options)) return *refused;
+  if (pdf || reportWanted) {
     if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
       return Fail(refusal->Code, QStringLiteral("select: ") + refusal->Message);
   }
@@ -190,11 +198,11 @@ int RunSelectCommand(const QStringList& args) {
   else
     PrintTable(outcome);
 
+  // The screen prints its entries as they stand, corrected by the search.
+  for (const EntryCorrection& c : outcome.Corrections)
+    report.EntryTexts[static_cast<size_t>(c.Entry)] =
+        c.Text.isEmpty() ? report.EntryTexts[static_cast<size_t>(SelectionEntry::Inlet)] : c.Text;
   if (pdf) {
-    // The screen prints its entries as they stand, corrected by the search.
-    for (const EntryCorrection& c : outcome.Corrections)
-      report.EntryTexts[static_cast<size_t>(c.Entry)] =
-          c.Text.isEmpty() ? report.EntryTexts[static_cast<size_t>(SelectionEntry::Inlet)] : c.Text;
     report.TransferNote = outcome.TransferNote;
     report.Lines = outcome.Lines();
     platform::Printer printer;
@@ -202,5 +210,5 @@ int RunSelectCommand(const QStringList& args) {
     if (!PrintSelectionList(printer, report, SelectedOffice(), platform::ShortDateToday()))
       return Fail(kExitFailure, QStringLiteral("select: cannot write \"%1\": %2").arg(*pdf, printer.ErrorString()));
   }
-  return kExitSuccess;
+  return WriteReportOption(options, outcome, report.EntryTexts);
 }

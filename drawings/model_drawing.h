@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <vector>
 
+#include "catalogue/pump_record.h"
 #include "platform/canvas.h"
 
 // A model drawing routine: draws the elevation with its top-left corner at (x, y),
@@ -27,6 +28,11 @@ inline constexpr QPoint kNotWrittenOrigin{50, 150};
 
 // Whether the drawing shows millimetres: always, except in DisplayState 1 (inches).
 bool DrawingIsMetric();
+
+// Repaints the whole picture with the drawing of `model`, in millimetres when `metric`,
+// else in inches. The drawing routines read the model from CurrentModel: it stands
+// there while they draw and is put back after.
+void DrawModelDrawingOf(platform::Picture& image, const TPumpRecord& model, bool metric);
 
 // Repaints the whole picture with CurrentModel's drawing, in inches when DisplayState is 1
 // and in millimetres otherwise, and writes the designation as the title.

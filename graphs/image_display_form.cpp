@@ -64,11 +64,14 @@ void TimageDisplayForm::FormShow() {
     case kDisplayDrawingInches:
     case kDisplayDrawingMm:
       DrawModelDrawing(picture);
+      graphForm.PictureSource = DrawingPainter(Shared.CurrentModel, DrawingIsMetric());
       break;
     case kDisplayGraphImperial:
     case kDisplayGraphMetric: {
       GraphPanelCaptions captions = GraphForm().PanelCaptions();
-      const GraphResult result = DrawSelectedModelGraph(picture, &captions);
+      GraphContent content;
+      const GraphResult result = DrawSelectedModelGraph(picture, &captions, &content);
+      graphForm.PictureSource = GraphPainter(std::move(content));
       GraphForm().ShowPanelCaptions(captions);
       ShowGraphWarnings(result);
       break;

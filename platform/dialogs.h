@@ -19,6 +19,12 @@ class Dialogs {
   virtual Answer Message(MessageKind kind, const QString& text, MessageButtons buttons) = 0;
   // The print dialog: false when the user cancels.
   virtual bool ChoosePrinter(Printer& printer) = 0;
+  // The dialog that names a file to write, starting at `suggested`; empty when the
+  // user cancels. Without a screen there is none to ask: nothing is chosen.
+  virtual QString ChooseSaveFile(const QString& /*caption*/, const QString& /*suggested*/,
+                                 const QString& /*filter*/) {
+    return QString();
+  }
 
   // The exclamation beep followed by a box, the system's way of refusing something.
   Answer BeepAndMessage(MessageKind kind, const QString& text, MessageButtons buttons) {

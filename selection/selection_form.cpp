@@ -213,6 +213,7 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   MakeOptions();
   MakeButtons();
   SetKeyboardOrder();
+  CreateReportButton();
   FormCreate();
 }
 
@@ -434,6 +435,15 @@ void TgasBoostSelectionForm::SetKeyboardOrder() {
                       disableAirQtyLimitCheckBox,
                       disableFlowrateLimitCheckBox};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TgasBoostSelectionForm::CreateReportButton() {
+  // "P" belongs to "Print List" on this screen: the report takes "R".
+  ReportBitBtn = MakeButton(this, "ReportBitBtn", {576, 544, 81, 29}, QStringLiteral("&Report..."));
+  ReportBitBtn->setToolTip(QStringLiteral("The duty report of the picked model: a PDF file or a printout"));
+  connect(ReportBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::ReportBitBtnClick);
+  setTabOrder(DrawGraphBitBtn, ReportBitBtn);
+  setTabOrder(ReportBitBtn, MainMenuBitBtn);
 }
 
 TgasBoostSelectionForm::~TgasBoostSelectionForm() {
@@ -695,6 +705,7 @@ void TgasBoostSelectionForm::ListSelectionsBitBtnClick() {
       EntryEdit(c.Entry)->setText(c.Text);
   }
   StoreInSharedState(outcome);
+  lastOutcome_ = outcome;
   if (outcome.End == SearchEnd::Refused)
     platform::AppDialogs().BeepAndMessage(outcome.MessageKind, outcome.Message, MessageButtons::Ok);
   if (outcome.End != SearchEnd::Listed) return;
@@ -738,12 +749,27 @@ void TgasBoostSelectionForm::PrintBitBtnClick() {
                                           MessageButtons::Ok);
 }
 
-void TgasBoostSelectionForm::ShowDrawingBitBtnClick(QObject* sender) {
+std::optional<int> TgasBoostSelectionForm::PickedModel() const {
   const int row = SelectionTabListBox->ItemIndex();
   const std::optional<int> model = row >= 0 && row < SelectionTabListBox->count()
                                        ? ModelOfLine(SelectionTabListBox->item(row)->text())
                                        : std::nullopt;
-  if (!model || *model < 1 || *model > kModelCount) {
+  if (!model || *model < 1 || *model > kModelCount) return std::nullopt;
+  return model;
+}
+
+void TgasBoostSelectionForm::ReportBitBtnClick() {
+  const std::optional<int> model = PickedModel();
+  if (!model) {
+    platform::AppDialogs().BeepAndMessage(MessageKind::Warning, kNoPumpSelectedPrint, MessageButtons::Ok);
+    return;
+  }
+  if (reportAction_) reportAction_(lastOutcome_, Report().EntryTexts, *model);
+}
+
+void TgasBoostSelectionForm::ShowDrawingBitBtnClick(QObject* sender) {
+  const std::optional<int> model = PickedModel();
+  if (!model) {
     platform::AppDialogs().BeepAndMessage(MessageKind::Warning, kNoPumpSelectedShow, MessageButtons::Ok);
     return;
   }

@@ -8,7 +8,9 @@
 #include <QDialog>
 #include <QImage>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/canvas.h"
 #include "selection/selection_printout.h"
@@ -74,6 +76,18 @@ class TgasBoostSelectionForm : public QDialog {
   void PrintBitBtnClick();
   // The handler of both ShowDrawingBitBtn and DrawGraphBitBtn, told apart by `sender`.
   void ShowDrawingBitBtnClick(QObject* sender);
+  // "Report...": the duty report of the picked model, through the report action.
+  void ReportBitBtnClick();
+
+  // What "Report..." does with the picked model of the last search: set by the
+  // report area above this screen, which opens its dialog.
+  using ReportAction = std::function<void(const SearchOutcome& outcome,
+                                          const std::array<QString, kSelectionEntryCount>& entryTexts, int model)>;
+  void SetReportAction(ReportAction action) { reportAction_ = std::move(action); }
+  // The last search as it ended, whose lines the list shows.
+  const SearchOutcome& LastOutcome() const { return lastOutcome_; }
+  // The model of the picked result line; none when no line or no result line is picked.
+  std::optional<int> PickedModel() const;
 
   // An entry in psig, scfm or ft3; sets Shared.EntryValid. A refused entry is
   // reported (beep, warning) and gets the focus; an edit not showing gives 0
@@ -171,6 +185,7 @@ class TgasBoostSelectionForm : public QDialog {
   QPushButton* DrawGraphBitBtn;
   QPushButton* ListSelectionsBitBtn;
   QPushButton* MainMenuBitBtn;
+  QPushButton* ReportBitBtn;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -189,10 +204,14 @@ class TgasBoostSelectionForm : public QDialog {
   void ShowUnitCaptions();
   void ShowHeadings();
   void PaintSchematic(std::uint8_t type);
+  // The "Report..." button, in the free strip between "List Selections" and "Main Menu".
+  void CreateReportButton();
 
   std::array<QLineEdit*, kSelectionEntryCount> entryEdits_{};
   std::array<QLabel*, kSelectionEntryCount> entryLabels_{};
   TimageDisplayForm* display_;
   std::unique_ptr<TimageDisplayForm> ownDisplay_;
   std::unique_ptr<platform::Printer> printer_;
+  SearchOutcome lastOutcome_;
+  ReportAction reportAction_;
 };

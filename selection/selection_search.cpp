@@ -389,6 +389,7 @@ struct VesselRun {
   bool Passed = true;
   double Time = 0, TotalAir = 0, Cycles = 0;
   std::array<double, kFlowTablePoints> Flows{};
+  std::array<VesselStep, kFlowTablePoints> Steps{};
 };
 
 VesselRun RunVessel(const SelectionDuty& duty, const CompressibilityTable& gas, const TPumpRecord& model,
@@ -415,6 +416,7 @@ VesselRun RunVessel(const SelectionDuty& duty, const CompressibilityTable& gas, 
   }
   double cLim = cPrev;
   run.Flows[0] = gasFlow;
+  run.Steps[0] = {0, steps.In(0), steps.Out(0)};
 
   for (int s = 1; s <= 10; ++s) {
     double f = 0, a = 0, c = 0;
@@ -458,6 +460,7 @@ VesselRun RunVessel(const SelectionDuty& duty, const CompressibilityTable& gas, 
     const double dt = StepTime(steps.StepVolume, f, fPrev);
     if (dt > 500) run.Passed = false;
     run.Time += dt;
+    run.Steps[static_cast<size_t>(s)] = {run.Time, steps.In(s), steps.Out(s)};
     fPrev = f;
     run.TotalAir += (aPrev + a) * dt / 2;
     aPrev = a;
@@ -505,6 +508,7 @@ void SearchVessels(SearchOutcome& outcome, const VesselSteps& steps, double minI
     r.AverageAir = run.TotalAir / r.Minutes;
     // Stalled steps count cycle rates a rounding's width below 0; a booster never runs backwards.
     r.AverageCycles = std::max(0.0, run.Cycles / run.Time);
+    r.Steps.assign(run.Steps.begin(), run.Steps.end());
     r.CyclesPerMinute = r.AverageCycles;
     r.AirLimited = limited;
     r.GasFlow = gasFlow;

@@ -81,6 +81,14 @@ struct EntryCorrection {
   QString Text;
 };
 
+// One of the eleven points a vessel search integrates a model over: the minutes
+// from the start and the two vessels' pressures (psig) at that step.
+struct VesselStep {
+  double Time = 0;
+  double Supply = 0;    // the supply cylinder, or the constant source of a fill
+  double Receiver = 0;  // the receiver, or the line an emptying feeds
+};
+
 // One listed model.
 struct SelectionResult {
   int Model = 0;
@@ -94,6 +102,7 @@ struct SelectionResult {
   double TotalAir = 0;       // vessel types: scf
   double AverageAir = 0;     // vessel types: total air / whole minutes
   double AverageCycles = 0;  // vessel types: cycles per minute over the unrounded time
+  std::vector<VesselStep> Steps;  // vessel types: the steps as the search integrated them
   QString Line;              // the list line
 };
 

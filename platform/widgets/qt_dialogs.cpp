@@ -1,6 +1,7 @@
 #include "platform/widgets/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -34,6 +35,10 @@ Answer QtDialogs::Message(MessageKind kind, const QString& text, MessageButtons 
 bool QtDialogs::ChoosePrinter(Printer& printer) {
   QPrintDialog dialog(&printer.Device(), QApplication::activeWindow());
   return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtDialogs::ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) {
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter);
 }
 
 }  // namespace platform

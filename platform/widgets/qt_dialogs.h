@@ -11,6 +11,7 @@ class QtDialogs : public Dialogs {
   void Beep() override;
   Answer Message(MessageKind kind, const QString& text, MessageButtons buttons) override;
   bool ChoosePrinter(Printer& printer) override;
+  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) override;
 };
 
 }  // namespace platform

@@ -9,26 +9,12 @@
 #include "performance/flow_model.h"
 #include "platform/numbers.h"
 #include "selection/selection_search.h"
+#include "tests/support/screen_duties.h"
 
 namespace {
 
 // The screen's default entries.
-SelectionDuty Defaults(std::uint8_t type) {
-  SelectionDuty d;
-  d.Type = type;
-  d.AirDrive = 90;
-  d.AirAvailable = 250;
-  d.Inlet = 100;
-  d.SupplyStart = 1000;
-  d.SupplyMin = 100;
-  d.SupplyCapacity = 5.0;
-  d.Outlet = 200;
-  d.FlowRequired = 10;
-  d.ReceiverStart = 100;
-  d.ReceiverFinal = 1000;
-  d.ReceiverCapacity = 1.0;
-  return d;
-}
+SelectionDuty Defaults(std::uint8_t type) { return ScreenDefaultDuty(type); }
 
 // Answers every question with `answer` and keeps what was asked.
 struct Questions {
@@ -731,3 +717,39 @@ TEST(VesselSearch, VastCylindersListNothingAndOverflowingOnesAreRefused) {
 }
 
 }  // namespace
+
+// The steps kept with each listed model are those the search summed its time over:
+// eleven points from minute 0 to the listed time, in ten equal steps of pressure
+// between the duty's ends, each step's minutes those of its two flows.
+TEST(VesselSearch, EachListedModelKeepsTheStepsItWasIntegratedOver) {
+  struct Case {
+    std::uint8_t Type;
+    double SupplyFrom, SupplyTo, ReceiverFrom, ReceiverTo;
+  };
+  // The transfer's corrected start (850) and end (820); the emptying's start reduced to the line's 200.
+  const Case cases[] = {{kAppFillCyl, 100, 100, 100, 1000},
+                        {kAppTransfer, 850, 820, 850, 1000},
+                        {kAppEmptyCyl, 200, 100, 200, 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.Type});
+    const SearchOutcome o = Search(Defaults(c.Type));
+    ASSERT_FALSE(o.Results.empty());
+    for (const SelectionResult& r : o.Results) {
+      SCOPED_TRACE(r.Model);
+      ASSERT_EQ(r.Steps.size(), size_t{kFlowTablePoints});
+      EXPECT_EQ(r.Steps.front().Time, 0);
+      EXPECT_EQ(r.Steps.back().Time, r.Time);  // the very sum, not a second one
+      const auto& flows = *o.FlowRows[static_cast<size_t>(r.Model - 1)];
+      const double dV = (r.Steps[1].Time - r.Steps[0].Time) * (flows[0] + flows[1]) / 2;
+      for (size_t s = 0; s < r.Steps.size(); ++s) {
+        EXPECT_NEAR(r.Steps[s].Supply, c.SupplyFrom + (c.SupplyTo - c.SupplyFrom) * s / 10.0, 1e-9);
+        EXPECT_NEAR(r.Steps[s].Receiver, c.ReceiverFrom + (c.ReceiverTo - c.ReceiverFrom) * s / 10.0, 1e-9);
+        if (s > 0) {
+          EXPECT_NEAR(r.Steps[s].Time - r.Steps[s - 1].Time, StepTime(dV, flows[s], flows[s - 1]), 1e-9 * r.Time);
+        }
+      }
+    }
+  }
+  // A flow duty has no steps.
+  for (const SelectionResult& r : Search(Defaults(kAppFlow)).Results) EXPECT_TRUE(r.Steps.empty());
+}

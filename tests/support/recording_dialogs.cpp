@@ -25,6 +25,14 @@ bool RecordingDialogs::ChoosePrinter(platform::Printer& printer) {
   return accept;
 }
 
+QString RecordingDialogs::ChooseSaveFile(const QString&, const QString& suggested, const QString&) {
+  SaveSuggestions << suggested;
+  if (SaveFiles.empty()) return QString();
+  const QString chosen = SaveFiles.front();
+  SaveFiles.pop_front();
+  return chosen;
+}
+
 QStringList RecordingDialogs::Texts() const {
   QStringList texts;
   for (const RecordedMessage& m : Messages) texts << m.Text;

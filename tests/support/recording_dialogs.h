@@ -21,6 +21,7 @@ class RecordingDialogs : public platform::Dialogs {
   platform::Answer Message(platform::MessageKind kind, const QString& text,
                            platform::MessageButtons buttons) override;
   bool ChoosePrinter(platform::Printer& printer) override;
+  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) override;
 
   void SetNextAnswer(platform::Answer answer) { Answers.push_back(answer); }
   QStringList Texts() const;
@@ -30,6 +31,8 @@ class RecordingDialogs : public platform::Dialogs {
   std::deque<platform::Answer> Answers;   // default when empty: OK / Yes
   std::deque<bool> PrinterChoices;        // default when empty: accept
   QString PdfPath;                        // where an accepted print dialog sends output
+  std::deque<QString> SaveFiles;          // what the save dialog answers; empty: cancelled
+  QStringList SaveSuggestions;            // what it was asked to start at
 };
 
 // Installs a fresh recorder for the lifetime of the object.
