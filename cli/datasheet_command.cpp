@@ -1,14 +1,11 @@
 // quorin-booster datasheet: the one-page data sheet of a model's graph or drawing, as a PDF.
-#include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "graphs/data_sheet.h"
 #include "offices/offices.h"
-#include "performance/graph_settings.h"
 #include "platform/app_paths.h"
-#include "platform/canvas.h"
 #include "platform/printer.h"
 
 namespace {
@@ -27,8 +24,6 @@ constexpr const char* kDatasheetHelp =
     "  --out FILE.pdf  where to write the sheet\n"
     "Warnings the screen would show while drawing go to standard error; the sheet is still printed.";
 
-constexpr double kMinimumAirSetting = 40;
-
 int Refuse(const QString& message) { return Fail(kExitInvalid, QStringLiteral("datasheet: ") + message); }
 
 }  // namespace
@@ -37,36 +32,9 @@ int RunDatasheetCommand(const QStringList& args) {
   Arguments options({"model", "air", "gas", "office", "out"}, {"graph", "drawing", "metric", "inches"});
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kDatasheetHelp)) return *exitCode;
 
-  const std::optional<QString> modelText = options.Value("model");
-  if (!modelText) return Refuse(QStringLiteral("--model is required\n") + kDatasheetHelp);
-  const std::optional<int> model = ParseModelOption(*modelText);
-  if (!model)
-    return Refuse(
-        QStringLiteral("\"%1\" is not a model number 1..44 or designation").arg(platform::EchoedText(*modelText)));
-
-  const bool graph = options.Flag("graph");
-  const bool drawing = options.Flag("drawing");
-  if (graph == drawing) return Refuse(QStringLiteral("give either --graph or --drawing\n") + kDatasheetHelp);
-  if (graph && options.Flag("inches")) return Refuse(QStringLiteral("--inches goes with --drawing"));
-  if (drawing && options.Flag("metric")) return Refuse(QStringLiteral("--metric goes with --graph"));
-  if (drawing && options.Has("air")) return Refuse(QStringLiteral("--air goes with --graph"));
-
-  double air = 90;
-  if (const std::optional<QString> text = options.Value("air")) {
-    const std::optional<double> value = ParseNumberOption(*text);
-    if (!value) return Refuse(QStringLiteral("--air \"%1\" is not a number").arg(platform::EchoedText(*text)));
-    if (*value < kMinimumAirSetting)
-      return Fail(kExitInvalid,
-                  QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig."));
-    air = *value;
-  }
-
-  int gas = 0;
-  if (const std::optional<QString> text = options.Value("gas")) {
-    const std::optional<int> value = ParseGasOption(*text);
-    if (!value) return Refuse(QStringLiteral("unknown gas \"%1\"").arg(platform::EchoedText(*text)));
-    gas = *value;
-  }
+  platform::OptionError error;
+  const std::optional<DataSheetRequest> request = ReadDataSheetOptions(options, error);
+  if (!request) return FailOptions(error, kDatasheetHelp);
 
   if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
     return Fail(refusal->Code, QStringLiteral("datasheet: ") + refusal->Message);
@@ -74,23 +42,9 @@ int RunDatasheetCommand(const QStringList& args) {
   const std::optional<QString> out = options.Value("out");
   if (!out || out->isEmpty()) return Refuse(QStringLiteral("--out FILE.pdf is required\n") + kDatasheetHelp);
 
-  // The screen's state when it shows this model's picture.
-  SelectGasType(gas);
-  Shared.ModelIndex = *model;
-  LoadModel(*model);
-  Shared.ShowDuty = false;
-  PicturePainter picture;
-  if (graph) {
-    Shared.GraphAirSetting = air;
-    Shared.GraphInletScale = 1.0;
-    Shared.DisplayState = options.Flag("metric") ? kDisplayGraphMetric : kDisplayGraphImperial;
-    platform::Picture screen(kGraphImageWidth, kGraphImageHeight);
-    GraphContent content;
-    PrintWarnings(DrawGraphAtSettings(screen, nullptr, &content).Warnings());
-    picture = GraphPainter(std::move(content));
-  } else {
-    picture = DrawingPainter(Shared.CurrentModel, !options.Flag("inches"));
-  }
+  QStringList warnings;
+  const PicturePainter picture = DataSheetPicture(*request, warnings);
+  PrintWarnings(warnings);
 
   SetDataSheetMargins();
   platform::Printer printer;

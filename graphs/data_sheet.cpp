@@ -2,6 +2,8 @@
 
 #include "drawings/model_drawing.h"
 #include "graphs/page_layout.h"
+#include "performance/graph_options.h"
+#include "performance/graph_settings.h"
 #include "performance/graph_drawing.h"
 #include "platform/numbers.h"
 
@@ -79,4 +81,50 @@ std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const 
   canvas.TextOut(PrintX, PrintY, office[6] + QStringLiteral("    ") + office[7]);
   if (!printer.EndDoc()) return std::nullopt;
   return layout;
+}
+
+std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts& options,
+                                                     platform::OptionError& error) {
+  const QString command = QStringLiteral("datasheet: ");
+  DataSheetRequest request;
+  const std::optional<int> model = ReadGraphModelOption(options, command, error);
+  if (!model) return std::nullopt;
+  request.Model = *model;
+
+  const bool graph = options.Flag("graph");
+  const bool drawing = options.Flag("drawing");
+  const auto refuse = [&](const QString& message, bool withUsage = false) {
+    error = {command + message, withUsage};
+    return std::nullopt;
+  };
+  if (graph == drawing) return refuse(QStringLiteral("give either --graph or --drawing"), true);
+  if (graph && options.Flag("inches")) return refuse(QStringLiteral("--inches goes with --drawing"));
+  if (drawing && options.Flag("metric")) return refuse(QStringLiteral("--metric goes with --graph"));
+  if (drawing && options.Has("air")) return refuse(QStringLiteral("--air goes with --graph"));
+  request.Graph = graph;
+  request.Metric = options.Flag("metric");
+  request.Inches = options.Flag("inches");
+
+  const std::optional<double> air = ReadAirSettingOption(options, command, error);
+  if (!air) return std::nullopt;
+  request.Air = *air;
+  const std::optional<int> gas = ReadGraphGasOption(options, command, error);
+  if (!gas) return std::nullopt;
+  request.Gas = *gas;
+  return request;
+}
+
+PicturePainter DataSheetPicture(const DataSheetRequest& request, QStringList& warnings) {
+  SelectGasType(request.Gas);
+  Shared.ModelIndex = request.Model;
+  LoadModel(request.Model);
+  Shared.ShowDuty = false;
+  if (!request.Graph) return DrawingPainter(Shared.CurrentModel, !request.Inches);
+  Shared.GraphAirSetting = request.Air;
+  Shared.GraphInletScale = 1.0;
+  Shared.DisplayState = request.Metric ? kDisplayGraphMetric : kDisplayGraphImperial;
+  platform::Picture screen(kGraphImageWidth, kGraphImageHeight);
+  GraphContent content;
+  warnings << DrawGraphAtSettings(screen, nullptr, &content).Warnings();
+  return GraphPainter(std::move(content));
 }

@@ -8,6 +8,7 @@
 
 #include "catalogue/shared_state.h"
 #include "performance/graph_content.h"
+#include "platform/option_texts.h"
 #include "platform/printer.h"
 
 inline const QString kDataSheetDocumentTitle = QStringLiteral("Quorin gas boosters");
@@ -46,3 +47,21 @@ std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const 
 
 // The text a failed print reports.
 inline const QString kDataSheetPrintFailed = QStringLiteral("The data sheet could not be printed.");
+
+// What a data sheet shows, as `datasheet` and the web's /api/datasheet.pdf ask for it.
+struct DataSheetRequest {
+  int Model = 1;        // 1..44
+  bool Graph = true;    // the performance graph, else the dimension drawing
+  bool Metric = false;  // the graph in bar and l/min
+  bool Inches = false;  // the drawing in inches
+  double Air = 90;      // the graph's air drive setting, psig
+  int Gas = 0;
+};
+// model, the switches graph or drawing, metric (graph) or inches (drawing), air (graph)
+// and gas; nullopt with the refusal, in the command line's words, when they do not fit.
+std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts& options,
+                                                     platform::OptionError& error);
+// The Dimensions & Graphs screen's picture the sheet shows, set up in the shared state
+// as the screen leaves it; what the screen would have said while drawing it is added
+// to `warnings`.
+PicturePainter DataSheetPicture(const DataSheetRequest& request, QStringList& warnings);

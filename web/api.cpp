@@ -1,10 +1,13 @@
 #include "web/api.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <mutex>
 
 #include "catalogue/catalogue_json.h"
+#include "catalogue/pump_record.h"
 #include "catalogue/shared_state.h"
+#include "graphs/data_sheet.h"
 #include "offices/offices.h"
 #include "performance/flow_query.h"
 #include "platform/app_paths.h"
@@ -35,6 +38,11 @@ int& StartUpOffice() {
 }
 
 ApiResponse JsonAnswer(std::string json) { return {200, kJson, std::move(json), {}}; }
+
+// A designation as a file name: 8KVT-30/150 becomes 8KVT-30-150.
+QString FileNameOf(const TPumpRecord& model) {
+  return TrimmedDesignation(model).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+}
 
 ApiResponse PdfAnswer(const QByteArray& pdf, const QString& fileName) {
   return {200, kPdf, pdf.toStdString(),
@@ -106,6 +114,40 @@ ApiResponse ChartPdf(const ApiRequest& request) {
   return PdfAnswer(pdf, QStringLiteral("model-selection-chart.pdf"));
 }
 
+// What the screen would have said while painting a picture (the air clamp, say), on one line.
+void AddWarnings(ApiResponse& answer, const QStringList& warnings) {
+  if (warnings.isEmpty()) return;
+  answer.Headers.emplace_back(
+      "X-Picture-Warning",
+      warnings.join(QLatin1Char(' ')).replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" ")).toStdString());
+}
+
+ApiResponse DataSheetPdf(const ApiRequest& request) {
+  const ParamTexts params(request.Query, {"model", "air", "gas", "office"}, {"graph", "drawing", "metric", "inches"});
+  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+  platform::OptionError error;
+  const std::optional<DataSheetRequest> sheet = ReadDataSheetOptions(params, error);
+  if (!sheet) return ErrorAnswer(400, error.Message);
+  QString officeError;
+  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), officeError);
+  if (!office) return ErrorAnswer(400, QStringLiteral("datasheet: ") + officeError);
+  QByteArray pdf;
+  QStringList warnings;
+  {
+    std::lock_guard lock(PaintLock());
+    const PicturePainter picture = DataSheetPicture(*sheet, warnings);
+    SetDataSheetMargins();
+    platform::Printer printer;
+    printer.SetPdfOutput(pdf);
+    if (!PrintDataSheet(printer, picture, Shared.Offices[static_cast<size_t>(*office)], platform::ShortDateToday()))
+      return ErrorAnswer(500, printer.FailureMessage(kDataSheetPrintFailed));
+  }
+  ApiResponse answer =
+      PdfAnswer(pdf, FileNameOf(*CatalogueRow(sheet->Model)) + QStringLiteral("-data-sheet.pdf"));
+  AddWarnings(answer, warnings);
+  return answer;
+}
+
 struct Route {
   const char* Method;  // GET answers HEAD too
   const char* Path;
@@ -120,6 +162,7 @@ const Route kRoutes[] = {
     {"GET", "/api/perf", Perf},
     {"GET", "/api/offices", Offices},
     {"GET", "/api/chart.pdf", ChartPdf},
+    {"GET", "/api/datasheet.pdf", DataSheetPdf},
 };
 
 bool MethodFits(std::string_view routeMethod, std::string_view method) {

@@ -84,7 +84,7 @@ TEST_F(WebApi, ModelsAndPerfAnswerExactlyWhatTheCommandLinePrints) {
 TEST_F(WebApi, RefusalsCarryTheirStatusAndTheCommandLinesMessage) {
   struct Case {
     const char* Method;
-    const char* Path;
+    std::string Path;
     int Status;
     QString Message;
   };
@@ -102,6 +102,15 @@ TEST_F(WebApi, RefusalsCarryTheirStatusAndTheCommandLinesMessage) {
       {"GET", "/api/perf?model=KV-15&model=KV-16", 400, R"(parameter "model" is given more than once)"},
       {"GET", "/api/perf?model=KV-15&out=200", 400, R"(unknown parameter "out")"},
       {"GET", "/api/models?json=1", 400, R"(unknown parameter "json")"},
+      {"GET", "/api/datasheet.pdf?model=1", 400, "datasheet: give either --graph or --drawing"},
+      {"GET", "/api/datasheet.pdf?graph=1", 400, "datasheet: --model is required"},
+      {"GET", "/api/datasheet.pdf?model=1&graph=1&inches=1", 400, "datasheet: --inches goes with --drawing"},
+      {"GET", "/api/datasheet.pdf?model=1&drawing=1&air=90", 400, "datasheet: --air goes with --graph"},
+      {"GET", "/api/datasheet.pdf?model=1&graph=1&air=9O", 400, R"(datasheet: --air "9O" is not a number)"},
+      {"GET", "/api/datasheet.pdf?model=1&graph=1&gas=" + std::string(60, 'x'), 400,
+       "datasheet: unknown gas \"" + QString(40, 'x') + "...\""},
+      {"GET", "/api/datasheet.pdf?model=1&drawing=1&office=-1", 400,
+       R"(datasheet: --office "-1" is not an office index 0..11)"},
       {"GET", "/api/chart.pdf?office=12", 400, R"(chart: --office "12" is not an office index 0..11)"},
       {"GET", "/api/chart.pdf?office=11", 400, "chart: office 11 has no entry in the office table"},
       {"GET", "/api/chart.pdf?imperial=perhaps", 400,
@@ -114,7 +123,7 @@ TEST_F(WebApi, RefusalsCarryTheirStatusAndTheCommandLinesMessage) {
       {"PUT", "/", 405, "/ takes GET, HEAD, not PUT"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.Method) + " " + c.Path);
+    SCOPED_TRACE(c.Method + (" " + c.Path));
     httplib::Client client = Server().Client();
     httplib::Request request;
     request.method = c.Method;
@@ -174,6 +183,38 @@ TEST_F(WebApi, ChartIsTheCommandLinesChartForTheOfficeAsked) {
   const QString webText = PdfTextOf(QByteArray::fromStdString(web->body), dir, "web.pdf");
   EXPECT_TRUE(webText.contains("Quorin Booster Systems Inc."));
   EXPECT_EQ(webText, PdfText(dir.filePath("cli.pdf")));
+}
+
+TEST_F(WebApi, DataSheetsAreTheCommandLinesSheets) {
+  QTemporaryDir dir;
+  struct Case {
+    std::string Query;
+    QStringList Args;
+    const char* Text;  // a text only this sheet holds
+  };
+  const Case cases[] = {
+      {"model=KVD-4&graph=1&metric=1&air=100&office=2",
+       {"--model", "KVD-4", "--graph", "--metric", "--air", "100", "--office", "2"},
+       "Halvorsen Drucktechnik GmbH"},
+      {"model=8KVT-30%2F150&drawing=1&inches=1", {"--model", "8KVT-30/150", "--drawing", "--inches"}, "8KVT-30/150"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Query);
+    const auto web = Get("/api/datasheet.pdf?" + c.Query);
+    ASSERT_TRUE(web);
+    ASSERT_EQ(web->status, 200) << web->body;
+    EXPECT_EQ(web->get_header_value("Content-Type"), "application/pdf");
+    const RunResult cli = RunCli(QStringList{"datasheet"} + c.Args + QStringList{"--out", dir.filePath("cli.pdf")});
+    ASSERT_EQ(cli.Code, 0) << cli.Err.toStdString();
+    const QString text = PdfTextOf(QByteArray::fromStdString(web->body), dir, "web.pdf");
+    EXPECT_TRUE(text.contains(c.Text)) << text.toStdString();
+    EXPECT_EQ(text, PdfText(dir.filePath("cli.pdf")));
+  }
+  const auto clamped = Get("/api/datasheet.pdf?model=KV-15&graph=1&air=200");
+  ASSERT_TRUE(clamped);
+  EXPECT_EQ(clamped->get_header_value("X-Picture-Warning"),
+            "Air drive pressure is too high! Reset to maximum air drive pressure");
+  EXPECT_EQ(clamped->get_header_value("Content-Disposition"), "attachment; filename=\"KV-15-data-sheet.pdf\"");
 }
 
 TEST_F(WebApi, OfficesListTheTableWithTheStartUpOffice) {
