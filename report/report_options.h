@@ -1,0 +1,22 @@
+#pragma once
+// The options that ask for a duty report of a search, as `select --report` and the
+// web's /api/report.pdf take them: the listed model (model) and the optional energy
+// estimate (specific-power and energy-price, with currency). Refusals are in the
+// command line's words.
+#include <QString>
+#include <array>
+
+#include "catalogue/shared_state.h"
+#include "platform/option_texts.h"
+#include "report/duty_report.h"
+#include "selection/selection_search.h"
+
+// Empty when the options fit together, else the refusal.
+QString ReportOptionsRefusal(const platform::OptionTexts& options);
+// The report of a search's outcome for the options' model and energy tariff (in the
+// duty's units), headed by `office`; the options checked before.
+DutyReport DutyReportOf(const platform::OptionTexts& options, const SearchOutcome& outcome,
+                        const std::array<QString, kSelectionEntryCount>& entryTexts, const TAddressData& office,
+                        const QString& date);
+// The refusal of a report whose model is not listed.
+QString ReportNotListedMessage(const DutyReport& report);
