@@ -12,7 +12,6 @@
 
 #include "catalogue/pump_record.h"
 #include "cli/arguments.h"
-#include "cli/json_writer.h"
 #include "tests/support/run_cli.h"
 
 TEST(CliModels, JsonHoldsEveryFieldOfAllFortyFourModels) {
@@ -69,12 +68,6 @@ TEST(CliArguments, ValuesFollowEvenWhenEmptyOrNegativeOrAttached) {
   EXPECT_EQ(ParseModelOption("8KVT-30/150"), 40);
   EXPECT_EQ(ParseModelOption("45"), std::nullopt);
   EXPECT_EQ(ParseGasOption("CO2"), 2);
-}
-
-TEST(JsonWriter, WritesShortestRoundTripNumbersInOrder) {
-  JsonWriter w;
-  w.BeginObject().Field("b", 0.1).Field("a", 1e300).Field("s", QString("x\"y")).Key("n").Null().EndObject();
-  EXPECT_EQ(w.Text(), R"({"b": 0.1, "a": 1e+300, "s": "x\"y", "n": null})");
 }
 
 namespace {

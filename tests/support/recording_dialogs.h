@@ -9,6 +9,12 @@
 
 #include "platform/dialogs.h"
 
+struct RecordedFileQuestion {
+  platform::FileQuestion Question;
+  QString Title;
+  QString Filter;
+};
+
 struct RecordedMessage {
   platform::MessageKind Kind;
   QString Text;
@@ -21,6 +27,8 @@ class RecordingDialogs : public platform::Dialogs {
   platform::Answer Message(platform::MessageKind kind, const QString& text,
                            platform::MessageButtons buttons) override;
   bool ChoosePrinter(platform::Printer& printer) override;
+  QString AskFileName(platform::FileQuestion question, const QString& title, const QString& filter,
+                      const QString& suffix) override;
 
   void SetNextAnswer(platform::Answer answer) { Answers.push_back(answer); }
   QStringList Texts() const;
@@ -30,6 +38,8 @@ class RecordingDialogs : public platform::Dialogs {
   std::deque<platform::Answer> Answers;   // default when empty: OK / Yes
   std::deque<bool> PrinterChoices;        // default when empty: accept
   QString PdfPath;                        // where an accepted print dialog sends output
+  std::vector<RecordedFileQuestion> FileQuestions;
+  std::deque<QString> FileNames;          // the answers to file questions; default when empty: cancel
 };
 
 // Installs a fresh recorder for the lifetime of the object.
