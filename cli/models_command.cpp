@@ -4,7 +4,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "cli/json_writer.h"
+#include "platform/json_writer.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr const char* kModelsHelp =
     "usage: quorin-booster models [--json]\n"
     "Lists the 44 models of the catalogue with every field of the model record.";
 
-void WriteModel(JsonWriter& json, const TPumpRecord& m) {
+void WriteModel(platform::JsonWriter& json, const TPumpRecord& m) {
   json.BeginObject()
       .Field("ModelNumber", m.ModelNumber)
       .Field("Series", m.Series)
@@ -43,7 +43,7 @@ int RunModelsCommand(const QStringList& args) {
   Arguments options({}, {"json"});
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kModelsHelp)) return *exitCode;
   if (options.Flag("json")) {
-    JsonWriter json;
+    platform::JsonWriter json;
     json.BeginArray();
     for (int n = 1; n <= kModelCount; ++n) WriteModel(json, *CatalogueRow(n));
     json.EndArray();

@@ -2,7 +2,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "cli/json_writer.h"
+#include "platform/json_writer.h"
 #include "performance/flow_model.h"
 
 namespace {
@@ -68,7 +68,7 @@ int RunPerfCommand(const QStringList& args) {
 
   // A stalled booster stands still; the model's negative fraction only says how far beyond stall it is.
   const double running = point.CycleFraction > 0 ? point.CycleFraction : 0.0;
-  JsonWriter json;
+  platform::JsonWriter json;
   json.BeginObject()
       .Field("model", record.ModelNumber)
       .Field("designation", TrimmedDesignation(record))
