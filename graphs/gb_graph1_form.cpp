@@ -274,12 +274,15 @@ void TgbGraph1Form::RedrawPicture() {
 
 void TgbGraph1Form::DrawDrawing() {
   DrawModelDrawing(PerformanceGraphImage);
+  PerformanceGraphRepaint = DrawingRepaint(Shared.CurrentModel, DrawingIsMetric());
   RefreshPicture();
 }
 
 void TgbGraph1Form::DrawGraphSettings() {
   GraphPanelCaptions captions = PanelCaptions();
-  const GraphResult result = DrawGraphAtSettings(PerformanceGraphImage, &captions);
+  GraphContent content;
+  const GraphResult result = DrawGraphAtSettings(PerformanceGraphImage, &captions, &content);
+  PerformanceGraphRepaint = GraphRepaint(std::move(content));
   ShowPanelCaptions(captions);
   RefreshPicture();
   ShowGraphWarnings(result);
@@ -338,7 +341,9 @@ void TgbGraph1Form::AdjustAirDriveBitBtnClick() {
 
 void TgbGraph1Form::ShowDataBitBtnClick() { ModelDataDialog().exec(); }
 
-void TgbGraph1Form::CopyToClipboardBitBtnClick() { platform::CopyPictureToClipboard(PerformanceGraphImage.Image); }
+void TgbGraph1Form::CopyToClipboardBitBtnClick() {
+  platform::CopyPictureToClipboard(PerformanceGraphImage.Image, PictureSvg(PerformanceGraphImage, PerformanceGraphRepaint));
+}
 
 // The memo hands the focus on by itself whenever it receives it.
 void TgbGraph1Form::ModelDetailsMemoEnter() { ModelDetailsMemo->PassFocusOn(); }

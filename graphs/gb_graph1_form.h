@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "catalogue/pump_record.h"
+#include "graphs/picture_bytes.h"
 #include "performance/graph_drawing.h"
 #include "platform/canvas.h"
 
@@ -63,8 +64,10 @@ class TgbGraph1Form : public QDialog {
                          QWidget* parent = nullptr);
   ~TgbGraph1Form() override;
 
-  // The picture every drawing and graph is painted on, 619 x 461.
+  // The picture every drawing and graph is painted on, 619 x 461, and what paints
+  // it again as a vector (for the SVG that Copy puts beside the bitmap).
   platform::Picture PerformanceGraphImage;
+  PictureRepaint PerformanceGraphRepaint;
 
   // Handlers.
   void FormCreate();
