@@ -280,7 +280,8 @@ int RunSelectBatchCommand(const QStringList& args) {
 
   if (!lines.Error().isEmpty())
     return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\" after row %2: %3").arg(path).arg(row).arg(lines.Error()));
-  if (!written || !sink.Commit())
+  // Committed even after a failed write: that is where the file says why.
+  if (!sink.Commit() || !written)
     return BatchFailure(kExitFailure, QStringLiteral("cannot write \"%1\": %2").arg(sink.Name(), sink.ErrorString()));
   return kExitSuccess;
 }
