@@ -215,7 +215,7 @@ DutyReading ReadDutyJson(const QByteArray& json) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError)
-    return Refused(QStringLiteral("not JSON: %1 at character %2").arg(error.errorString()).arg(error.offset + 1));
+    return Refused(QStringLiteral("not JSON: %1 at character %2").arg(error.errorString()).arg(error.offset));
   if (!document.isObject()) return Refused(QStringLiteral("not a duty: the JSON is not an object"));
   return ReadDutyObject(document.object());
 }
