@@ -41,8 +41,8 @@ constexpr const char* kBatchHelp =
     "2 when the file cannot be, 1 when the records cannot be written.";
 
 constexpr int kMaxJobs = 64;
-constexpr int kChunkRows = 32;       // rows a search task takes at once
-constexpr int kChunksPerJob = 4;     // chunks in flight per search thread
+constexpr int kChunkRows = 32;    // rows a search task takes at once
+constexpr int kChunksPerJob = 4;  // chunks in flight per search thread
 constexpr qint64 kMaxLineBytes = 1 << 20;
 
 enum class OutputFormat { Jsonl, Csv };
@@ -118,8 +118,8 @@ void AppendCsvRecord(std::string& out, int row, const DutyRun& run) {
   for (const SelectionResult& r : run.Search->Results) {
     QStringList cells{QString::number(r.Model), platform::CsvCell(r.Designation.trimmed())};
     if (vessel)
-      cells << QString() << QString() << QString() << QString::number(r.Minutes) << Number(r.Time)
-            << Number(r.TotalAir) << Number(r.AverageAir) << Number(r.AverageCycles);
+      cells << QString() << QString() << QString() << QString::number(r.Minutes) << Number(r.Time) << Number(r.TotalAir)
+            << Number(r.AverageAir) << Number(r.AverageCycles);
     else
       cells << Number(r.GasFlow) << Number(r.AirUsed) << Number(r.CyclesPerMinute) << QString() << QString()
             << QString() << QString() << QString();
@@ -176,8 +176,8 @@ class RecordSink {
   bool Open() { return !file_ || file_->Open(); }
   bool Write(const std::string& text) {
     if (text.empty()) return true;
-    if (file_) return file_->Device().write(text.data(), static_cast<qint64>(text.size())) ==
-                      static_cast<qint64>(text.size());
+    if (file_)
+      return file_->Device().write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
   }
   bool Commit() { return file_ ? file_->Commit() : std::fflush(stdout) == 0; }
@@ -237,8 +237,8 @@ int RunSelectBatchCommand(const QStringList& args) {
     QString message;
     if (tooLong || !platform::SplitCsvLine(QString::fromUtf8(line), names))
       message = QStringLiteral("its first line is not a CSV header");
-    const DutyTableColumns columns = message.isEmpty() ? DutyTableColumns::FromHeader(names, message)
-                                                       : DutyTableColumns();
+    const DutyTableColumns columns =
+        message.isEmpty() ? DutyTableColumns::FromHeader(names, message) : DutyTableColumns();
     if (!message.isEmpty())
       return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, message));
     settings.Columns = std::make_shared<const DutyTableColumns>(columns);
@@ -274,12 +274,14 @@ int RunSelectBatchCommand(const QStringList& args) {
       more = lines.Next(line, tooLong);
     }
     if (inFlight.size() >= window) writeFirst();
-    inFlight.push_back(QtConcurrent::run(&pool, [rows = std::move(chunk), &settings] { return RunChunk(rows, settings); }));
+    inFlight.push_back(
+        QtConcurrent::run(&pool, [rows = std::move(chunk), &settings] { return RunChunk(rows, settings); }));
   }
   while (!inFlight.empty()) writeFirst();
 
   if (!lines.Error().isEmpty())
-    return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\" after row %2: %3").arg(path).arg(row).arg(lines.Error()));
+    return BatchFailure(kExitInvalid,
+                        QStringLiteral("cannot read \"%1\" after row %2: %3").arg(path).arg(row).arg(lines.Error()));
   // Committed even after a failed write: that is where the file says why.
   if (!sink.Commit() || !written)
     return BatchFailure(kExitFailure, QStringLiteral("cannot write \"%1\": %2").arg(sink.Name(), sink.ErrorString()));

@@ -73,8 +73,8 @@ int RunGraphCommand(const QStringList& args) {
   if (out && out->isEmpty()) return Fail(kExitInvalid, QStringLiteral("graph: --out needs a file name"));
 
   std::vector<platform::TextRecord> log;
-  const PaintedPicture picture = PaintGraphPicture({*model, air, inletScale, options.Flag("metric"), gas},
-                                                   texts ? &log : nullptr);
+  const PaintedPicture picture =
+      PaintGraphPicture({*model, air, inletScale, options.Flag("metric"), gas}, texts ? &log : nullptr);
   // The screen's warnings go to standard error; the picture is written as the screen leaves it.
   PrintWarnings(picture.Warnings);
 

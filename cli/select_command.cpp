@@ -113,8 +113,8 @@ int RunSelectCommand(const QStringList& args) {
   std::optional<TypedDuty> saved;
   QStringList optionArgs = args.mid(1);
   if (!type) {
-    const std::optional<QString> path = args.front().startsWith(QLatin1String("--")) ? DutyFileArgument(args)
-                                                                                     : std::nullopt;
+    const std::optional<QString> path =
+        args.front().startsWith(QLatin1String("--")) ? DutyFileArgument(args) : std::nullopt;
     if (!path)
       return Refuse(
           QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n").arg(args.front()) +

@@ -342,7 +342,8 @@ void TgbGraph1Form::AdjustAirDriveBitBtnClick() {
 void TgbGraph1Form::ShowDataBitBtnClick() { ModelDataDialog().exec(); }
 
 void TgbGraph1Form::CopyToClipboardBitBtnClick() {
-  platform::CopyPictureToClipboard(PerformanceGraphImage.Image, PictureSvg(PerformanceGraphImage, PerformanceGraphRepaint));
+  platform::CopyPictureToClipboard(PerformanceGraphImage.Image,
+                                   PictureSvg(PerformanceGraphImage, PerformanceGraphRepaint));
 }
 
 // The memo hands the focus on by itself whenever it receives it.

@@ -50,10 +50,10 @@ QByteArray PictureBytes(const PaintedPicture& picture, PictureFormat format);
 // state is set as the screen leaves it (model, gas, air setting, inlet scale,
 // units, no duty marked), and its warnings are returned rather than shown.
 struct GraphRequest {
-  int Model = 1;           // 1..44
-  double Air = 90;         // the air drive setting, psig
+  int Model = 1;            // 1..44
+  double Air = 90;          // the air drive setting, psig
   double InletScale = 1.0;  // factor on the model's reference inlet pressure
-  bool Metric = false;     // bar and l/min
+  bool Metric = false;      // bar and l/min
   int Gas = 0;
 };
 PaintedPicture PaintGraphPicture(const GraphRequest& request, std::vector<platform::TextRecord>* texts = nullptr);

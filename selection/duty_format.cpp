@@ -78,8 +78,8 @@ std::optional<int> GasOfText(const QString& text, const QString& field, QString&
 std::optional<std::uint8_t> TypeOfText(const QString& text, const QString& field, QString& message) {
   const std::optional<std::uint8_t> type = ApplicationTypeNamed(text);
   if (!type)
-    message = QStringLiteral("%1 %2 is not an application type: give flow, fill, transfer or empty")
-                  .arg(field, Quoted(text));
+    message =
+        QStringLiteral("%1 %2 is not an application type: give flow, fill, transfer or empty").arg(field, Quoted(text));
   return type;
 }
 
@@ -128,8 +128,8 @@ DutyReading ReadDutyObject(const QJsonObject& o) {
       if (text.isUndefined()) continue;
       // The entries are what a user typed: a number would lose how it was written.
       if (!text.isString())
-        return Refused(QStringLiteral("entry \"%1\" must be text, as typed, not %2")
-                           .arg(QLatin1String(n.Option), Shown(text)));
+        return Refused(
+            QStringLiteral("entry \"%1\" must be text, as typed, not %2").arg(QLatin1String(n.Option), Shown(text)));
       duty.Entries[static_cast<size_t>(n.Entry)] = text.toString();
     }
   }
@@ -231,10 +231,7 @@ void WriteDutyJson(platform::JsonWriter& json, const TypedDuty& duty) {
   const std::vector<SelectionEntry>& used = EntriesRead(duty.Type);
   for (SelectionEntry e : EntriesInScreenOrder())
     if (std::find(used.begin(), used.end(), e) != used.end()) json.Field(EntryOptionName(e), duty.EntryText(e));
-  json.EndObject()
-      .Field("gas", duty.GasType)
-      .Field("ignoreAir", duty.IgnoreAir)
-      .Field("ignoreFlow", duty.IgnoreFlow);
+  json.EndObject().Field("gas", duty.GasType).Field("ignoreAir", duty.IgnoreAir).Field("ignoreFlow", duty.IgnoreFlow);
   if (duty.AnswerYes) json.Field("answers", QStringLiteral("yes"));
   json.EndObject();
 }
@@ -313,8 +310,7 @@ DutyReading DutyTableColumns::ReadRow(const QStringList& cells) const {
       duty.GasType = *gas;
     } else {
       const std::optional<bool> flag = FlagOfText(cell);
-      if (!flag)
-        return Refused(QStringLiteral("%1 %2 is not a flag: give true or false").arg(column, Quoted(cell)));
+      if (!flag) return Refused(QStringLiteral("%1 %2 is not a flag: give true or false").arg(column, Quoted(cell)));
       bool& target = field == kTableMetric       ? duty.Metric
                      : field == kTableIgnoreAir  ? duty.IgnoreAir
                      : field == kTableIgnoreFlow ? duty.IgnoreFlow

@@ -55,10 +55,14 @@ DutyRun RunDuty(const TypedDuty& duty, const TextMeasure& measure) {
 
 QString DutyOutcomeName(DutyOutcome outcome) {
   switch (outcome) {
-    case DutyOutcome::Listed: return QStringLiteral("listed");
-    case DutyOutcome::None: return QStringLiteral("none");
-    case DutyOutcome::Refused: return QStringLiteral("refused");
-    case DutyOutcome::Question: return QStringLiteral("question");
+    case DutyOutcome::Listed:
+      return QStringLiteral("listed");
+    case DutyOutcome::None:
+      return QStringLiteral("none");
+    case DutyOutcome::Refused:
+      return QStringLiteral("refused");
+    case DutyOutcome::Question:
+      return QStringLiteral("question");
   }
   return QStringLiteral("refused");
 }

@@ -25,7 +25,7 @@ enum class DutyOutcome : std::uint8_t {
 
 struct DutyRun {
   DutyOutcome Outcome = DutyOutcome::Refused;
-  QString Message;  // line breaks as "\n"; empty when listed
+  QString Message;                      // line breaks as "\n"; empty when listed
   std::optional<SearchOutcome> Search;  // Listed and None: what the search found
 };
 

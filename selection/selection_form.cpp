@@ -781,18 +781,18 @@ void TgasBoostSelectionForm::ShowDuty(const TypedDuty& duty) {
 }
 
 void TgasBoostSelectionForm::SaveDutyShortcutActivated() {
-  const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Save, kSaveDutyTitle,
-                                                          kDutyFileFilter, kDutyFileSuffix);
+  const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Save, kSaveDutyTitle, kDutyFileFilter,
+                                                          kDutyFileSuffix);
   if (path.isEmpty()) return;
   if (const QString error = WriteDutyFile(ScreenDuty(), path); !error.isEmpty())
-    platform::AppDialogs().BeepAndMessage(
-        MessageKind::Error, QStringLiteral("The duty could not be saved to %1:\r%2").arg(path, error),
-        MessageButtons::Ok);
+    platform::AppDialogs().BeepAndMessage(MessageKind::Error,
+                                          QStringLiteral("The duty could not be saved to %1:\r%2").arg(path, error),
+                                          MessageButtons::Ok);
 }
 
 void TgasBoostSelectionForm::OpenDutyShortcutActivated() {
-  const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Open, kOpenDutyTitle,
-                                                          kDutyFileFilter, kDutyFileSuffix);
+  const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Open, kOpenDutyTitle, kDutyFileFilter,
+                                                          kDutyFileSuffix);
   if (path.isEmpty()) return;
   const DutyReading reading = ReadDutyFile(path);
   if (!reading.Duty) {

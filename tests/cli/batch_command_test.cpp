@@ -34,8 +34,8 @@ const char* kMixedRows =
     "pump,90\n"
     "flow,\"90\n";
 
-const char* kOutcomes[] = {"listed", "listed", "listed", "question", "listed", "refused",
-                           "none",   "refused", "refused", "refused"};
+const char* kOutcomes[] = {"listed",  "listed", "listed",  "question", "listed",
+                           "refused", "none",   "refused", "refused",  "refused"};
 
 RunResult RunWithInput(const QStringList& args, const QByteArray& input) {
   QProcess p;
@@ -71,9 +71,8 @@ class BatchCommandTest : public ::testing::Test {
   // The record against `select --duty --json` of the duty it echoes.
   void ExpectAsSeparateRun(const QJsonObject& record) {
     SCOPED_TRACE("row " + std::to_string(record["row"].toInt()));
-    const QString duty =
-        Write(QStringLiteral("row%1.qduty").arg(record["row"].toInt()),
-              QJsonDocument(record["duty"].toObject()).toJson(QJsonDocument::Compact));
+    const QString duty = Write(QStringLiteral("row%1.qduty").arg(record["row"].toInt()),
+                               QJsonDocument(record["duty"].toObject()).toJson(QJsonDocument::Compact));
     const RunResult alone = RunCli({"select", "--duty", duty, "--json"});
     const QString outcome = record["outcome"].toString();
     if (outcome == "listed" || outcome == "none") {
@@ -129,7 +128,13 @@ TEST_F(BatchCommandTest, TwoSearchThreadsWriteWhatOneWrites) {
   // Enough duties for many chunks on both threads, each one different.
   QByteArray rows = kHeader;
   for (int i = 0; i < 60; ++i) {
-    rows += QStringLiteral("flow,%1,250,%2,%3,%4,,,,,,,%5,,\n").arg(60 + i).arg(50 + 10 * i).arg(300 + 37 * i).arg(i % 9).arg(i % 7).toUtf8();
+    rows += QStringLiteral("flow,%1,250,%2,%3,%4,,,,,,,%5,,\n")
+                .arg(60 + i)
+                .arg(50 + 10 * i)
+                .arg(300 + 37 * i)
+                .arg(i % 9)
+                .arg(i % 7)
+                .toUtf8();
     rows += QStringLiteral("fill,90,%1,500,,,,,,500,%2,%3,,,\n").arg(20 * i).arg(900 + 25 * i).arg(1 + i % 5).toUtf8();
     rows += QStringLiteral("empty,90,250,,%1,,%2,20,%3,,,,,,yes\n").arg(100 + i).arg(100 + 3 * i).arg(2 + i).toUtf8();
     rows += kMixedRows;
@@ -152,7 +157,8 @@ TEST_F(BatchCommandTest, TwoSearchThreadsWriteWhatOneWrites) {
 }
 
 TEST_F(BatchCommandTest, JsonlDutiesFromStandardInputGiveTheSameRecords) {
-  const std::vector<QJsonObject> fromCsv = Records(RunCli({"select", "batch", Write("d.csv", QByteArray(kHeader) + kMixedRows)}).Out);
+  const std::vector<QJsonObject> fromCsv =
+      Records(RunCli({"select", "batch", Write("d.csv", QByteArray(kHeader) + kMixedRows)}).Out);
   QByteArray jsonl;
   for (const QJsonObject& record : fromCsv) {
     jsonl += record["duty"].isNull() ? QByteArray("{\"format\": \"quorin-duty\", \"version\": 1, \"type\": 7}")
@@ -193,8 +199,9 @@ TEST_F(BatchCommandTest, CsvRecordsALinePerListedModelAndOneForADutyWithNone) {
   qsizetype expected = 1;  // the header
   for (const QJsonObject& record : records) expected += std::max<qsizetype>(1, record["results"].toArray().size());
   EXPECT_EQ(lines.size(), expected);
-  EXPECT_TRUE(lines.contains("4,question,\"Initial outlet pressure is lower than supply pressure!\nequalise pressures "
-                             "before starting booster.\",,,,,,,,,,,,"));
+  EXPECT_TRUE(
+      lines.contains("4,question,\"Initial outlet pressure is lower than supply pressure!\nequalise pressures "
+                     "before starting booster.\",,,,,,,,,,,,"));
   EXPECT_EQ(lines[1], "1,listed,,8,KVD-1.5,25.46492647194059,46.43650793650794,72.05925925925925,,,,,,false,");
   EXPECT_TRUE(lines.contains("7,none,No selections,,,,,,,,,,,,"));
   EXPECT_TRUE(lines.contains("8,refused,\"2,50 is not valid value\",,,,,,,,,,,,"));
@@ -206,13 +213,19 @@ TEST_F(BatchCommandTest, AFileThatCannotBeReadOrWrittenEndsTheBatch) {
     int Code;
     const char* Err;
   } cases[] = {
-      {{"select", "batch", dir.filePath("missing.csv")}, 2, "cannot read \"%1/missing.csv\": No such file or directory"},
-      {{"select", "batch", Write("header.csv", "name,price\nflow,1\n")}, 2,
+      {{"select", "batch", dir.filePath("missing.csv")},
+       2,
+       "cannot read \"%1/missing.csv\": No such file or directory"},
+      {{"select", "batch", Write("header.csv", "name,price\nflow,1\n")},
+       2,
        "cannot read \"%1/header.csv\": the header names no field of a duty"},
-      {{"select", "batch", Write("ok.csv", "type\nflow\n"), "--out", dir.filePath("no/such/records")}, 1,
+      {{"select", "batch", Write("ok.csv", "type\nflow\n"), "--out", dir.filePath("no/such/records")},
+       1,
        "cannot write \"%1/no/such/records\": No such file or directory"},
       {{"select", "batch", Write("ok.csv", "type\nflow\n"), "--jobs", "0"}, 2, "--jobs \"0\" is not a number 1..64"},
-      {{"select", "batch", Write("ok.csv", "type\nflow\n"), "--format", "xml"}, 2, "--format \"xml\" is not jsonl or csv"},
+      {{"select", "batch", Write("ok.csv", "type\nflow\n"), "--format", "xml"},
+       2,
+       "--format \"xml\" is not jsonl or csv"},
       {{"select", "batch", "--yes"}, 2, "give the duties file first"},
   };
   for (const auto& c : cases) {
@@ -220,8 +233,7 @@ TEST_F(BatchCommandTest, AFileThatCannotBeReadOrWrittenEndsTheBatch) {
     EXPECT_EQ(r.Code, c.Code) << c.Args.join(' ').toStdString();
     QString err = QString::fromUtf8(c.Err);
     if (err.contains("%1")) err = err.arg(dir.path());
-    EXPECT_TRUE(QString::fromUtf8(r.Err).startsWith("select batch: " + err))
-        << r.Err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(r.Err).startsWith("select batch: " + err)) << r.Err.toStdString();
     EXPECT_TRUE(r.Out.isEmpty());
   }
   EXPECT_FALSE(QFile::exists(dir.filePath("no/such/records")));

@@ -2,12 +2,12 @@
 // screen would show, the unit systems and the texts record.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 

@@ -171,15 +171,16 @@ TEST(SelectCommand, SavedDutiesRunAgainAndOptionsOverrideTheirFields) {
                 .Out);
   const RunResult fill = RunCli({"select", "fill", "--duty", typical, "--receiver-start", "100", "--json"});
   ASSERT_EQ(fill.Code, 0) << fill.Err.toStdString();
-  EXPECT_EQ(fill.Out, RunCli({"select", "fill", "--air", "90", "--air-available", "250", "--inlet", "100",
-                              "--receiver-start", "100", "--receiver-final", "1000", "--receiver-capacity", "1.00",
-                              "--json"})
-                          .Out);
+  EXPECT_EQ(fill.Out,
+            RunCli({"select", "fill", "--air", "90", "--air-available", "250", "--inlet", "100", "--receiver-start",
+                    "100", "--receiver-final", "1000", "--receiver-capacity", "1.00", "--json"})
+                .Out);
 
   // A question the saved duty answers, and a refused entry the check reports as the options' would be.
   const QString transfer = dir.filePath("transfer.qduty");
   ASSERT_EQ(RunCli(kTransfer + QStringList{"--yes", "--save-duty", transfer}).Code, 0);
-  EXPECT_EQ(RunCli({"select", "--duty", transfer, "--json"}).Out, RunCli(kTransfer + QStringList{"--yes", "--json"}).Out);
+  EXPECT_EQ(RunCli({"select", "--duty", transfer, "--json"}).Out,
+            RunCli(kTransfer + QStringList{"--yes", "--json"}).Out);
   const RunResult refused = RunCli({"select", "--duty", typical, "--outlet", "2OO"});
   EXPECT_EQ(refused.Code, 2);
   EXPECT_EQ(refused.Err, "2OO is not valid value\n");
@@ -196,11 +197,14 @@ TEST(SelectCommand, ADutyFileThatCannotBeReadOrWrittenIsReported) {
     int Code;
     QString Error;
   } cases[] = {
-      {{"select", "--duty", bad.fileName()}, 2,
+      {{"select", "--duty", bad.fileName()},
+       2,
        QStringLiteral(R"(select: cannot read the duty "%1": entry "outlet" must be text, as typed, not 200)")
            .arg(bad.fileName())},
-      {{"select", "--duty", dir.filePath("none.qduty")}, 2,
-       QStringLiteral(R"(select: cannot read the duty "%1": No such file or directory)").arg(dir.filePath("none.qduty"))},
+      {{"select", "--duty", dir.filePath("none.qduty")},
+       2,
+       QStringLiteral(R"(select: cannot read the duty "%1": No such file or directory)")
+           .arg(dir.filePath("none.qduty"))},
       {{"select", "--duty", ""}, 2, "select: --duty needs a file name"},
       {kTypical + QStringList{"--save-duty", dir.filePath("no/such/d.qduty")}, 1,
        QStringLiteral(R"(select: cannot write "%1": No such file or directory)").arg(dir.filePath("no/such/d.qduty"))},

@@ -1,24 +1,24 @@
-#include <gtest/gtest.h>
+#include "graphs/gb_graph1_form.h"
 
-#include <QScreen>
 #include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMimeData>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "graphs/adjust_air_drive_form.h"
-#include "graphs/gb_graph1_form.h"
 #include "graphs/model_data_form.h"
 #include "platform/clipboard.h"
 #include "tests/graphs/graphs_test_support.h"

@@ -1,3 +1,5 @@
+#include "graphs/image_display_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -9,7 +11,6 @@
 #include <QTemporaryDir>
 
 #include "graphs/gb_graph1_form.h"
-#include "graphs/image_display_form.h"
 #include "performance/graph_settings.h"
 #include "performance/operating_point.h"
 #include "platform/clipboard.h"

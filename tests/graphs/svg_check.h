@@ -62,8 +62,8 @@ inline double SvgDifference(const QByteArray& svg, const QImage& bitmap) {
   }
   const QSize quarter = bitmap.size() / 4;
   const QImage a = rendered.scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  const QImage b = bitmap.convertToFormat(QImage::Format_RGB32)
-                       .scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage b =
+      bitmap.convertToFormat(QImage::Format_RGB32).scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   double sum = 0;
   for (int y = 0; y < quarter.height(); ++y)
     for (int x = 0; x < quarter.width(); ++x) {

@@ -65,9 +65,9 @@ TEST(DutyFormat, WritesTheDocumentedObjectWithTheTypesEntriesInScreenOrder) {
 }
 
 TEST(DutyFormat, UnknownFieldsAreIgnoredAndMissingOnesTakeTheScreensOpeningValues) {
-  const DutyReading reading = ReadDutyJson(
-      R"({"format": "quorin-duty", "version": 1, "type": "fill", "metric": true, "comment": "enquiry 42",)"
-      R"( "entries": {"inlet": "70", "pressure": "9", "supply-min": "5"}, "gas": "natural gas"})");
+  const DutyReading reading =
+      ReadDutyJson(R"({"format": "quorin-duty", "version": 1, "type": "fill", "metric": true, "comment": "enquiry 42",)"
+                   R"( "entries": {"inlet": "70", "pressure": "9", "supply-min": "5"}, "gas": "natural gas"})");
   ASSERT_TRUE(reading.Duty) << reading.Message.toStdString();
   const TypedDuty& duty = *reading.Duty;
   EXPECT_EQ(duty.Type, kAppFillCyl);
@@ -95,7 +95,8 @@ TEST(DutyFormat, InvalidFilesAreRefusedNamingTheField) {
       {R"({"format": "quorin-duty", "version": 1)", "not JSON: invalid termination by number at character 38"},
       {"[1, 2]", "not a duty: the JSON is not an object"},
       {R"({"version": 1})", R"(not a duty: "format" must be "quorin-duty")"},
-      {R"({"format": "quorin-duty", "version": 2})", R"("version" 2 is not one this program reads: it reads version 1)"},
+      {R"({"format": "quorin-duty", "version": 2})",
+       R"("version" 2 is not one this program reads: it reads version 1)"},
       {R"({"format": "quorin-duty", "version": "1"})", R"("version" must be a whole number, not "1")"},
       {R"({"format": "quorin-duty", "version": 1.5})", R"("version" must be a whole number, not 1.5)"},
       {R"({"format": "quorin-duty", "version": 1, "type": "pump"})",

@@ -57,8 +57,8 @@ TEST(DutyRun, EachOutcomeWithItsMessageAndResults) {
   ASSERT_EQ(listed.Outcome, DutyOutcome::Listed);
   EXPECT_EQ(listed.Message, QString());
   // The very search the screen runs for the same duty.
-  const SearchOutcome direct =
-      RunSelection(*CheckDuty(typical).Duty, [](const QString&, platform::MessageButtons) { return false; }, measure);
+  const SearchOutcome direct = RunSelection(
+      *CheckDuty(typical).Duty, [](const QString&, platform::MessageButtons) { return false; }, measure);
   ASSERT_TRUE(listed.Search);
   EXPECT_EQ(listed.Search->Lines(), direct.Lines());
 

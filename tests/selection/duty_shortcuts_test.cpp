@@ -177,14 +177,15 @@ TEST_F(DutyShortcutsTest, AFileThatCannotBeReadOrWrittenChangesNothing) {
   Press(Qt::Key_S, dir.filePath("no/such/folder/d.qduty"));
   Press(Qt::Key_S, QString());
   EXPECT_EQ(dialogs->FileQuestions.size(), 5u);
-  EXPECT_EQ(dialogs->Texts(),
-            QStringList({QStringLiteral("The duty %1 could not be opened:\r\"version\" 2 is not one this program reads: "
-                                        "it reads version 1")
-                             .arg(bad),
-                         QStringLiteral("The duty %1 could not be opened:\rNo such file or directory")
-                             .arg(dir.filePath("missing.qduty")),
-                         QStringLiteral("The duty could not be saved to %1:\rNo such file or directory")
-                             .arg(dir.filePath("no/such/folder/d.qduty"))}));
+  EXPECT_EQ(
+      dialogs->Texts(),
+      QStringList({QStringLiteral("The duty %1 could not be opened:\r\"version\" 2 is not one this program reads: "
+                                  "it reads version 1")
+                       .arg(bad),
+                   QStringLiteral("The duty %1 could not be opened:\rNo such file or directory")
+                       .arg(dir.filePath("missing.qduty")),
+                   QStringLiteral("The duty could not be saved to %1:\rNo such file or directory")
+                       .arg(dir.filePath("no/such/folder/d.qduty"))}));
   for (const RecordedMessage& m : dialogs->Messages) EXPECT_EQ(m.Kind, platform::MessageKind::Error);
   EXPECT_EQ(dialogs->Beeps, 3);
   EXPECT_EQ(form->ScreenDuty(), before);

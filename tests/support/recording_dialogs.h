@@ -39,7 +39,7 @@ class RecordingDialogs : public platform::Dialogs {
   std::deque<bool> PrinterChoices;        // default when empty: accept
   QString PdfPath;                        // where an accepted print dialog sends output
   std::vector<RecordedFileQuestion> FileQuestions;
-  std::deque<QString> FileNames;          // the answers to file questions; default when empty: cancel
+  std::deque<QString> FileNames;          // the file dialogs' answers; default when empty: cancel
 };
 
 // Installs a fresh recorder for the lifetime of the object.
