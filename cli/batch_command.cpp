@@ -261,7 +261,8 @@ int RunSelectBatchCommand(const QStringList& args) {
 
   int row = 0;
   bool more = jsonl ? any : lines.Next(line, tooLong);
-  while (more) {
+  // Once the records cannot be written no more duties are started.
+  while (more && written) {
     std::vector<BatchRow> chunk;
     while (more && chunk.size() < static_cast<size_t>(kChunkRows)) {
       BatchRow r;
