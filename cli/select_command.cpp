@@ -27,7 +27,7 @@ constexpr const char* kSelectHelp =
     "  select transfer --air P --air-available Q --supply-start P --supply-min P --supply-capacity V\n"
     "                  --receiver-start P --receiver-final P --receiver-capacity V\n"
     "  select empty    --air P --air-available Q --supply-start P --supply-min P --supply-capacity V --outlet P\n"
-    "  select batch DUTIES [--out FILE] [--format jsonl|csv] [--jobs N] [--yes]\n"
+    "  select batch    DUTIES [--out FILE] [--format jsonl|csv] [--jobs N] [--yes]\n"
     "                  every duty of a CSV or JSONL file, or - for standard input (see select batch --help)\n"
     "Entries are typed as on the screen: psig, scfm and ft3, or barg, nl/min and litres with --metric.\n"
     "  --metric          entries and list lines in barg, nl/min and litres\n"
