@@ -9,7 +9,9 @@
 #include "controls/hidden_button_guard.h"
 #include "catalogue/shared_state.h"
 #include "offices/offices.h"
+#include "report/duty_report_form.h"
 #include "screens/images_form.h"
+#include "selection/selection_form.h"
 
 namespace {
 
@@ -54,6 +56,10 @@ FormSet::FormSet(const StartUpOptions& options) {
   qApp->installEventFilter(new HiddenButtonGuard(mainForm_));
   mainForm_->SetScreens([this](const QString& className) { return Screen(className); });
   mainForm_->SetPictureStore(Find<TgbImagesForm>());
+  if (auto* selection = Find<TgasBoostSelectionForm>())
+    selection->SetReportAction([selection](const SearchOutcome& outcome,
+                                           const std::array<QString, kSelectionEntryCount>& entryTexts,
+                                           int model) { OpenDutyReport(outcome, entryTexts, model, selection); });
 }
 
 // Forms go in the reverse order of their creation, the main window last.

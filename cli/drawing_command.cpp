@@ -24,8 +24,8 @@ int RunDrawingCommand(const QStringList& args) {
   if (!modelText) return Fail(kExitInvalid, QStringLiteral("--model is required\n") + kDrawingHelp);
   const std::optional<int> model = ParseModelOption(*modelText);
   if (!model)
-    return Fail(kExitInvalid,
-                QStringLiteral("\"%1\" is not a model: give 1..44 or a designation such as KV-15").arg(*modelText));
+    return Fail(kExitInvalid, QStringLiteral("\"%1\" is not a model: give 1..44 or a designation such as KV-15")
+                                  .arg(platform::EchoedText(*modelText)));
   const std::optional<QString> out = options.Value("out");
   const bool texts = options.Flag("texts");
   if (!out && !texts) return Fail(kExitInvalid, QStringLiteral("give --out FILE.png or --texts\n") + kDrawingHelp);

@@ -38,13 +38,14 @@ int RunGraphCommand(const QStringList& args) {
   if (!modelText) return Fail(kExitInvalid, QStringLiteral("graph: --model is required\n") + kGraphHelp);
   const std::optional<int> model = ParseModelOption(*modelText);
   if (!model)
-    return Fail(kExitInvalid,
-                QStringLiteral("graph: \"%1\" is not a model number 1..44 or designation").arg(*modelText));
+    return Fail(kExitInvalid, QStringLiteral("graph: \"%1\" is not a model number 1..44 or designation")
+                                  .arg(platform::EchoedText(*modelText)));
 
   double air = 90;
   if (const std::optional<QString> text = options.Value("air")) {
     const std::optional<double> value = ParseNumberOption(*text);
-    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: --air \"%1\" is not a number").arg(*text));
+    if (!value)
+      return Fail(kExitInvalid, QStringLiteral("graph: --air \"%1\" is not a number").arg(platform::EchoedText(*text)));
     if (*value < kMinimumAirSetting)
       return Fail(kExitInvalid,
                   QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig."));
@@ -54,7 +55,9 @@ int RunGraphCommand(const QStringList& args) {
   double inletScale = 1.0;
   if (const std::optional<QString> text = options.Value("inlet-scale")) {
     const std::optional<double> value = ParseNumberOption(*text);
-    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: --inlet-scale \"%1\" is not a number").arg(*text));
+    if (!value)
+      return Fail(kExitInvalid,
+                  QStringLiteral("graph: --inlet-scale \"%1\" is not a number").arg(platform::EchoedText(*text)));
     if (!(*value > 0)) return Fail(kExitInvalid, QStringLiteral("graph: --inlet-scale must be above 0"));
     inletScale = *value;
   }
@@ -62,7 +65,7 @@ int RunGraphCommand(const QStringList& args) {
   int gas = 0;
   if (const std::optional<QString> text = options.Value("gas")) {
     const std::optional<int> value = ParseGasOption(*text);
-    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: unknown gas \"%1\"").arg(*text));
+    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: unknown gas \"%1\"").arg(platform::EchoedText(*text)));
     gas = *value;
   }
 

@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/report_option.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "selection/duty_format.h"
@@ -37,7 +38,11 @@ constexpr const char* kSelectHelp =
     "  --yes             answer every question of the search OK or Yes (without it a question ends with exit 3)\n"
     "  --json            the list's lines and each result's figures (always imperial) as JSON\n"
     "  --print FILE.pdf  also print the list as \"Print List\" does\n"
-    "  --office K        the office (index from 0) whose lines head and close the printed list\n"
+    "  --office K        the office (index from 0) whose lines head and close the printed list or report\n"
+    "  --report FILE.pdf the duty report of --model M (a listed model's number or designation)\n"
+    "  --specific-power KW  with --report: the air supply's kW per 100 scfm (per Nm3/min with --metric)\n"
+    "  --energy-price P  with --specific-power: the price of a kWh, for the report's energy cost estimate\n"
+    "  --currency TEXT   with --energy-price: the price's currency as it is to be printed\n"
     "  --duty FILE.qduty  the duty saved in a file (the screen's Ctrl+S); TYPE may then be left out, and\n"
     "                    the entries and options given beside it override the file's\n"
     "  --save-duty FILE.qduty  also write the duty as given to a file, which --duty and the screen's Ctrl+O read";
@@ -117,7 +122,8 @@ int RunSelectCommand(const QStringList& args) {
         args.front().startsWith(QLatin1String("--")) ? DutyFileArgument(args) : std::nullopt;
     if (!path)
       return Refuse(
-          QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n").arg(args.front()) +
+          QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n")
+                  .arg(platform::EchoedText(args.front())) +
           kSelectHelp);
     QString message;
     saved = ReadDutyArgument(*path, message);
@@ -127,7 +133,7 @@ int RunSelectCommand(const QStringList& args) {
   }
 
   const std::vector<SelectionEntry>& entries = EntriesRead(*type);
-  QStringList valueOptions = {"gas", "print", "office", "duty", "save-duty"};
+  QStringList valueOptions = QStringList{"gas", "print", "office", "duty", "save-duty"} + ReportValueOptions();
   for (SelectionEntry e : entries) valueOptions << EntryOptionName(e);
   Arguments options(valueOptions, {"ignore-air", "ignore-flow", "metric", "yes", "json"});
   if (const std::optional<int> exitCode = ParseCommandOptions(options, optionArgs, kSelectHelp)) return *exitCode;
@@ -152,7 +158,7 @@ int RunSelectCommand(const QStringList& args) {
     const std::optional<int> gas = ParseGasOption(*text);
     if (!gas)
       return Refuse(QStringLiteral("--gas \"%1\" is not a gas: give 0..6 or one of %2")
-                        .arg(*text, GasNames().join(QStringLiteral(", "))));
+                        .arg(platform::EchoedText(*text), GasNames().join(QStringLiteral(", "))));
     duty.GasType = *gas;
   }
   for (SelectionEntry e : entries) {
@@ -168,10 +174,14 @@ int RunSelectCommand(const QStringList& args) {
   if (!check.Duty) return Fail(kExitInvalid, check.Message);
 
   const std::optional<QString> pdf = options.Value("print");
-  if (options.Has("office") && !pdf) return Refuse(QStringLiteral("--office goes with --print"));
-  if (pdf) {
-    if (pdf->isEmpty()) return Refuse(QStringLiteral("--print needs a file name"));
-    if (const QString error = ChooseStartUpOffice(options); !error.isEmpty()) return Refuse(error);
+  const bool reportWanted = options.Has("report");
+  if (options.Has("office") && !pdf && !reportWanted)
+    return Refuse(QStringLiteral("--office goes with --print or --report"));
+  if (pdf && pdf->isEmpty()) return Refuse(QStringLiteral("--print needs a file name"));
+  if (const std::optional<int> refused = CheckReportOptions(options)) return *refused;
+  if (pdf || reportWanted) {
+    if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
+      return Fail(refusal->Code, QStringLiteral("select: ") + refusal->Message);
   }
   if (const std::optional<QString> path = options.Value("save-duty")) {
     if (path->isEmpty()) return Refuse(QStringLiteral("--save-duty needs a file name"));
@@ -189,16 +199,16 @@ int RunSelectCommand(const QStringList& args) {
   else
     PrintTable(outcome);
 
+  // The screen prints its entries as they stand, corrected by the search.
+  SelectionReport report;
+  report.Type = duty.Type;
+  report.Metric = duty.Metric;
+  report.GasType = duty.GasType;
+  for (SelectionEntry e : entries) report.EntryTexts[static_cast<size_t>(e)] = duty.EntryText(e).trimmed();
+  for (const EntryCorrection& c : outcome.Corrections)
+    report.EntryTexts[static_cast<size_t>(c.Entry)] =
+        c.Text.isEmpty() ? report.EntryTexts[static_cast<size_t>(SelectionEntry::Inlet)] : c.Text;
   if (pdf) {
-    // The screen prints its entries as they stand, corrected by the search.
-    SelectionReport report;
-    report.Type = duty.Type;
-    report.Metric = duty.Metric;
-    report.GasType = duty.GasType;
-    for (SelectionEntry e : entries) report.EntryTexts[static_cast<size_t>(e)] = duty.EntryText(e).trimmed();
-    for (const EntryCorrection& c : outcome.Corrections)
-      report.EntryTexts[static_cast<size_t>(c.Entry)] =
-          c.Text.isEmpty() ? report.EntryTexts[static_cast<size_t>(SelectionEntry::Inlet)] : c.Text;
     report.TransferNote = outcome.TransferNote;
     report.Lines = outcome.Lines();
     platform::Printer printer;
@@ -206,5 +216,5 @@ int RunSelectCommand(const QStringList& args) {
     if (!PrintSelectionList(printer, report, SelectedOffice(), platform::ShortDateToday()))
       return Fail(kExitFailure, QStringLiteral("select: cannot write \"%1\": %2").arg(*pdf, printer.ErrorString()));
   }
-  return kExitSuccess;
+  return WriteReportOption(options, outcome, report.EntryTexts);
 }

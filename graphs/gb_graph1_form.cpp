@@ -46,31 +46,6 @@ bool ShowsGraph(int displayState) {
   return displayState == kDisplayGraphImperial || displayState == kDisplayGraphMetric;
 }
 
-QStringList ModelTypeLines(const TPumpRecord& model) {
-  QStringList lines;
-  if (model.Construction == QLatin1String("SA")) {
-    lines << QStringLiteral("  Single acting") << QStringLiteral("  Single stage");
-  } else if (model.Construction == QLatin1String("DA")) {
-    lines << QStringLiteral("  Double acting") << QStringLiteral("  Single stage");
-  } else if (model.Construction == QLatin1String("TS")) {
-    lines << QStringLiteral("  Double acting") << QStringLiteral("  Two stage");
-  }
-  switch (model.AirHeads) {
-    case 1:
-      lines << QStringLiteral("  Single air head");
-      break;
-    case 2:
-      lines << QStringLiteral("  Double air head");
-      break;
-    case 3:
-      lines << QStringLiteral("  Triple air head");
-      break;
-    default:
-      break;
-  }
-  return lines;
-}
-
 DisplayButtonCaptions CaptionsForDisplayState(int displayState) {
   switch (displayState) {
     case kDisplayGraphImperial:
@@ -355,7 +330,7 @@ void TgbGraph1Form::PrintBitBtnClick() {
   SetDataSheetMargins();
   platform::Printer& printer = PrintDialog1();
   if (!platform::AppDialogs().ChoosePrinter(printer)) return;
-  if (!PrintDataSheet(printer, PerformanceGraphImage.Image, SelectedOffice(), platform::ShortDateToday()))
+  if (!PrintDataSheet(printer, PerformanceGraphRepaint, SelectedOffice(), platform::ShortDateToday()))
     platform::AppDialogs().BeepAndMessage(platform::MessageKind::Error,
                                           printer.FailureMessage(kDataSheetPrintFailed),
                                           platform::MessageButtons::Ok);

@@ -130,7 +130,9 @@ TGasBoosterIntroductionForm::TGasBoosterIntroductionForm(QWidget* parent) : QDia
 
 void TGasBoosterIntroductionForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;  // restored by the window system: it stays where it was
+  form_style::CentreOnScreen(*this);
+  FormShow();
 }
 
 void TGasBoosterIntroductionForm::FormShow() {

@@ -22,9 +22,10 @@ class Dialogs {
   virtual bool ChoosePrinter(Printer& printer) = 0;
   // The open or save dialog: the file name chosen, empty when the user cancels.
   // `filter` as file dialogs take it ("Duties (*.qduty)"); `suffix` is added to a
-  // name saved without one. Without a window system nothing is asked.
+  // name saved without one; `suggested` (a file or a folder) is where the dialog starts,
+  // else the folder of the last file chosen. Without a window system nothing is asked.
   virtual QString AskFileName(FileQuestion /*question*/, const QString& /*title*/, const QString& /*filter*/,
-                              const QString& /*suffix*/) {
+                              const QString& /*suffix*/, const QString& /*suggested*/ = QString()) {
     return QString();
   }
 

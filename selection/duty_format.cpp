@@ -9,6 +9,7 @@
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/numeric_entry.h"
+#include "platform/echoed_text.h"
 #include "platform/json_writer.h"
 #include "platform/numbers.h"
 #include "platform/output_file.h"
@@ -50,7 +51,8 @@ constexpr qint64 kMaxDutyFileBytes = 1 << 20;
 
 DutyReading Refused(const QString& message) { return {std::nullopt, message}; }
 
-QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+// A file's text in a message: a long one is cut short, as every echoed value is.
+QString Quoted(const QString& text) { return QLatin1Char('"') + platform::EchoedText(text) + QLatin1Char('"'); }
 
 // A JSON value as the message shows it.
 QString Shown(const QJsonValue& value) {

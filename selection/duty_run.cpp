@@ -6,7 +6,7 @@ QString Printable(QString text) { return text.replace(QLatin1Char('\r'), QLatin1
 
 }  // namespace
 
-DutyCheck CheckDuty(const TypedDuty& typed) {
+DutyCheck CheckDuty(const TypedDuty& typed, EntryEcho echo) {
   SelectionDuty duty;
   duty.Type = typed.Type;
   duty.Metric = typed.Metric;
@@ -14,7 +14,7 @@ DutyCheck CheckDuty(const TypedDuty& typed) {
   duty.IgnoreAirAvailable = typed.IgnoreAir;
   duty.IgnoreFlowRate = typed.IgnoreFlow;
   for (SelectionEntry e : EntriesRead(duty.Type)) {
-    const EntryReading reading = ReadEntryText(typed.EntryText(e), KindOf(e), duty.Metric);
+    const EntryReading reading = ReadEntryText(typed.EntryText(e), KindOf(e), duty.Metric, echo);
     if (!reading.Value) return {std::nullopt, reading.Message};
     DutyValue(duty, e) = *reading.Value;
   }

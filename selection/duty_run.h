@@ -13,8 +13,8 @@ struct DutyCheck {
   QString Message;  // the first refused entry's message, as the screen shows it
 };
 // The entries the type reads, each read as the screen reads its edit; the first
-// refused one ends the check.
-DutyCheck CheckDuty(const TypedDuty& duty);
+// refused one ends the check. Outside the screen a long refused text is cut short.
+DutyCheck CheckDuty(const TypedDuty& duty, EntryEcho echo = EntryEcho::Abbreviated);
 
 enum class DutyOutcome : std::uint8_t {
   Listed,    // models listed

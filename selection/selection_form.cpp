@@ -41,6 +41,7 @@ constexpr int kLabelGap = 4;
 constexpr int kNoticeMs = 1000;
 const std::vector<std::int32_t> kListTabStops{24, 156, 250, 350, 450, 800};
 constexpr double kTabStopFactor = 3.55;
+constexpr int kListItemHeight = 18;
 
 // Which application types show an edit, one bit per type.
 constexpr unsigned TypeBit(std::uint8_t type) { return 1u << type; }
@@ -205,7 +206,20 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   gasBoostSelectionForm = this;
   setObjectName(QStringLiteral("TgasBoostSelectionForm"));
   form_style::SetUpForm(*this, kSelectionFormCaption, kSelectionFormWidth, kSelectionFormHeight);
+  // In this order: what is made later lies over what was made before.
+  MakeSchematic();
+  MakeEntries();
+  MakeTypeChoice();
+  MakeResultList();
+  MakeOptions();
+  MakeButtons();
+  SetKeyboardOrder();
+  CreateReportButton();
+  AddDutyShortcuts();
+  FormCreate();
+}
 
+void TgasBoostSelectionForm::MakeSchematic() {
   // The schematic lies beneath the edits and labels that sit over it.
   SelectionLayoutImage = new ImageControl(this, QStringLiteral("SelectionLayoutImage"), {8, 4, 669, 245});
 
@@ -223,7 +237,10 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
     NextStartPsiLabel->setPalette(palette);
   }
   NextStartPsiLabel->hide();
+}
 
+// The edits of the duty with their labels, over the schematic.
+void TgasBoostSelectionForm::MakeEntries() {
   for (const EntryLayout& e : kEntries) {
     auto* label = form_style::MakeLabel(this, {e.At.x() - kLabelGap - kLabelWidth, e.At.y(), kLabelWidth, kEditHeight},
                                         QString::fromLatin1(e.Imperial), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
@@ -260,7 +277,10 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   OutStartPsigLabel = EntryLabel(SelectionEntry::ReceiverStart);
   OutFinalPsigLabel = EntryLabel(SelectionEntry::ReceiverFinal);
   OutCapacityFt3Label = EntryLabel(SelectionEntry::ReceiverCapacity);
+}
 
+// The four application-type pictures and the list of types beside the schematic.
+void TgasBoostSelectionForm::MakeTypeChoice() {
   // Each type's plain and "x" pictures share a place, a hint and a handler.
   struct TypePictures {
     ImageControl** Plain;
@@ -294,7 +314,10 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   ApplicationTypeComboBox->setGeometry(680, 217, 108, 26);
   ApplicationTypeComboBox->addItems({"Flow", "Fill Cyl", "Transfer", "Empty Cyl"});
   connect(ApplicationTypeComboBox, &QComboBox::activated, this, &TgasBoostSelectionForm::ApplicationTypeComboBoxClick);
+}
 
+// The column headings, the result list, the searching notice over it and the note below.
+void TgasBoostSelectionForm::MakeResultList() {
   modelHdLabel = Heading(this, "modelHdLabel", 8, 140);
   modelHdLabel->setText(QStringLiteral("Model          Number      "));
   FlowrateHdLabel = Heading(this, "FlowrateHdLabel", 148, 92);
@@ -306,6 +329,7 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   SelectionTabListBox->setObjectName(QStringLiteral("SelectionTabListBox"));
   SelectionTabListBox->setGeometry(8, 296, 561, 221);
   SelectionTabListBox->setFont(form_style::ArialPixels(16));
+  SelectionTabListBox->SetItemHeight(kListItemHeight);
 
   searchingMemo = new ReadOnlyMemo(this);
   searchingMemo->setObjectName(QStringLiteral("searchingMemo"));
@@ -331,9 +355,14 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
                                  named_colour::Blue);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(form_style::ArialPixels(13));
+}
 
+// The units button, the instructions, the gas and the two selection options.
+void TgasBoostSelectionForm::MakeOptions() {
   metricImperialUnitsBitBtn =
       MakeButton(this, "metricImperialUnitsBitBtn", {580, 256, 205, 24}, QStringLiteral("Change to Metric &Units "));
+  connect(metricImperialUnitsBitBtn, &QPushButton::clicked, this,
+          &TgasBoostSelectionForm::metricImperialUnitsBitBtnClick);
   instructLabel = Band(this, "instructLabel", {580, 284, 205, 20}, QStringLiteral("Instructions"));
   InstructMemo = new ReadOnlyMemo(this);
   InstructMemo->setObjectName(QStringLiteral("InstructMemo"));
@@ -364,7 +393,9 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
                                       &TgasBoostSelectionForm::disableAirQtyLimitCheckBoxClick);
   disableFlowrateLimitCheckBox = option("disableFlowrateLimitCheckBox", 492, QStringLiteral(" Ignore flow rate setting"),
                                         &TgasBoostSelectionForm::disableFlowrateLimitCheckBoxClick);
+}
 
+void TgasBoostSelectionForm::MakeButtons() {
   PrintBitBtn = MakeButton(this, "PrintBitBtn", {8, 544, 129, 29}, QStringLiteral("&Print List"));
   ShowDrawingBitBtn = MakeButton(this, "ShowDrawingBitBtn", {144, 544, 133, 29}, QStringLiteral("Show &Drawing"));
   DrawGraphBitBtn = MakeButton(this, "DrawGraphBitBtn", {284, 544, 133, 29}, QStringLiteral("Show &Graph"));
@@ -379,9 +410,9 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   connect(DrawGraphBitBtn, &QPushButton::clicked, this, [this] { ShowDrawingBitBtnClick(DrawGraphBitBtn); });
   connect(ListSelectionsBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::ListSelectionsBitBtnClick);
   connect(MainMenuBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::MainMenuBitBtnClick);
-  connect(metricImperialUnitsBitBtn, &QPushButton::clicked, this,
-          &TgasBoostSelectionForm::metricImperialUnitsBitBtnClick);
+}
 
+void TgasBoostSelectionForm::SetKeyboardOrder() {
   // The keyboard visits the entries, the list and the buttons before the pictures and options.
   QWidget* order[] = {pAirDrivePsiEdit,
                       qAirScfmEdit,
@@ -406,9 +437,15 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
                       disableAirQtyLimitCheckBox,
                       disableFlowrateLimitCheckBox};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  AddDutyShortcuts();
+}
 
-  FormCreate();
+void TgasBoostSelectionForm::CreateReportButton() {
+  // "P" belongs to "Print List" on this screen: the report takes "R".
+  ReportBitBtn = MakeButton(this, "ReportBitBtn", {576, 544, 81, 29}, QStringLiteral("&Report..."));
+  ReportBitBtn->setToolTip(QStringLiteral("The duty report of the picked model: a PDF file or a printout"));
+  connect(ReportBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::ReportBitBtnClick);
+  setTabOrder(DrawGraphBitBtn, ReportBitBtn);
+  setTabOrder(ReportBitBtn, MainMenuBitBtn);
 }
 
 TgasBoostSelectionForm::~TgasBoostSelectionForm() {
@@ -670,6 +707,7 @@ void TgasBoostSelectionForm::ListSelectionsBitBtnClick() {
       EntryEdit(c.Entry)->setText(c.Text);
   }
   StoreInSharedState(outcome);
+  lastOutcome_ = outcome;
   if (outcome.End == SearchEnd::Refused)
     platform::AppDialogs().BeepAndMessage(outcome.MessageKind, outcome.Message, MessageButtons::Ok);
   if (outcome.End != SearchEnd::Listed) return;
@@ -713,12 +751,27 @@ void TgasBoostSelectionForm::PrintBitBtnClick() {
                                           MessageButtons::Ok);
 }
 
-void TgasBoostSelectionForm::ShowDrawingBitBtnClick(QObject* sender) {
+std::optional<int> TgasBoostSelectionForm::PickedModel() const {
   const int row = SelectionTabListBox->ItemIndex();
   const std::optional<int> model = row >= 0 && row < SelectionTabListBox->count()
                                        ? ModelOfLine(SelectionTabListBox->item(row)->text())
                                        : std::nullopt;
-  if (!model || *model < 1 || *model > kModelCount) {
+  if (!model || *model < 1 || *model > kModelCount) return std::nullopt;
+  return model;
+}
+
+void TgasBoostSelectionForm::ReportBitBtnClick() {
+  const std::optional<int> model = PickedModel();
+  if (!model) {
+    platform::AppDialogs().BeepAndMessage(MessageKind::Warning, kNoPumpSelectedPrint, MessageButtons::Ok);
+    return;
+  }
+  if (reportAction_) reportAction_(lastOutcome_, Report().EntryTexts, *model);
+}
+
+void TgasBoostSelectionForm::ShowDrawingBitBtnClick(QObject* sender) {
+  const std::optional<int> model = PickedModel();
+  if (!model) {
     platform::AppDialogs().BeepAndMessage(MessageKind::Warning, kNoPumpSelectedShow, MessageButtons::Ok);
     return;
   }

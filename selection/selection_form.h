@@ -8,7 +8,9 @@
 #include <QDialog>
 #include <QImage>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/canvas.h"
 #include "selection/duty_format.h"
@@ -80,6 +82,8 @@ class TgasBoostSelectionForm : public QDialog {
   void PrintBitBtnClick();
   // The handler of both ShowDrawingBitBtn and DrawGraphBitBtn, told apart by `sender`.
   void ShowDrawingBitBtnClick(QObject* sender);
+  // "Report...": the duty report of the picked model, through the report action.
+  void ReportBitBtnClick();
   // Saved duties: Ctrl+S writes the screen's duty to a .qduty file; Ctrl+O opens
   // one, shows it as typing it would and lists its selections. A file that cannot
   // be read or written is reported, and the screen stays as it was.
@@ -89,6 +93,16 @@ class TgasBoostSelectionForm : public QDialog {
   TypedDuty ScreenDuty() const;
   // Shows a duty as typing it would (type, units, the type's edits, gas, options), then lists.
   void ShowDuty(const TypedDuty& duty);
+
+  // What "Report..." does with the picked model of the last search: set by the
+  // report area above this screen, which opens its dialog.
+  using ReportAction = std::function<void(const SearchOutcome& outcome,
+                                          const std::array<QString, kSelectionEntryCount>& entryTexts, int model)>;
+  void SetReportAction(ReportAction action) { reportAction_ = std::move(action); }
+  // The last search as it ended, whose lines the list shows.
+  const SearchOutcome& LastOutcome() const { return lastOutcome_; }
+  // The model of the picked result line; none when no line or no result line is picked.
+  std::optional<int> PickedModel() const;
 
   // An entry in psig, scfm or ft3; sets Shared.EntryValid. A refused entry is
   // reported (beep, warning) and gets the focus; an edit not showing gives 0
@@ -186,6 +200,7 @@ class TgasBoostSelectionForm : public QDialog {
   QPushButton* DrawGraphBitBtn;
   QPushButton* ListSelectionsBitBtn;
   QPushButton* MainMenuBitBtn;
+  QPushButton* ReportBitBtn;
   QShortcut* SaveDutyShortcut;  // Ctrl+S
   QShortcut* OpenDutyShortcut;  // Ctrl+O
 
@@ -193,6 +208,14 @@ class TgasBoostSelectionForm : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The parts of the screen the constructor makes, in its order.
+  void MakeSchematic();
+  void MakeEntries();
+  void MakeTypeChoice();
+  void MakeResultList();
+  void MakeOptions();
+  void MakeButtons();
+  void SetKeyboardOrder();
   // The type handlers' common steps; `focus` false only while the form is created.
   void ShowApplicationType(std::uint8_t type, bool focus);
   void ShowUnitCaptions();
@@ -200,6 +223,8 @@ class TgasBoostSelectionForm : public QDialog {
   void PaintSchematic(std::uint8_t type);
   // The unit system and the unit button's caption, the edits left as they are.
   void SetUnits(bool metric);
+  // The "Report..." button, in the free strip between "List Selections" and "Main Menu".
+  void CreateReportButton();
   void AddDutyShortcuts();
 
   std::array<QLineEdit*, kSelectionEntryCount> entryEdits_{};
@@ -207,4 +232,6 @@ class TgasBoostSelectionForm : public QDialog {
   TimageDisplayForm* display_;
   std::unique_ptr<TimageDisplayForm> ownDisplay_;
   std::unique_ptr<platform::Printer> printer_;
+  SearchOutcome lastOutcome_;
+  ReportAction reportAction_;
 };

@@ -39,8 +39,8 @@ bool QtDialogs::ChoosePrinter(Printer& printer) {
 }
 
 QString QtDialogs::AskFileName(FileQuestion question, const QString& title, const QString& filter,
-                               const QString& suffix) {
-  QFileDialog dialog(QApplication::activeWindow(), title, lastFolder_, filter);
+                               const QString& suffix, const QString& suggested) {
+  QFileDialog dialog(QApplication::activeWindow(), title, suggested.isEmpty() ? lastFolder_ : suggested, filter);
   if (question == FileQuestion::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

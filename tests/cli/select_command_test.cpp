@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,7 +121,8 @@ TEST(SelectCommand, EntriesAndDutiesRefusedAsTheScreenRefusesThem) {
       {{"select", "pump"}, 2, "flow, fill, transfer or empty"},
       {kTypical + QStringList{"--gas", "Neon"}, 2, "Neon"},
       {kTypical + QStringList{"--office", "2"}, 2, "--office goes with --print"},
-      {with(kTransfer, "--supply-capacity", "0") + QStringList{"--yes"}, 2, "Supply cylinder capacity cannot be zero!"},
+      {with(kTransfer, "--supply-capacity", "0") + QStringList{"--yes"}, 2,
+       "There is not enough gas in the supply cylinder to fill\nthe outlet cylinder to the final pressure."},
   };
   for (const Case& c : cases) {
     const RunResult r = RunCli(c.Args);
@@ -216,6 +218,18 @@ TEST(SelectCommand, ADutyFileThatCannotBeReadOrWrittenIsReported) {
     EXPECT_TRUE(QString::fromUtf8(r.Err).startsWith(c.Error)) << r.Err.toStdString();
     EXPECT_TRUE(r.Out.isEmpty());
   }
+}
+
+TEST(SelectCommand, AListThatCannotBePrintedIsAFailure) {
+  QTemporaryDir dir;
+  // A folder that does not exist, and a folder where the file should be.
+  for (const QString& pdf : {dir.filePath("no/such/folder/list.pdf"), dir.path()}) {
+    const RunResult r = RunCli(kTypical + QStringList{"--print", pdf});
+    const QString err = QString::fromUtf8(r.Err);
+    EXPECT_EQ(r.Code, 1) << pdf.toStdString() << "\n" << err.toStdString();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("select: cannot write \"%1\": ").arg(pdf))) << err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("no")));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
+#include <vector>
 
 #include "drawings/drawing_bitmaps.h"
 
@@ -118,5 +120,37 @@ TEST(DrawingBitmaps, OverlaysMatchThePictureTheyCoverAlongTheirInnerEdges) {
       for (int y = 0; y < overlay.height(); ++y) check(0, y);
     if (o.RightEdge)
       for (int y = 0; y < overlay.height(); ++y) check(overlay.width() - 1, y);
+  }
+}
+
+// The fixing holes of the 8-inch side elevations are hidden outlines in the base frame:
+// nothing on the frame's rows may stick out past its two ends, as each variant is drawn
+// (the bare elevation, or an overlay over it).
+TEST(DrawingBitmaps, EightInchElevationsKeepTheirFixingHolesInsideTheBaseFrame) {
+  for (const char* overlay : {"", "E8KVD1overlayImage", "E8KVD28overlayImage"}) {
+    SCOPED_TRACE(*overlay ? overlay : "E8KVD2Image alone");
+    QImage elevation(440, 200, QImage::Format_RGB32);
+    elevation.fill(kWhite);
+    {
+      QPainter p(&elevation);
+      p.drawImage(0, 0, Bitmap("E8KVD2Image"));
+      if (*overlay) p.drawImage(226, 60, Bitmap(overlay));
+    }
+    // The frame's top and bottom lines: the black rows of its left part, below the booster.
+    const int column = 50;
+    std::vector<int> lines;
+    for (int y = 150; y < elevation.height(); ++y)
+      if (elevation.pixelColor(column, y) == Qt::black) lines.push_back(y);
+    ASSERT_EQ(lines.size(), 2u);
+    int start = column, end = column;
+    while (elevation.pixelColor(start - 1, lines[0]) == Qt::black) --start;
+    while (elevation.pixelColor(end + 1, lines[0]) == Qt::black) ++end;
+    std::vector<QPoint> outside;
+    for (int y = lines[0]; y <= lines[1]; ++y)
+      for (int x = 0; x < elevation.width(); ++x)
+        if ((x < start || x > end) && elevation.pixelColor(x, y) != kWhite) outside.emplace_back(x, y);
+    if (!outside.empty())
+      ADD_FAILURE() << outside.size() << " pixels past the frame's ends " << start << " and " << end
+                    << ", the first at (" << outside.front().x() << ", " << outside.front().y() << ")";
   }
 }

@@ -346,9 +346,25 @@ TEST_F(GraphScreenTest, PrintsTheDataSheetToTheChosenPdf) {
   // Telephone and fax on one line (the text reader shrinks the spaces between them).
   EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(Shared.Offices[2][6]) + " +" +
                                                QRegularExpression::escape(Shared.Offices[2][7]))));
-  // The graph is printed as a picture: its texts are not the page's text.
-  EXPECT_FALSE(text.contains("Gas Flow"));
+  // The graph is painted on the page as it is on the screen, in lines and text, no bitmap.
+  EXPECT_TRUE(text.contains("Gas Flow"));
+  EXPECT_TRUE(text.contains("Outlet pressure"));
+  EXPECT_TRUE(text.contains("Performance prediction and curves are for guidance only."));
+  EXPECT_TRUE(PdfImages(pdf).isEmpty()) << PdfImages(pdf).join(", ").toStdString();
   EXPECT_TRUE(dialogs->Messages.empty());
+
+  // A drawing, too: its texts on the page; only the outline pictures inside it are images.
+  ShowIn(2);
+  const QString drawing = dir.filePath("drawing.pdf");
+  dialogs->PdfPath = drawing;
+  form->PrintBitBtn->click();
+  const QString drawingText = PdfText(drawing);
+  EXPECT_TRUE(drawingText.contains(Shared.CurrentModel.Series.trimmed())) << drawingText.toStdString();
+  EXPECT_TRUE(drawingText.contains("mm")) << drawingText.toStdString();
+  for (const QString& image : PdfImages(drawing)) {
+    const QStringList size = image.split(' ');
+    EXPECT_LT(size[1].toInt(), 619) << image.toStdString();
+  }
 }
 
 TEST_F(GraphScreenTest, CancellingThePrintDialogPrintsNothing) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QAbstractItemView>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 
@@ -235,6 +236,18 @@ TEST_F(IntroductionFormTest, MemosPassTheFocusOn) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus == form_.CountryComboBox || focus == form_.MainMenuBitBtn)
         << (focus ? focus->objectName().toStdString() : "none");
+  }
+}
+
+// Centred on the screen at each opening, as every other screen, also after the user moved it.
+TEST_F(IntroductionFormTest, OpensCentredOnTheScreen) {
+  for (int opening = 0; opening < 2; ++opening) {
+    form_.show();
+    QApplication::processEvents();
+    const QRect available = form_.screen()->availableGeometry();
+    EXPECT_LE((form_.frameGeometry().center() - available.center()).manhattanLength(), 2) << opening;
+    form_.move(form_.pos() + QPoint(40, 30));
+    form_.hide();
   }
 }
 

@@ -26,8 +26,8 @@ bool RecordingDialogs::ChoosePrinter(platform::Printer& printer) {
 }
 
 QString RecordingDialogs::AskFileName(platform::FileQuestion question, const QString& title, const QString& filter,
-                                      const QString&) {
-  FileQuestions.push_back({question, title, filter});
+                                      const QString&, const QString& suggested) {
+  FileQuestions.push_back({question, title, filter, suggested});
   if (FileNames.empty()) return QString();
   const QString name = FileNames.front();
   FileNames.pop_front();

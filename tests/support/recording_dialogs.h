@@ -13,6 +13,7 @@ struct RecordedFileQuestion {
   platform::FileQuestion Question;
   QString Title;
   QString Filter;
+  QString Suggested;
 };
 
 struct RecordedMessage {
@@ -28,7 +29,7 @@ class RecordingDialogs : public platform::Dialogs {
                            platform::MessageButtons buttons) override;
   bool ChoosePrinter(platform::Printer& printer) override;
   QString AskFileName(platform::FileQuestion question, const QString& title, const QString& filter,
-                      const QString& suffix) override;
+                      const QString& suffix, const QString& suggested) override;
 
   void SetNextAnswer(platform::Answer answer) { Answers.push_back(answer); }
   QStringList Texts() const;
