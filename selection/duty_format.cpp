@@ -1,6 +1,5 @@
 #include "selection/duty_format.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -10,6 +9,7 @@
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/numeric_entry.h"
 #include "platform/echoed_text.h"
+#include "platform/input_file.h"
 #include "platform/json_writer.h"
 #include "platform/numbers.h"
 #include "platform/output_file.h"
@@ -245,13 +245,10 @@ std::string DutyJson(const TypedDuty& duty) {
 }
 
 DutyReading ReadDutyFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Refused(file.errorString());
-  if (file.size() > kMaxDutyFileBytes) return Refused(QStringLiteral("the file is too large to be a duty"));
-  const QByteArray bytes = file.read(kMaxDutyFileBytes + 1);
-  if (file.error() != QFileDevice::NoError) return Refused(file.errorString());
-  if (bytes.size() > kMaxDutyFileBytes) return Refused(QStringLiteral("the file is too large to be a duty"));
-  return ReadDutyJson(bytes);
+  const platform::FileBytes file =
+      platform::ReadRegularFile(path, kMaxDutyFileBytes, QStringLiteral("the file is too large to be a duty"));
+  if (!file.Error.isEmpty()) return Refused(file.Error);
+  return ReadDutyJson(file.Bytes);
 }
 
 QString WriteDutyFile(const TypedDuty& duty, const QString& path) {
