@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "tests/support/run_cli.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 
@@ -138,10 +139,7 @@ TEST(SelectCommand, PrintsTheListAsPrintListDoes) {
   const QString pdf = dir.filePath("list.pdf");
   const RunResult r = RunCli(kTransfer + QStringList{"--yes", "--print", pdf, "--office", "3"});
   ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-  QProcess text;
-  text.start("pdftotext", {"-layout", pdf, "-"});
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const QString page = QString::fromUtf8(text.readAllStandardOutput());
+  const QString page = PdfText(pdf);
   EXPECT_TRUE(page.contains("Gas Booster  Selection choices") || page.contains("Gas Booster Selection choices"));
   EXPECT_TRUE(page.contains("Cylinder supply charging vessel or cylinder"));
   // The corrected start pressures, as the screen's edits hold them after the search.
