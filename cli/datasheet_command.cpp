@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "graphs/data_sheet.h"
+#include "graphs/picture_bytes.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "platform/printer.h"
@@ -42,14 +43,13 @@ int RunDatasheetCommand(const QStringList& args) {
   const std::optional<QString> out = options.Value("out");
   if (!out || out->isEmpty()) return Refuse(QStringLiteral("--out FILE.pdf is required\n") + kDatasheetHelp);
 
-  QStringList warnings;
-  const PicturePainter picture = DataSheetPicture(*request, warnings);
-  PrintWarnings(warnings);
+  const PaintedPicture picture = DataSheetPicture(*request);
+  PrintWarnings(picture.Warnings);
 
   SetDataSheetMargins();
   platform::Printer printer;
   printer.SetPdfOutput(*out);
-  if (!PrintDataSheet(printer, picture, SelectedOffice(), platform::ShortDateToday()))
+  if (!PrintDataSheet(printer, picture.Repaint, SelectedOffice(), platform::ShortDateToday()))
     return Fail(kExitFailure, QStringLiteral("datasheet: cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
   return kExitSuccess;
 }

@@ -8,6 +8,7 @@
 #include "catalogue/shared_state.h"
 #include "drawings/dimension_primitives.h"
 #include "drawings/drawing_bitmaps.h"
+#include "drawings/model_drawing.h"
 
 using platform::Canvas;
 using platform::Picture;
@@ -25,7 +26,7 @@ struct PlacedText {
   QString Text;
 };
 
-int ModelNumber() { return Shared.CurrentModel.ModelNumber; }
+int ModelNumber() { return DrawingModelNumber(); }
 
 void DrawBitmap(Picture& image, int x, int y, const char* name) {
   Canvas c(image);

@@ -5,6 +5,7 @@
 #include "catalogue/shared_state.h"
 #include "drawings/dimension_primitives.h"
 #include "drawings/drawing_bitmaps.h"
+#include "drawings/model_drawing.h"
 
 using platform::Canvas;
 using platform::Picture;
@@ -52,7 +53,7 @@ void Leader(Picture& image, int x, int y, int dx, int dy, const char* text, int 
 
 void Note(Picture& image, int x, int y, const char* text) { DrawTextLines(image, x, y, Text(text)); }
 
-int Model() { return Shared.CurrentModel.ModelNumber; }
+int Model() { return DrawingModelNumber(); }
 
 const char* const kAirDriveInlet = "1/2\" NPT\rAir Drive Inlet";
 const char* const kExhaustMuffler = "Exhaust\rMuffler";

@@ -29,11 +29,12 @@ inline constexpr QPoint kNotWrittenOrigin{50, 150};
 // Whether the drawing shows millimetres: always, except in DisplayState 1 (inches).
 bool DrawingIsMetric();
 
-// Repaints the whole picture with the drawing of `model`, in millimetres when `metric`,
-// else in inches. The drawing routines read the model from CurrentModel: it stands
-// there while they draw and is put back after.
-void DrawModelDrawingOf(platform::Picture& image, const TPumpRecord& model, bool metric);
-
 // Repaints the whole picture with CurrentModel's drawing, in inches when DisplayState is 1
 // and in millimetres otherwise, and writes the designation as the title.
 void DrawModelDrawing(platform::Picture& image);
+// The same for a given model and units (millimetres when metric, else inches), whatever
+// the shared state holds; threads may draw side by side.
+void DrawModelDrawing(platform::Picture& image, const TPumpRecord& model, bool metric);
+// The model being drawn on this thread, for the routines that draw several models:
+// CurrentModel's number when a routine is called outside DrawModelDrawing.
+int DrawingModelNumber();

@@ -13,14 +13,6 @@ constexpr int kPictureRatioWidth = 617;
 constexpr int kPictureRatioHeight = 485;
 }  // namespace
 
-PicturePainter GraphPainter(GraphContent content) {
-  return [content = std::move(content)](platform::Picture& picture) { PaintGraph(picture, content); };
-}
-
-PicturePainter DrawingPainter(const TPumpRecord& model, bool metric) {
-  return [model, metric](platform::Picture& picture) { DrawModelDrawingOf(picture, model, metric); };
-}
-
 void SetDataSheetMargins() {
   LeftMargin = 0.5;
   RightMargin = 0.5;
@@ -28,7 +20,7 @@ void SetDataSheetMargins() {
   BottomMargin = 0;
 }
 
-std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const PicturePainter& picture,
+std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const PictureRepaint& picture,
                                               const TAddressData& office, const QString& date) {
   printer.SetTitle(kDataSheetDocumentTitle);
   if (!printer.BeginDoc()) return std::nullopt;
@@ -69,7 +61,7 @@ std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const 
   if (picture && right > PrintX && bottom > PrintY) {
     platform::VectorPicture vector(printer.PagePainter(), QRectF(PrintX, PrintY, right - PrintX, bottom - PrintY),
                                    kGraphImageWidth, kGraphImageHeight);
-    picture(vector.Get());
+    picture.Paint(vector.Get());
   }
 
   font.Bold = true;
@@ -114,17 +106,8 @@ std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts
   return request;
 }
 
-PicturePainter DataSheetPicture(const DataSheetRequest& request, QStringList& warnings) {
+PaintedPicture DataSheetPicture(const DataSheetRequest& request) {
+  if (request.Graph) return PaintGraphPicture({request.Model, request.Air, 1.0, request.Metric, request.Gas});
   SelectGasType(request.Gas);
-  Shared.ModelIndex = request.Model;
-  LoadModel(request.Model);
-  Shared.ShowDuty = false;
-  if (!request.Graph) return DrawingPainter(Shared.CurrentModel, !request.Inches);
-  Shared.GraphAirSetting = request.Air;
-  Shared.GraphInletScale = 1.0;
-  Shared.DisplayState = request.Metric ? kDisplayGraphMetric : kDisplayGraphImperial;
-  platform::Picture screen(kGraphImageWidth, kGraphImageHeight);
-  GraphContent content;
-  warnings << DrawGraphAtSettings(screen, nullptr, &content).Warnings();
-  return GraphPainter(std::move(content));
+  return PaintDrawingPicture(request.Model, request.Inches);
 }

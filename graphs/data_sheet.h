@@ -3,11 +3,10 @@
 // date, the picture of the Dimensions & Graphs screen and a contact line.
 #include <QRect>
 #include <QString>
-#include <functional>
 #include <optional>
 
 #include "catalogue/shared_state.h"
-#include "performance/graph_content.h"
+#include "graphs/picture_bytes.h"
 #include "platform/option_texts.h"
 #include "platform/printer.h"
 
@@ -31,18 +30,11 @@ struct DataSheetLayout {
 // The data sheet's margins: half an inch left, right and top, none at the bottom.
 void SetDataSheetMargins();
 
-// Paints the screen's 619 x 461 picture again on the picture it is given: the
-// sheet paints it through the page's painter, so lines stay lines and texts stay
-// text at any zoom, laid out as on the screen.
-using PicturePainter = std::function<void(platform::Picture&)>;
-
-// The painters of the screen's two pictures: a graph as computed, a model's drawing.
-PicturePainter GraphPainter(GraphContent content);
-PicturePainter DrawingPainter(const TPumpRecord& model, bool metric);
-
 // Prints the sheet on `printer` (its output already chosen) for `office`
 // with `date`; empty when the output could not be opened.
-std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const PicturePainter& picture,
+// The screen's 619 x 461 picture is painted again through the page's painter, so lines
+// stay lines and texts stay text at any zoom, laid out as on the screen.
+std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const PictureRepaint& picture,
                                               const TAddressData& office, const QString& date);
 
 // The text a failed print reports.
@@ -61,7 +53,6 @@ struct DataSheetRequest {
 // and gas; nullopt with the refusal, in the command line's words, when they do not fit.
 std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts& options,
                                                      platform::OptionError& error);
-// The Dimensions & Graphs screen's picture the sheet shows, set up in the shared state
-// as the screen leaves it; what the screen would have said while drawing it is added
-// to `warnings`.
-PicturePainter DataSheetPicture(const DataSheetRequest& request, QStringList& warnings);
+// The Dimensions & Graphs screen's picture the sheet shows, painted as the screen
+// paints it, with what the screen would have said while painting it.
+PaintedPicture DataSheetPicture(const DataSheetRequest& request);

@@ -249,7 +249,7 @@ void TgbGraph1Form::RedrawPicture() {
 
 void TgbGraph1Form::DrawDrawing() {
   DrawModelDrawing(PerformanceGraphImage);
-  PictureSource = DrawingPainter(Shared.CurrentModel, DrawingIsMetric());
+  PerformanceGraphRepaint = DrawingRepaint(Shared.CurrentModel, DrawingIsMetric());
   RefreshPicture();
 }
 
@@ -257,7 +257,7 @@ void TgbGraph1Form::DrawGraphSettings() {
   GraphPanelCaptions captions = PanelCaptions();
   GraphContent content;
   const GraphResult result = DrawGraphAtSettings(PerformanceGraphImage, &captions, &content);
-  PictureSource = GraphPainter(std::move(content));
+  PerformanceGraphRepaint = GraphRepaint(std::move(content));
   ShowPanelCaptions(captions);
   RefreshPicture();
   ShowGraphWarnings(result);
@@ -316,7 +316,10 @@ void TgbGraph1Form::AdjustAirDriveBitBtnClick() {
 
 void TgbGraph1Form::ShowDataBitBtnClick() { ModelDataDialog().exec(); }
 
-void TgbGraph1Form::CopyToClipboardBitBtnClick() { platform::CopyPictureToClipboard(PerformanceGraphImage.Image); }
+void TgbGraph1Form::CopyToClipboardBitBtnClick() {
+  platform::CopyPictureToClipboard(PerformanceGraphImage.Image,
+                                   PictureSvg(PerformanceGraphImage, PerformanceGraphRepaint));
+}
 
 // The memo hands the focus on by itself whenever it receives it.
 void TgbGraph1Form::ModelDetailsMemoEnter() { ModelDetailsMemo->PassFocusOn(); }
@@ -327,7 +330,7 @@ void TgbGraph1Form::PrintBitBtnClick() {
   SetDataSheetMargins();
   platform::Printer& printer = PrintDialog1();
   if (!platform::AppDialogs().ChoosePrinter(printer)) return;
-  if (!PrintDataSheet(printer, PictureSource, SelectedOffice(), platform::ShortDateToday()))
+  if (!PrintDataSheet(printer, PerformanceGraphRepaint, SelectedOffice(), platform::ShortDateToday()))
     platform::AppDialogs().BeepAndMessage(platform::MessageKind::Error,
                                           printer.FailureMessage(kDataSheetPrintFailed),
                                           platform::MessageButtons::Ok);

@@ -10,6 +10,7 @@
 #include "catalogue/pump_record.h"
 #include "graphs/data_sheet.h"
 #include "graphs/model_data_text.h"
+#include "graphs/picture_bytes.h"
 #include "performance/graph_drawing.h"
 #include "platform/canvas.h"
 
@@ -62,11 +63,12 @@ class TgbGraph1Form : public QDialog {
                          QWidget* parent = nullptr);
   ~TgbGraph1Form() override;
 
-  // The picture every drawing and graph is painted on, 619 x 461.
+  // The picture every drawing and graph is painted on, 619 x 461, and what paints
+  // it again as a vector (for the SVG that Copy puts beside the bitmap).
   platform::Picture PerformanceGraphImage;
-  // Paints that picture again as it now stands, on any picture: what the data
-  // sheet prints, as vectors. Set with every drawing of the picture.
-  PicturePainter PictureSource;
+  // Paints that picture again as it now stands, on any picture: what the data sheet
+  // prints and Copy puts on the clipboard as SVG, as vectors. Set with every drawing.
+  PictureRepaint PerformanceGraphRepaint;
 
   // Handlers.
   void FormCreate();

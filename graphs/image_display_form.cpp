@@ -64,14 +64,14 @@ void TimageDisplayForm::FormShow() {
     case kDisplayDrawingInches:
     case kDisplayDrawingMm:
       DrawModelDrawing(picture);
-      graphForm.PictureSource = DrawingPainter(Shared.CurrentModel, DrawingIsMetric());
+      graphForm.PerformanceGraphRepaint = DrawingRepaint(Shared.CurrentModel, DrawingIsMetric());
       break;
     case kDisplayGraphImperial:
     case kDisplayGraphMetric: {
       GraphPanelCaptions captions = GraphForm().PanelCaptions();
       GraphContent content;
       const GraphResult result = DrawSelectedModelGraph(picture, &captions, &content);
-      graphForm.PictureSource = GraphPainter(std::move(content));
+      graphForm.PerformanceGraphRepaint = GraphRepaint(std::move(content));
       GraphForm().ShowPanelCaptions(captions);
       ShowGraphWarnings(result);
       break;
@@ -82,6 +82,7 @@ void TimageDisplayForm::FormShow() {
   GraphForm().RefreshPicture();
   PerformanceGraphImage = picture;
   PerformanceGraphImage.TextLog = nullptr;
+  PerformanceGraphRepaint = graphForm.PerformanceGraphRepaint;
   PerformanceGraphView->setPixmap(QPixmap::fromImage(PerformanceGraphImage.Image));
 }
 
@@ -93,7 +94,9 @@ void TimageDisplayForm::flipUnitsBitBtnClick() {
 void TimageDisplayForm::printBitBtnClick() { GraphForm().PrintBitBtnClick(); }
 
 void TimageDisplayForm::CopyToClipboardBitBtnClick() {
-  if (!PerformanceGraphImage.Image.isNull()) platform::CopyPictureToClipboard(PerformanceGraphImage.Image);
+  if (!PerformanceGraphImage.Image.isNull())
+    platform::CopyPictureToClipboard(PerformanceGraphImage.Image,
+                                     PictureSvg(PerformanceGraphImage, PerformanceGraphRepaint));
 }
 
 void TimageDisplayForm::OkBitBtnClick() { done(form_style::kModalResultOk); }

@@ -1,9 +1,5 @@
 #include "offices/offices.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +15,7 @@
 #include "platform/echoed_text.h"
 #include "platform/app_paths.h"
 #include "platform/dialogs.h"
+#include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "platform/windows_ansi.h"
 
@@ -26,32 +23,6 @@ namespace {
 
 void ReportError(const QString& text) {
   platform::AppDialogs().Message(platform::MessageKind::Error, text, platform::MessageButtons::Ok);
-}
-
-// Opens `path` for reading when it names a regular file (or a link to one); empty
-// when open, else why not. A pipe or a device is never opened: a pipe waits for a
-// writer and a device such as /dev/zero has no end, either of which would hold the
-// start-up for ever. The open itself does not wait, in case the name was given to
-// a pipe after it was looked at.
-QString OpenRegularFile(QFile& file, const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  struct stat status {};
-  if (::stat(name.constData(), &status) != 0) return qt_error_string(errno);
-  if (S_ISDIR(status.st_mode)) return QStringLiteral("it is a folder");
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return QStringLiteral("it is a device, not a file");
-  if (S_ISFIFO(status.st_mode)) return QStringLiteral("it is a pipe, not a file");
-  if (!S_ISREG(status.st_mode)) return QStringLiteral("it is not a regular file");
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return qt_error_string(errno);
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return QStringLiteral("it is not a regular file");
-  }
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return file.errorString();
-  }
-  return QString();
 }
 
 QString TooLargeReason() {
@@ -162,7 +133,7 @@ void LoadOfficeFile() {
   Shared.Offices = {};
 
   QFile file(path);
-  QString unreadable = OpenRegularFile(file, path);
+  QString unreadable = platform::OpenRegularFile(file, path);
   if (unreadable.isEmpty() && file.size() > kMaxOfficeFileSize) unreadable = TooLargeReason();
   if (!unreadable.isEmpty()) {
     ReportError(QStringLiteral("The office address file\r%1\rcould not be read (%2).\rNo regional "
@@ -217,7 +188,7 @@ void LoadOfficeFile() {
 void ReadOfficeIndexFile() {
   const QString path = platform::UserFile(kOfficeIndexFileName);
   QFile file(path);
-  if (!OpenRegularFile(file, path).isEmpty()) {
+  if (!platform::OpenRegularFile(file, path).isEmpty()) {
     if (Shared.OfficeIndex < 0) Shared.OfficeIndex = 1;
   } else {
     const QByteArray bytes = file.read(4);

@@ -54,6 +54,9 @@ void Canvas::ApplyPen() {
   pen.setWidth(std::max(1, state_.CanvasPen.Width));
   pen.setStyle(state_.CanvasPen.Style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
   pen.setCapStyle(state_.CanvasPen.Width <= 1 ? Qt::SquareCap : Qt::RoundCap);
+  // A vector page or document draws the caps of every dash: a square cap would
+  // lengthen each dot by the pen's width and join the dots into a line.
+  if (!raster_ && state_.CanvasPen.Style == PenStyle::Dot) pen.setCapStyle(Qt::FlatCap);
   painter_->setPen(pen);
 }
 

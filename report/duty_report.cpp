@@ -345,7 +345,7 @@ void Dimensions(Pages& p, const SelectionResult& chosen, bool metric) {
   p.Band(QStringLiteral("Dimensions:  ") + chosen.Designation.trimmed() +
          (metric ? QStringLiteral(", in millimetres") : QStringLiteral(", in inches")));
   PictureAcross(p, kGraphImageWidth, kGraphImageHeight,
-                [&model, metric](platform::Picture& picture) { DrawModelDrawingOf(picture, model, metric); });
+                [&model, metric](platform::Picture& picture) { DrawModelDrawing(picture, model, metric); });
 }
 
 void PressureAgainstTime(Pages& p, const DutyReport& r, const SelectionResult& chosen) {

@@ -127,8 +127,9 @@ void TDutyReportForm::EnergyCheckBoxClick() {
 }
 
 void TDutyReportForm::BrowseBitBtnClick() {
-  const QString chosen = platform::AppDialogs().ChooseSaveFile(QStringLiteral("Write the duty report"),
-                                                               FileEdit->text(), QStringLiteral("PDF files (*.pdf)"));
+  const QString chosen =
+      platform::AppDialogs().AskFileName(platform::FileQuestion::Save, QStringLiteral("Write the duty report"),
+                                         QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"), FileEdit->text());
   if (chosen.isEmpty()) return;
   FileEdit->setText(chosen);
   FileRadioButton->setChecked(true);

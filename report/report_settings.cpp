@@ -1,11 +1,11 @@
 #include "report/report_settings.h"
 
-#include <QFile>
 #include <QStringList>
 #include <cmath>
 
 #include "platform/app_paths.h"
 #include "platform/echoed_text.h"
+#include "platform/input_file.h"
 #include "platform/numbers.h"
 #include "platform/output_file.h"
 
@@ -29,9 +29,10 @@ std::optional<double> PositiveNumber(const QString& text) {
 
 ReportSettings LoadReportSettings() {
   ReportSettings settings;
-  QFile file(platform::UserFile(kReportSettingsFile));
-  if (!file.open(QIODevice::ReadOnly)) return settings;
-  const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(QLatin1Char('\n'));
+  // The few settings lines; anything else under the name is passed over.
+  const platform::FileBytes file = platform::ReadRegularFile(platform::UserFile(kReportSettingsFile), 64 * 1024, {});
+  if (!file.Error.isEmpty()) return settings;
+  const QStringList lines = QString::fromUtf8(file.Bytes).split(QLatin1Char('\n'));
   for (const QString& line : lines) {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
     if (eq <= 0) continue;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QShowEvent>
 #include <cmath>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
+#include "selection/duty_format.h"
 
 namespace {
 
@@ -52,24 +54,23 @@ struct EntryLayout {
   QPoint At;
   const char* Imperial;
   const char* Metric;
-  const char* Default;
   unsigned Types;
 };
 
 // In the order the keyboard visits them: supply side first, then the outlet side.
 // clang-format off
 const EntryLayout kEntries[] = {
-  {SelectionEntry::AirDrive,         "pAirDrivePsiEdit",     "AirDrivePsigLabel",     {168, 20},  "Air Drive psig",      "Air Drive barg",        "90",    kAllTypes},
-  {SelectionEntry::AirAvailable,     "qAirScfmEdit",         "AirDriveFlowScfmLabel", {168, 48},  "Air Drive Flow scfm", "Air Drive Flow nl/min", "250",   kAllTypes},
-  {SelectionEntry::Inlet,            "pSupplyPsiEdit",       "GasInletPsigLabel",     {168, 112}, "Gas Inlet psig",      "Gas Inlet barg",        "100",   TypeBit(kAppFlow) | TypeBit(kAppFillCyl)},
-  {SelectionEntry::SupplyStart,      "InStartPsiEdit",       "InStartPsigLabel",      {168, 112}, "Initial psig",        "Initial barg",          "1000",  TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
-  {SelectionEntry::SupplyMin,        "InMinimumPsiEdit",     "InMinimumPsigLabel",    {168, 144}, "Minimum psig",        "Minimum barg",          "100",   TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
-  {SelectionEntry::SupplyCapacity,   "InCapacityFt3Edit",    "InCapacityFt3Label",    {168, 176}, "Capacity ft.3",       "Capacity litres",       "5.0",   TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
-  {SelectionEntry::Outlet,           "pOutletPsiEdit",       "OutletPsigLabel",       {556, 68},  "Outlet psig",         "Outlet barg",           "200",   TypeBit(kAppFlow) | TypeBit(kAppEmptyCyl)},
-  {SelectionEntry::FlowRequired,     "FlowrateReqdScfmEdit", "FlowRateScfmLabel",     {556, 100}, "Flow rate scfm",      "Flow rate nl/min",      "10.00", TypeBit(kAppFlow)},
-  {SelectionEntry::ReceiverStart,    "OutStartPsiEdit",      "OutStartPsigLabel",     {544, 80},  "Initial psig",        "Initial barg",          "100",   TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
-  {SelectionEntry::ReceiverFinal,    "OutFinalPsiEdit",      "OutFinalPsigLabel",     {544, 112}, "Final psig",          "Final barg",            "1000",  TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
-  {SelectionEntry::ReceiverCapacity, "OutCapacityFt3Edit",   "OutCapacityFt3Label",   {544, 144}, "Capacity ft.3",       "Capacity litres",       "1.00",  TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
+  {SelectionEntry::AirDrive,         "pAirDrivePsiEdit",     "AirDrivePsigLabel",     {168, 20},  "Air Drive psig",      "Air Drive barg",        kAllTypes},
+  {SelectionEntry::AirAvailable,     "qAirScfmEdit",         "AirDriveFlowScfmLabel", {168, 48},  "Air Drive Flow scfm", "Air Drive Flow nl/min", kAllTypes},
+  {SelectionEntry::Inlet,            "pSupplyPsiEdit",       "GasInletPsigLabel",     {168, 112}, "Gas Inlet psig",      "Gas Inlet barg",        TypeBit(kAppFlow) | TypeBit(kAppFillCyl)},
+  {SelectionEntry::SupplyStart,      "InStartPsiEdit",       "InStartPsigLabel",      {168, 112}, "Initial psig",        "Initial barg",          TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::SupplyMin,        "InMinimumPsiEdit",     "InMinimumPsigLabel",    {168, 144}, "Minimum psig",        "Minimum barg",          TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::SupplyCapacity,   "InCapacityFt3Edit",    "InCapacityFt3Label",    {168, 176}, "Capacity ft.3",       "Capacity litres",       TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::Outlet,           "pOutletPsiEdit",       "OutletPsigLabel",       {556, 68},  "Outlet psig",         "Outlet barg",           TypeBit(kAppFlow) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::FlowRequired,     "FlowrateReqdScfmEdit", "FlowRateScfmLabel",     {556, 100}, "Flow rate scfm",      "Flow rate nl/min",      TypeBit(kAppFlow)},
+  {SelectionEntry::ReceiverStart,    "OutStartPsiEdit",      "OutStartPsigLabel",     {544, 80},  "Initial psig",        "Initial barg",          TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
+  {SelectionEntry::ReceiverFinal,    "OutFinalPsiEdit",      "OutFinalPsigLabel",     {544, 112}, "Final psig",          "Final barg",            TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
+  {SelectionEntry::ReceiverCapacity, "OutCapacityFt3Edit",   "OutCapacityFt3Label",   {544, 144}, "Capacity ft.3",       "Capacity litres",       TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
 };
 // clang-format on
 
@@ -214,6 +215,7 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   MakeButtons();
   SetKeyboardOrder();
   CreateReportButton();
+  AddDutyShortcuts();
   FormCreate();
 }
 
@@ -243,7 +245,7 @@ void TgasBoostSelectionForm::MakeEntries() {
     auto* label = form_style::MakeLabel(this, {e.At.x() - kLabelGap - kLabelWidth, e.At.y(), kLabelWidth, kEditHeight},
                                         QString::fromLatin1(e.Imperial), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
     label->setObjectName(QString::fromLatin1(e.LabelName));
-    auto* edit = new QLineEdit(QString::fromLatin1(e.Default), this);
+    auto* edit = new QLineEdit(DefaultEntryText(e.Entry, false), this);
     edit->setObjectName(QString::fromLatin1(e.EditName));
     edit->setGeometry(e.At.x(), e.At.y(), kEditWidth, kEditHeight);
     edit->setFont(form_style::ArialPixels(16));
@@ -641,15 +643,15 @@ void TgasBoostSelectionForm::ConvertEntryUnits(QLineEdit* edit, EntryKind kind) 
     edit->setText(EntryText(*value * factor, pressure ? 0 : 1));
 }
 
+void TgasBoostSelectionForm::SetUnits(bool metric) {
+  metricImperialUnitsBitBtn->setText(metric ? QStringLiteral("Change to Imperial &Units")
+                                            : QStringLiteral("Change to Metric &Units"));
+  Shared.MetricUnits = metric;
+}
+
 void TgasBoostSelectionForm::metricImperialUnitsBitBtnClick() {
   const int selected = SelectionTabListBox->ItemIndex();
-  if (Shared.MetricUnits) {
-    metricImperialUnitsBitBtn->setText(QStringLiteral("Change to Metric &Units"));
-    Shared.MetricUnits = false;
-  } else {
-    metricImperialUnitsBitBtn->setText(QStringLiteral("Change to Imperial &Units"));
-    Shared.MetricUnits = true;
-  }
+  SetUnits(!Shared.MetricUnits);
   ShowUnitCaptions();
   // The order of the entries is the order they are converted in.
   for (int i = 0; i < kSelectionEntryCount; ++i) {
@@ -799,4 +801,58 @@ void TgasBoostSelectionForm::ShowDrawingBitBtnClick(QObject* sender) {
     Shared.DisplayState = DisplayStateForDrawingButton(Shared.DisplayState);
   }
   ImageDisplay().exec();
+}
+
+void TgasBoostSelectionForm::AddDutyShortcuts() {
+  SaveDutyShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+  OpenDutyShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+  connect(SaveDutyShortcut, &QShortcut::activated, this, &TgasBoostSelectionForm::SaveDutyShortcutActivated);
+  connect(OpenDutyShortcut, &QShortcut::activated, this, &TgasBoostSelectionForm::OpenDutyShortcutActivated);
+}
+
+TypedDuty TgasBoostSelectionForm::ScreenDuty() const {
+  TypedDuty duty;
+  duty.Type = CurrentType();
+  duty.Metric = Shared.MetricUnits;
+  for (SelectionEntry e : EntriesRead(duty.Type)) duty.Entries[Index(e)] = EntryEdit(e)->text();
+  const int gas = GasTypeComboBox->currentIndex();
+  duty.GasType = gas >= 0 && gas < kGasCount ? gas : 0;
+  duty.IgnoreAir = disableAirQtyLimitCheckBox->isChecked();
+  duty.IgnoreFlow = disableFlowrateLimitCheckBox->isChecked();
+  return duty;
+}
+
+void TgasBoostSelectionForm::ShowDuty(const TypedDuty& duty) {
+  if (duty.Metric != Shared.MetricUnits) SetUnits(duty.Metric);
+  ShowApplicationType(duty.Type <= kAppEmptyCyl ? duty.Type : std::uint8_t{kAppFlow}, true);
+  for (SelectionEntry e : EntriesRead(CurrentType())) EntryEdit(e)->setText(duty.EntryText(e));
+  GasTypeComboBox->setCurrentIndex(duty.GasType >= 0 && duty.GasType < kGasCount ? duty.GasType : 0);
+  GasTypeComboBoxClick();
+  disableAirQtyLimitCheckBox->setChecked(duty.IgnoreAir);
+  disableFlowrateLimitCheckBox->setChecked(duty.IgnoreFlow);
+  ListSelectionsBitBtnClick();
+}
+
+void TgasBoostSelectionForm::SaveDutyShortcutActivated() {
+  const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Save, kSaveDutyTitle, kDutyFileFilter,
+                                                          kDutyFileSuffix);
+  if (path.isEmpty()) return;
+  if (const QString error = WriteDutyFile(ScreenDuty(), path); !error.isEmpty())
+    platform::AppDialogs().BeepAndMessage(MessageKind::Error,
+                                          QStringLiteral("The duty could not be saved to %1:\r%2").arg(path, error),
+                                          MessageButtons::Ok);
+}
+
+void TgasBoostSelectionForm::OpenDutyShortcutActivated() {
+  const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Open, kOpenDutyTitle, kDutyFileFilter,
+                                                          kDutyFileSuffix);
+  if (path.isEmpty()) return;
+  const DutyReading reading = ReadDutyFile(path);
+  if (!reading.Duty) {
+    platform::AppDialogs().BeepAndMessage(
+        MessageKind::Error, QStringLiteral("The duty %1 could not be opened:\r%2").arg(path, reading.Message),
+        MessageButtons::Ok);
+    return;
+  }
+  ShowDuty(*reading.Duty);
 }

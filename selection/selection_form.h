@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/canvas.h"
+#include "selection/duty_format.h"
 #include "selection/selection_printout.h"
 #include "selection/selection_search.h"
 
@@ -21,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 class IntervalTimer;
 class ImageControl;
 class ReadOnlyMemo;
@@ -38,6 +40,10 @@ inline const QString kNoPumpSelectedPrint = QStringLiteral("No pump selected");
 inline const QString kNoPumpSelectedShow = QStringLiteral("No pump selected...");
 // The text a failed printout reports, with the reason when there is one.
 inline const QString kSelectionPrintFailed = QStringLiteral("The selection list could not be printed.");
+// The file dialogs of saved duties.
+inline const QString kSaveDutyTitle = QStringLiteral("Save Duty");
+inline const QString kOpenDutyTitle = QStringLiteral("Open Duty");
+inline const QString kDutyFileFilter = QStringLiteral("Duties (*.qduty);;All files (*)");
 
 // The text an edit shows for a converted value: always a decimal point, as
 // entries are typed, with at most 10 significant digits.
@@ -78,6 +84,15 @@ class TgasBoostSelectionForm : public QDialog {
   void ShowDrawingBitBtnClick(QObject* sender);
   // "Report...": the duty report of the picked model, through the report action.
   void ReportBitBtnClick();
+  // Saved duties: Ctrl+S writes the screen's duty to a .qduty file; Ctrl+O opens
+  // one, shows it as typing it would and lists its selections. A file that cannot
+  // be read or written is reported, and the screen stays as it was.
+  void SaveDutyShortcutActivated();
+  void OpenDutyShortcutActivated();
+  // The duty the screen shows: type, units, the type's entries as typed, gas and options.
+  TypedDuty ScreenDuty() const;
+  // Shows a duty as typing it would (type, units, the type's edits, gas, options), then lists.
+  void ShowDuty(const TypedDuty& duty);
 
   // What "Report..." does with the picked model of the last search: set by the
   // report area above this screen, which opens its dialog.
@@ -186,6 +201,8 @@ class TgasBoostSelectionForm : public QDialog {
   QPushButton* ListSelectionsBitBtn;
   QPushButton* MainMenuBitBtn;
   QPushButton* ReportBitBtn;
+  QShortcut* SaveDutyShortcut;  // Ctrl+S
+  QShortcut* OpenDutyShortcut;  // Ctrl+O
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -204,8 +221,11 @@ class TgasBoostSelectionForm : public QDialog {
   void ShowUnitCaptions();
   void ShowHeadings();
   void PaintSchematic(std::uint8_t type);
+  // The unit system and the unit button's caption, the edits left as they are.
+  void SetUnits(bool metric);
   // The "Report..." button, in the free strip between "List Selections" and "Main Menu".
   void CreateReportButton();
+  void AddDutyShortcuts();
 
   std::array<QLineEdit*, kSelectionEntryCount> entryEdits_{};
   std::array<QLabel*, kSelectionEntryCount> entryLabels_{};

@@ -135,11 +135,13 @@ ApiResponse DataSheetPdf(const ApiRequest& request) {
   QStringList warnings;
   {
     std::lock_guard lock(PaintLock());
-    const PicturePainter picture = DataSheetPicture(*sheet, warnings);
+    const PaintedPicture picture = DataSheetPicture(*sheet);
+    warnings = picture.Warnings;
     SetDataSheetMargins();
     platform::Printer printer;
     printer.SetPdfOutput(pdf);
-    if (!PrintDataSheet(printer, picture, Shared.Offices[static_cast<size_t>(*office)], platform::ShortDateToday()))
+    if (!PrintDataSheet(printer, picture.Repaint, Shared.Offices[static_cast<size_t>(*office)],
+                        platform::ShortDateToday()))
       return ErrorAnswer(500, printer.FailureMessage(kDataSheetPrintFailed));
   }
   ApiResponse answer =

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -37,8 +38,21 @@ bool QtDialogs::ChoosePrinter(Printer& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-QString QtDialogs::ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter);
+QString QtDialogs::AskFileName(FileQuestion question, const QString& title, const QString& filter,
+                               const QString& suffix, const QString& suggested) {
+  QFileDialog dialog(QApplication::activeWindow(), title, suggested.isEmpty() ? lastFolder_ : suggested, filter);
+  if (question == FileQuestion::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  const QString chosen = dialog.selectedFiles().front();
+  lastFolder_ = QFileInfo(chosen).absolutePath();
+  return chosen;
 }
 
 }  // namespace platform

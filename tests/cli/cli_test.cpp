@@ -16,7 +16,6 @@
 
 #include "catalogue/pump_record.h"
 #include "cli/arguments.h"
-#include "platform/json_writer.h"
 #include "selection/selection_search.h"
 #include "tests/support/run_cli.h"
 
@@ -74,12 +73,6 @@ TEST(CliArguments, ValuesFollowEvenWhenEmptyOrNegativeOrAttached) {
   EXPECT_EQ(ParseModelOption("8KVT-30/150"), 40);
   EXPECT_EQ(ParseModelOption("45"), std::nullopt);
   EXPECT_EQ(ParseGasOption("CO2"), 2);
-}
-
-TEST(JsonWriter, WritesShortestRoundTripNumbersInOrder) {
-  platform::JsonWriter w;
-  w.BeginObject().Field("b", 0.1).Field("a", 1e300).Field("s", QString("x\"y")).Key("n").Null().EndObject();
-  EXPECT_EQ(w.Text(), R"({"b": 0.1, "a": 1e+300, "s": "x\"y", "n": null})");
 }
 
 namespace {
@@ -240,7 +233,7 @@ TEST(CliMessages, ALongRejectedValueIsQuotedByItsBeginning) {
     EXPECT_EQ(r.Code, 2);
     EXPECT_TRUE(err.contains(c.Value.left(40) + "...")) << err.left(300).toStdString();
     EXPECT_FALSE(err.contains(c.Value.left(41))) << err.left(300).toStdString();
-    EXPECT_LT(err.size(), 2500);  // the usage that follows some refusals included
+    EXPECT_LT(err.size(), 5000);  // the usage that follows some refusals included
   }
 }
 

@@ -84,11 +84,11 @@ class DataSheetTest : public ::testing::Test {
   void SetUp() override { StartUpState(); }
   QTemporaryDir dir;
   // A picture that is red all over.
-  PicturePainter picture = [](platform::Picture& p) {
-    platform::Canvas c(p);
-    c.CanvasBrush() = {Qt::red, platform::BrushStyle::Solid};
-    c.FillRect(0, 0, p.Width(), p.Height());
-  };
+  PictureRepaint picture{QStringLiteral("red"), [](platform::Picture& p) {
+                            platform::Canvas c(p);
+                            c.CanvasBrush() = {Qt::red, platform::BrushStyle::Solid};
+                            c.FillRect(0, 0, p.Width(), p.Height());
+                          }};
 };
 
 TEST_F(DataSheetTest, PlacesThePictureAndTheLinesOnThePage) {

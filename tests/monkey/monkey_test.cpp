@@ -48,12 +48,15 @@ unsigned long EnvNumber(const char* name, unsigned long otherwise) {
   return end && *end == '\0' ? value : otherwise;
 }
 
-// Answers every question and the print dialog at random, from a generator of its
-// own so that the actions do not depend on how many questions came up; accepted
-// printouts go to a PDF file in the test's folder.
+// Answers every question, the print dialog and the file dialogs at random, from a
+// generator of its own so that the actions do not depend on how many questions came
+// up; accepted printouts go to a PDF file in the test's folder, saved and opened
+// duties to a duty file there.
 class MonkeyDialogs : public RecordingDialogs {
  public:
-  MonkeyDialogs(unsigned seed, const QString& pdfPath) : random_(seed) { PdfPath = pdfPath; }
+  MonkeyDialogs(unsigned seed, const QString& pdfPath, const QString& dutyPath) : random_(seed), dutyPath_(dutyPath) {
+    PdfPath = pdfPath;
+  }
 
   platform::Answer Message(platform::MessageKind kind, const QString& text, platform::MessageButtons buttons) override {
     using platform::Answer;
@@ -67,10 +70,17 @@ class MonkeyDialogs : public RecordingDialogs {
     PrinterChoices = {Coin()};
     return RecordingDialogs::ChoosePrinter(printer);
   }
+  QString AskFileName(platform::FileQuestion question, const QString& title, const QString& filter,
+                      const QString& suffix, const QString& suggested) override {
+    FileNames = {Coin() ? dutyPath_ : QString()};
+    if (FileQuestions.size() > 1000) FileQuestions.clear();
+    return RecordingDialogs::AskFileName(question, title, filter, suffix, suggested);
+  }
 
  private:
   bool Coin() { return random_() % 2 == 0; }
   std::mt19937 random_;
+  QString dutyPath_;
 };
 
 // Ends the program when no action has started for `limit`: a hang that no event
@@ -351,7 +361,7 @@ class Monkey {
     if (dice < 15) {  // an accelerator, as the captions' & letters give them
       Key(window, static_cast<Qt::Key>(Qt::Key_A + Pick(26)), Qt::AltModifier);
     } else if (dice < 20) {
-      const Qt::Key keys[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_P};
+      const Qt::Key keys[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_P, Qt::Key_S, Qt::Key_O};
       Key(window, keys[Pick(std::size(keys))], Qt::ControlModifier);
     } else {
       Key(window, kKeys[Pick(std::size(kKeys))], dice < 25 ? Qt::ShiftModifier : Qt::NoModifier);
@@ -575,8 +585,8 @@ class Monkey {
 // Puts the monkey's dialogs in place of the fixture's recorder for one test.
 class ScopedMonkeyDialogs {
  public:
-  ScopedMonkeyDialogs(unsigned seed, const QString& pdfPath)
-      : previous_(platform::SetAppDialogs(std::make_unique<MonkeyDialogs>(seed, pdfPath))) {}
+  ScopedMonkeyDialogs(unsigned seed, const QString& pdfPath, const QString& dutyPath)
+      : previous_(platform::SetAppDialogs(std::make_unique<MonkeyDialogs>(seed, pdfPath, dutyPath))) {}
   ~ScopedMonkeyDialogs() { platform::SetAppDialogs(std::move(previous_)); }
 
  private:
@@ -595,7 +605,8 @@ TEST_F(MonkeyTest, RandomInputOnEveryScreenNeitherCrashesNorHangs) {
   const auto seed = static_cast<unsigned>(EnvNumber("QUORIN_MONKEY_SEED", 20261215));
   const unsigned long steps = EnvNumber("QUORIN_MONKEY_STEPS", 3000);
   std::fprintf(stderr, "monkey: seed %u, %lu actions\n", seed, steps);
-  const ScopedMonkeyDialogs dialogs(seed, Dir() + QStringLiteral("/printout.pdf"));
+  const ScopedMonkeyDialogs dialogs(seed, Dir() + QStringLiteral("/printout.pdf"),
+                                    Dir() + QStringLiteral("/duty.qduty"));
   QApplication::setQuitOnLastWindowClosed(false);  // the main menu's Close button ends no test
 
   const std::unique_ptr<FormSet> forms = StartUp(Options());

@@ -164,7 +164,7 @@ TEST_F(ReportDialogTest, WritesThePdfAndKeepsTheCostSettingsForNextTime) {
     EXPECT_TRUE(d.FileRadioButton->isChecked());
     EXPECT_TRUE(d.FileEdit->text().endsWith(" duty report.pdf"));
     EXPECT_FALSE(d.PowerEdit->isEnabled());  // no energy cost until asked for
-    dialogs->SaveFiles.push_back(pdf);
+    dialogs->FileNames.push_back(pdf);
     d.BrowseBitBtn->click();
     EXPECT_EQ(d.FileEdit->text(), pdf);
     d.OfficeComboBox->setCurrentIndex(4);

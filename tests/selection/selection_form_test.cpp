@@ -28,6 +28,7 @@
 #include "platform/numbers.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 
@@ -531,10 +532,7 @@ TEST_F(SelectionFormTest, PrintsTheListToPdf) {
   dialogs->PdfPath = pdf;
   form->PrintBitBtnClick();
   EXPECT_TRUE(dialogs->Messages.empty());
-  QProcess text;
-  text.start("pdftotext", {"-layout", pdf, "-"});
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  const QString printed = PdfText(pdf);
   for (const QString& expected : {QString("Constant pressure source feeding continous process"),
                                   QString("Gas to be boosted"), QString("Application type"), QString("Flow rate"),
                                   QString("scfm"), QString("psig"), Lines().front().section('\t', 1, 1).trimmed()})

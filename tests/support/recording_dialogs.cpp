@@ -25,12 +25,13 @@ bool RecordingDialogs::ChoosePrinter(platform::Printer& printer) {
   return accept;
 }
 
-QString RecordingDialogs::ChooseSaveFile(const QString&, const QString& suggested, const QString&) {
-  SaveSuggestions << suggested;
-  if (SaveFiles.empty()) return QString();
-  const QString chosen = SaveFiles.front();
-  SaveFiles.pop_front();
-  return chosen;
+QString RecordingDialogs::AskFileName(platform::FileQuestion question, const QString& title, const QString& filter,
+                                      const QString&, const QString& suggested) {
+  FileQuestions.push_back({question, title, filter, suggested});
+  if (FileNames.empty()) return QString();
+  const QString name = FileNames.front();
+  FileNames.pop_front();
+  return name;
 }
 
 QStringList RecordingDialogs::Texts() const {
