@@ -3,6 +3,7 @@
 #include "cli/exit_codes.h"
 #include "cli/text_records_json.h"
 #include "graphs/picture_bytes.h"
+#include "graphs/picture_options.h"
 #include "platform/output_file.h"
 
 namespace {
@@ -20,19 +21,16 @@ constexpr const char* kDrawingHelp =
 int RunDrawingCommand(const QStringList& args) {
   Arguments options({"model", "out"}, {"inches", "texts"});
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kDrawingHelp)) return *exitCode;
-  const std::optional<QString> modelText = options.Value("model");
-  if (!modelText) return Fail(kExitInvalid, QStringLiteral("--model is required\n") + kDrawingHelp);
-  const std::optional<int> model = ParseModelOption(*modelText);
-  if (!model)
-    return Fail(kExitInvalid, QStringLiteral("\"%1\" is not a model: give 1..44 or a designation such as KV-15")
-                                  .arg(platform::EchoedText(*modelText)));
+  platform::OptionError error;
+  const std::optional<DrawingRequest> request = ReadDrawingOptions(options, error);
+  if (!request) return FailOptions(error, kDrawingHelp);
   const std::optional<QString> out = options.Value("out");
   const bool texts = options.Flag("texts");
   if (!out && !texts) return Fail(kExitInvalid, QStringLiteral("give --out FILE.png or --texts\n") + kDrawingHelp);
   if (out && out->isEmpty()) return Fail(kExitInvalid, QStringLiteral("--out needs a file name"));
 
   std::vector<platform::TextRecord> log;
-  const PaintedPicture picture = PaintDrawingPicture(*model, options.Flag("inches"), texts ? &log : nullptr);
+  const PaintedPicture picture = PaintDrawingPicture(request->Model, request->Inches, texts ? &log : nullptr);
   if (out) {
     const QString error = platform::WriteFileBytes(PictureBytes(picture, PictureFormatOfName(*out)), *out);
     if (!error.isEmpty())

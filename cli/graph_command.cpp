@@ -7,6 +7,7 @@
 #include "cli/exit_codes.h"
 #include "cli/text_records_json.h"
 #include "graphs/picture_bytes.h"
+#include "graphs/picture_options.h"
 #include "platform/output_file.h"
 
 namespace {
@@ -25,49 +26,15 @@ constexpr const char* kGraphHelp =
     "  --texts          print every text of the picture as a JSON array, in drawing order\n"
     "Warnings the screen would show go to standard error; the picture is still written.";
 
-// The lowest air drive pressure the Adjust operating conditions dialog accepts.
-constexpr double kMinimumAirSetting = 40;
-
 }  // namespace
 
 int RunGraphCommand(const QStringList& args) {
   Arguments options({"model", "air", "inlet-scale", "gas", "out"}, {"metric", "texts"});
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kGraphHelp)) return *exitCode;
 
-  const std::optional<QString> modelText = options.Value("model");
-  if (!modelText) return Fail(kExitInvalid, QStringLiteral("graph: --model is required\n") + kGraphHelp);
-  const std::optional<int> model = ParseModelOption(*modelText);
-  if (!model)
-    return Fail(kExitInvalid, QStringLiteral("graph: \"%1\" is not a model number 1..44 or designation")
-                                  .arg(platform::EchoedText(*modelText)));
-
-  double air = 90;
-  if (const std::optional<QString> text = options.Value("air")) {
-    const std::optional<double> value = ParseNumberOption(*text);
-    if (!value)
-      return Fail(kExitInvalid, QStringLiteral("graph: --air \"%1\" is not a number").arg(platform::EchoedText(*text)));
-    if (*value < kMinimumAirSetting)
-      return Fail(kExitInvalid,
-                  QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig."));
-    air = *value;
-  }
-
-  double inletScale = 1.0;
-  if (const std::optional<QString> text = options.Value("inlet-scale")) {
-    const std::optional<double> value = ParseNumberOption(*text);
-    if (!value)
-      return Fail(kExitInvalid,
-                  QStringLiteral("graph: --inlet-scale \"%1\" is not a number").arg(platform::EchoedText(*text)));
-    if (!(*value > 0)) return Fail(kExitInvalid, QStringLiteral("graph: --inlet-scale must be above 0"));
-    inletScale = *value;
-  }
-
-  int gas = 0;
-  if (const std::optional<QString> text = options.Value("gas")) {
-    const std::optional<int> value = ParseGasOption(*text);
-    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: unknown gas \"%1\"").arg(platform::EchoedText(*text)));
-    gas = *value;
-  }
+  platform::OptionError error;
+  const std::optional<GraphRequest> request = ReadGraphOptions(options, error);
+  if (!request) return FailOptions(error, kGraphHelp);
 
   const std::optional<QString> out = options.Value("out");
   const bool texts = options.Flag("texts");
@@ -76,8 +43,7 @@ int RunGraphCommand(const QStringList& args) {
   if (out && out->isEmpty()) return Fail(kExitInvalid, QStringLiteral("graph: --out needs a file name"));
 
   std::vector<platform::TextRecord> log;
-  const PaintedPicture picture =
-      PaintGraphPicture({*model, air, inletScale, options.Flag("metric"), gas}, texts ? &log : nullptr);
+  const PaintedPicture picture = PaintGraphPicture(*request, texts ? &log : nullptr);
   // The screen's warnings go to standard error; the picture is written as the screen leaves it.
   PrintWarnings(picture.Warnings);
 

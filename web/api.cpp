@@ -8,6 +8,8 @@
 #include "catalogue/pump_record.h"
 #include "catalogue/shared_state.h"
 #include "graphs/data_sheet.h"
+#include "graphs/picture_bytes.h"
+#include "graphs/picture_options.h"
 #include "offices/offices.h"
 #include "performance/flow_query.h"
 #include "platform/app_paths.h"
@@ -15,6 +17,9 @@
 #include "platform/printer.h"
 #include "screens/chart_printout.h"
 #include "screens/chart_rows.h"
+#include "selection/duty_format.h"
+#include "selection/duty_run.h"
+#include "selection/selection_json.h"
 #include "web/params.h"
 
 namespace web {
@@ -150,6 +155,65 @@ ApiResponse DataSheetPdf(const ApiRequest& request) {
   return answer;
 }
 
+// The result list's font measure; each thread has its own, as it keeps what it measured.
+const TextMeasure& ThreadMeasure() {
+  thread_local const TextMeasure measure = ListFontMeasure();
+  return measure;
+}
+
+// The duty in the body; its question comes back as 409 unless it says "answers": "yes".
+ApiResponse Select(const ApiRequest& request) {
+  const ParamTexts params(request.Query, {}, {});
+  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+  const DutyReading reading = ReadDutyJson(QByteArray::fromStdString(request.Body));
+  if (!reading.Duty) return ErrorAnswer(400, reading.Message);
+  const DutyRun run = RunDuty(*reading.Duty, ThreadMeasure());
+  switch (run.Outcome) {
+    case DutyOutcome::Refused:
+      return ErrorAnswer(400, run.Message);
+    case DutyOutcome::Question: {
+      platform::JsonWriter json;
+      json.BeginObject().Field("question", run.Message).EndObject();
+      return {409, kJson, json.Text(), {}};
+    }
+    case DutyOutcome::Listed:
+    case DutyOutcome::None:
+      break;
+  }
+  return JsonAnswer(SelectionJson(*run.Search));
+}
+
+ApiResponse PictureAnswer(const PaintedPicture& picture, PictureFormat format) {
+  ApiResponse answer{200, format == PictureFormat::Svg ? "image/svg+xml" : "image/png",
+                     PictureBytes(picture, format).toStdString(), {}};
+  AddWarnings(answer, picture.Warnings);
+  return answer;
+}
+
+ApiResponse Graph(const ApiRequest& request, PictureFormat format) {
+  const ParamTexts params(request.Query, {"model", "air", "inlet-scale", "gas"}, {"metric"});
+  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+  platform::OptionError error;
+  const std::optional<GraphRequest> graph = ReadGraphOptions(params, error);
+  if (!graph) return ErrorAnswer(400, error.Message);
+  std::lock_guard lock(PaintLock());
+  return PictureAnswer(PaintGraphPicture(*graph), format);
+}
+ApiResponse GraphPng(const ApiRequest& request) { return Graph(request, PictureFormat::Png); }
+ApiResponse GraphSvg(const ApiRequest& request) { return Graph(request, PictureFormat::Svg); }
+
+ApiResponse Drawing(const ApiRequest& request, PictureFormat format) {
+  const ParamTexts params(request.Query, {"model"}, {"inches"});
+  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+  platform::OptionError error;
+  const std::optional<DrawingRequest> drawing = ReadDrawingOptions(params, error);
+  if (!drawing) return ErrorAnswer(400, error.Message);
+  std::lock_guard lock(PaintLock());
+  return PictureAnswer(PaintDrawingPicture(drawing->Model, drawing->Inches), format);
+}
+ApiResponse DrawingPng(const ApiRequest& request) { return Drawing(request, PictureFormat::Png); }
+ApiResponse DrawingSvg(const ApiRequest& request) { return Drawing(request, PictureFormat::Svg); }
+
 struct Route {
   const char* Method;  // GET answers HEAD too
   const char* Path;
@@ -162,6 +226,11 @@ const Route kRoutes[] = {
     {"GET", "/style.css", Style},
     {"GET", "/api/models", Models},
     {"GET", "/api/perf", Perf},
+    {"POST", "/api/select", Select},
+    {"GET", "/api/graph.png", GraphPng},
+    {"GET", "/api/graph.svg", GraphSvg},
+    {"GET", "/api/drawing.png", DrawingPng},
+    {"GET", "/api/drawing.svg", DrawingSvg},
     {"GET", "/api/offices", Offices},
     {"GET", "/api/chart.pdf", ChartPdf},
     {"GET", "/api/datasheet.pdf", DataSheetPdf},

@@ -66,9 +66,15 @@ std::size_t HeaderBytes(const httplib::Request& req) {
   return bytes;
 }
 
+// The parameters come from the address's query alone: the library also reads a form-encoded
+// body into its parameters, and a body is a duty, never parameters.
 ApiRequest ToApiRequest(const httplib::Request& req) {
   ApiRequest request{req.method, req.path, {}, req.body};
-  for (const auto& [name, value] : req.params) request.Query.emplace_back(name, value);
+  if (const std::size_t mark = req.target.find('?'); mark != std::string::npos) {
+    httplib::Params params;
+    httplib::detail::parse_query_text(req.target.substr(mark + 1), params);
+    for (const auto& [name, value] : params) request.Query.emplace_back(name, value);
+  }
   return request;
 }
 

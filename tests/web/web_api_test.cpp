@@ -46,8 +46,170 @@ QString PdfTextOf(const QByteArray& pdf, QTemporaryDir& dir, const QString& name
   return PdfText(file.fileName());
 }
 
+// The typical request: a continuous flow of 10 scfm from 100 to 200 psig on 90 psig air, 250 scfm of it.
+const char kTypicalDuty[] =
+    R"({"format": "quorin-duty", "version": 1, "type": "flow", "metric": false,
+        "entries": {"air": "90", "air-available": "250", "inlet": "100", "outlet": "200", "flow": "10"},
+        "gas": 0, "ignoreAir": false, "ignoreFlow": false})";
+// A transfer whose receiver starts below the supply: the search asks to equalise first.
+const char kTransferDuty[] =
+    R"({"format": "quorin-duty", "version": 1, "type": "transfer", "entries": {"supply-start": "2000",
+        "supply-min": "500", "supply-capacity": "14.5", "receiver-start": "0", "receiver-final": "1500",
+        "receiver-capacity": "14.5"}})";
+
+QString WriteDuty(QTemporaryDir& dir, const QString& name, const QByteArray& json) {
+  QFile file(dir.filePath(name));
+  if (!file.open(QIODevice::WriteOnly)) return QString();
+  file.write(json);
+  return file.fileName();
+}
+
 }  // namespace
 
+TEST_F(WebApi, SelectAnswersWhatSelectJsonPrintsForTheSameDuty) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* Name;
+    QByteArray Duty;
+  };
+  const Case cases[] = {
+      {"typical flow", kTypicalDuty},
+      {"metric fill of CO2",
+       R"({"format": "quorin-duty", "version": 1, "type": "fill", "metric": true, "gas": "CO2",
+           "entries": {"air": "6", "air-available": "7000", "inlet": "10", "receiver-start": "10",
+                       "receiver-final": "150", "receiver-capacity": "50"}})"},
+      {"transfer, question answered", QByteArray(kTransferDuty).replace("{\"format\"", "{\"answers\": \"yes\", \"format\"")},
+      {"nothing qualifies",
+       R"({"format": "quorin-duty", "version": 1, "type": "flow", "ignoreAir": true,
+           "entries": {"air": "90", "air-available": "250", "inlet": "100", "outlet": "200", "flow": "100000"}})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto web = Post("/api/select", c.Duty.toStdString());
+    ASSERT_TRUE(web);
+    ASSERT_EQ(web->status, 200) << web->body;
+    EXPECT_EQ(web->get_header_value("Content-Type"), "application/json; charset=utf-8");
+    const RunResult cli = RunCli({"select", "--duty", WriteDuty(dir, "duty.qduty", c.Duty), "--json"});
+    ASSERT_EQ(cli.Code, 0) << cli.Err.toStdString();
+    EXPECT_EQ(QByteArray::fromStdString(web->body), cli.Out.trimmed());
+  }
+  // The typical request lists the eight models of the README, KVD-4 second.
+  const QJsonArray results =
+      QJsonDocument::fromJson(QByteArray::fromStdString(Post("/api/select", kTypicalDuty)->body))
+          .object()["results"]
+          .toArray();
+  ASSERT_EQ(results.size(), 8);
+  EXPECT_EQ(results[1].toObject()["designation"].toString(), "KVD-4");
+}
+
+TEST_F(WebApi, SelectAsksTheSearchsQuestionUntilTheDutyAnswersIt) {
+  const auto asked = Post("/api/select", kTransferDuty);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->status, 409);
+  const QJsonObject question = QJsonDocument::fromJson(QByteArray::fromStdString(asked->body)).object();
+  EXPECT_EQ(question["question"].toString(),
+            "Initial outlet pressure is lower than supply pressure!\nequalise pressures before starting booster.");
+  // The command line asks the same, on standard error with exit code 3.
+  QTemporaryDir dir;
+  const RunResult cli = RunCli({"select", "--duty", WriteDuty(dir, "t.qduty", kTransferDuty), "--json"});
+  EXPECT_EQ(cli.Code, 3);
+  EXPECT_EQ(QString::fromUtf8(cli.Err.trimmed()), question["question"].toString());
+
+  const auto answered =
+      Post("/api/select", QByteArray(kTransferDuty).replace("\"type\"", "\"answers\": \"yes\", \"type\"").toStdString());
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(answered->status, 200);
+  EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(answered->body)).object()["results"].toArray().isEmpty());
+}
+
+TEST_F(WebApi, SelectRefusesBadDutiesWithTheScreensMessages) {
+  struct Case {
+    const char* Name;
+    std::string Body;
+    int Status;
+    QString Message;
+  };
+  const std::string flow = R"({"format": "quorin-duty", "version": 1, "type": "flow", "entries": )";
+  const Case cases[] = {
+      {"malformed entry", flow + R"({"outlet": "2OO"}})", 400, "2OO is not valid value"},
+      {"empty entry", flow + R"({"flow": ""}})", 400, "Null is not valid value"},
+      {"negative entry", flow + R"({"inlet": "-5"}})", 400, "-5 is not valid value"},
+      {"not JSON", "air=90&flow=10", 400, ""},
+      {"empty body", "", 400, ""},
+      {"wrong format name", R"({"format": "other", "version": 1, "type": "flow"})", 400, ""},
+      {"unknown type", R"({"format": "quorin-duty", "version": 1, "type": "pump"})", 400, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto r = Post("/api/select", c.Body);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, c.Status);
+    const QString error = ErrorOf(r);
+    EXPECT_FALSE(error.isEmpty());
+    if (!c.Message.isEmpty()) {
+      EXPECT_EQ(error, c.Message);
+    }
+  }
+  // A refused duty says on the command line what it says here.
+  QTemporaryDir dir;
+  const std::string bad = flow + R"({"outlet": "2OO"}})";
+  const RunResult cli = RunCli({"select", "--duty", WriteDuty(dir, "bad.qduty", QByteArray::fromStdString(bad))});
+  EXPECT_EQ(cli.Code, 2);
+  EXPECT_EQ(QString::fromUtf8(cli.Err.trimmed()), ErrorOf(Post("/api/select", bad)));
+}
+
+TEST_F(WebApi, BodiesOver64kBAreRefusedUnread) {
+  std::string body = kTypicalDuty;
+  body.insert(body.size() - 1, ", \"padding\": \"" + std::string(70 * 1024, 'x') + "\"");
+  const std::string answer = Exchange(Server().Port(), "POST /api/select HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                                                       "application/json\r\nContent-Length: " +
+                                                           std::to_string(body.size()) + "\r\n\r\n" + body);
+  EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 413");
+  EXPECT_NE(answer.find(R"({"error": "The request's body is larger than 64 kB."})"), std::string::npos);
+  EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos);
+  // Just under the limit it is read and answered.
+  std::string fits = kTypicalDuty;
+  fits.insert(fits.size() - 1, ", \"padding\": \"" + std::string(60 * 1024, 'x') + "\"");
+  const auto r = Post("/api/select", fits);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+}
+
+TEST_F(WebApi, PicturesAreTheCommandLinesPicturesInEitherFormat) {
+  QTemporaryDir dir;
+  struct Case {
+    std::string Path;
+    QStringList Args;
+    const char* ContentType;
+  };
+  const Case cases[] = {
+      {"/api/graph.png?model=KVD-4", {"graph", "--model", "KVD-4"}, "image/png"},
+      {"/api/graph.svg?model=8KVT-30%2F150&air=120&metric=1&gas=Helium&inlet-scale=0.5",
+       {"graph", "--model", "8KVT-30/150", "--air", "120", "--metric", "--gas", "Helium", "--inlet-scale", "0.5"},
+       "image/svg+xml"},
+      {"/api/drawing.png?model=KVD-4&inches=1", {"drawing", "--model", "KVD-4", "--inches"}, "image/png"},
+      {"/api/drawing.svg?model=44", {"drawing", "--model", "44"}, "image/svg+xml"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Path);
+    const auto web = Get(c.Path);
+    ASSERT_TRUE(web);
+    ASSERT_EQ(web->status, 200) << web->body;
+    EXPECT_EQ(web->get_header_value("Content-Type"), c.ContentType);
+    const QString out = dir.filePath(std::string_view(c.ContentType) == "image/png" ? "p.png" : "p.svg");
+    const RunResult cli = RunCli(c.Args + QStringList{"--out", out});
+    ASSERT_EQ(cli.Code, 0) << cli.Err.toStdString();
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray::fromStdString(web->body), file.readAll());
+  }
+  // The screen's warning comes with the picture, as the command line prints it beside it.
+  const auto clamped = Get("/api/graph.png?model=KV-15&air=200");
+  ASSERT_TRUE(clamped);
+  EXPECT_EQ(clamped->status, 200);
+  EXPECT_EQ(clamped->get_header_value("X-Picture-Warning"),
+            "Air drive pressure is too high! Reset to maximum air drive pressure");
+}
 TEST_F(WebApi, ModelsAndPerfAnswerExactlyWhatTheCommandLinePrints) {
   const auto models = Get("/api/models");
   ASSERT_TRUE(models);
@@ -111,6 +273,14 @@ TEST_F(WebApi, RefusalsCarryTheirStatusAndTheCommandLinesMessage) {
        "datasheet: unknown gas \"" + QString(40, 'x') + "...\""},
       {"GET", "/api/datasheet.pdf?model=1&drawing=1&office=-1", 400,
        R"(datasheet: --office "-1" is not an office index 0..11)"},
+      {"GET", "/api/graph.png?model=KV-99", 400, R"(graph: "KV-99" is not a model number 1..44 or designation)"},
+      {"GET", "/api/graph.svg?model=1&air=30", 400,
+       "Air drive pressure is too low!\nThe lowest air drive pressure is 40 psig."},
+      {"GET", "/api/graph.svg?model=1&inlet-scale=0", 400, "graph: --inlet-scale must be above 0"},
+      {"GET", "/api/graph.svg", 400, "graph: --model is required"},
+      {"GET", "/api/drawing.png?model=x", 400, R"("x" is not a model: give 1..44 or a designation such as KV-15)"},
+      {"GET", "/api/drawing.svg?model=1&out=a.svg", 400, R"(unknown parameter "out")"},
+      {"GET", "/api/select", 405, "/api/select takes POST, not GET"},
       {"GET", "/api/chart.pdf?office=12", 400, R"(chart: --office "12" is not an office index 0..11)"},
       {"GET", "/api/chart.pdf?office=11", 400, "chart: office 11 has no entry in the office table"},
       {"GET", "/api/chart.pdf?imperial=perhaps", 400,
@@ -136,7 +306,8 @@ TEST_F(WebApi, RefusalsCarryTheirStatusAndTheCommandLinesMessage) {
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(response.body)).object()["error"].toString(),
               c.Message);
     if (c.Status == 405) {
-      EXPECT_EQ(response.get_header_value("Allow"), "GET, HEAD");
+      const QString allow = QString::fromStdString(response.get_header_value("Allow"));
+      EXPECT_TRUE(c.Message.contains(" takes " + allow + ", not ")) << allow.toStdString();
     }
   }
 }

@@ -138,10 +138,9 @@ function ask(text) {
   $("question-yes").focus();
 }
 
-function cells(line) {
-  // A list line: a tab, the designation, a tab, the value columns, the model number last.
-  const fields = line.split("\t").map((f) => f.trim());
-  return fields.slice(1, fields.length - 1).filter((f, i) => i === 0 || f !== "");
+// A list line: a tab, the designation, a tab, the value columns (the screen's), the model number last.
+function cells(line, count) {
+  return line.split("\t").slice(1, 1 + count).map((f) => f.trim());
 }
 
 function showResults() {
@@ -170,7 +169,7 @@ function showResults() {
     tr.tabIndex = 0;
     tr.dataset.model = result.designation;
     tr.setAttribute("aria-selected", "false");
-    const values = cells(outcome.lines[index]);
+    const values = cells(outcome.lines[index], titles.length);
     titles.forEach((_, i) => {
       const td = document.createElement(i === 0 ? "th" : "td");
       if (i === 0) td.scope = "row";
@@ -181,11 +180,19 @@ function showResults() {
     tr.addEventListener("keydown", (event) => rowKey(event, index));
     body.append(tr);
   });
-  say($("transfer-note"), outcome.transfer_note || "");
+  say($("transfer-note"), transferNote(outcome));
   $("results").hidden = false;
   $("model").hidden = true;
   const first = body.querySelector("tr[tabindex]");
   if (first) first.focus();
+}
+
+// What the screen says under a listed transfer: the supply cylinder's pressure after it.
+function transferNote(outcome) {
+  if (outcome.type !== "transfer" || outcome.results.length === 0) return "";
+  const psig = outcome.supply_end_pressure;
+  const text = state.duty.metric ? (psig / kPsiPerBar).toFixed(2) + " barg" : psig.toFixed(0) + " psig";
+  return "The pressure in the supply cylinder will be reduced to " + text + " after this transfer.";
 }
 
 function rowKey(event, index) {
