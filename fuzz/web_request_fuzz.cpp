@@ -20,8 +20,11 @@ struct Route {
   const char* Path;
 };
 const Route kRoutes[] = {
-    {"GET", "/api/models"},   {"GET", "/api/perf"},        {"GET", "/api/offices"},
-    {"GET", "/api/chart.pdf"}, {"POST", "/api/models"},     {"GET", "/api/nothing"},
+    {"POST", "/api/select"},     {"POST", "/api/select"},      {"POST", "/api/select"},  // the duty body, most often
+    {"GET", "/api/perf"},        {"GET", "/api/graph.png"},    {"GET", "/api/graph.svg"},
+    {"GET", "/api/drawing.png"}, {"GET", "/api/drawing.svg"},  {"GET", "/api/models"},
+    {"GET", "/api/offices"},     {"GET", "/api/chart.pdf"},    {"POST", "/api/models"},
+    {"GET", "/api/nothing"},
 };
 constexpr size_t kRouteCount = sizeof kRoutes / sizeof kRoutes[0];
 
@@ -71,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(error.error == QJsonParseError::NoError);
     if (answer.Status == 400 || answer.Status == 404 || answer.Status == 405)
       FUZZ_CHECK(!json.object()["error"].toString().isEmpty());
+    if (answer.Status == 409) FUZZ_CHECK(!json.object()["question"].toString().isEmpty());
+    if (answer.Status == 200 && request.Path == "/api/select") FUZZ_CHECK(json.object()["results"].isArray());
   } else if (answer.ContentType == "application/pdf") {
     FUZZ_CHECK(answer.Status == 200 && answer.Body.starts_with("%PDF"));
   } else if (answer.ContentType == "image/png") {
