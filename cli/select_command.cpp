@@ -205,10 +205,7 @@ int RunSelectCommand(const QStringList& args) {
   report.Type = duty.Type;
   report.Metric = duty.Metric;
   report.GasType = duty.GasType;
-  for (SelectionEntry e : entries) report.EntryTexts[static_cast<size_t>(e)] = duty.EntryText(e).trimmed();
-  for (const EntryCorrection& c : outcome.Corrections)
-    report.EntryTexts[static_cast<size_t>(c.Entry)] =
-        c.Text.isEmpty() ? report.EntryTexts[static_cast<size_t>(SelectionEntry::Inlet)] : c.Text;
+  report.EntryTexts = CorrectedEntryTexts(duty, outcome);
   if (pdf) {
     report.TransferNote = outcome.TransferNote;
     report.Lines = outcome.Lines();

@@ -2,6 +2,8 @@
 
 #include "catalogue/option_values.h"
 #include "catalogue/pump_record.h"
+#include "performance/graph_drawing.h"
+#include "performance/graph_settings.h"
 #include "platform/echoed_text.h"
 #include "report/report_settings.h"
 
@@ -55,4 +57,13 @@ DutyReport DutyReportOf(const platform::OptionTexts& options, const SearchOutcom
 QString ReportNotListedMessage(const DutyReport& report) {
   const TPumpRecord* model = CatalogueRow(report.Model);
   return kCommand + NotListedMessage(model ? TrimmedDesignation(*model) : QString::number(report.Model));
+}
+
+PaintedPicture DutyGraphPicture(const SearchOutcome& outcome, const SelectionResult& chosen) {
+  GraphContent content = ComputeGraphContent(ReportGraphSettings(outcome, chosen));
+  PaintedPicture painted;
+  painted.Raster = platform::Picture(kGraphImageWidth, kGraphImageHeight);
+  PaintGraph(painted.Raster, content);
+  painted.Repaint = GraphRepaint(std::move(content));
+  return painted;
 }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "catalogue/shared_state.h"
+#include "graphs/picture_bytes.h"
 #include "platform/option_texts.h"
 #include "report/duty_report.h"
 #include "selection/selection_search.h"
@@ -20,3 +21,7 @@ DutyReport DutyReportOf(const platform::OptionTexts& options, const SearchOutcom
                         const QString& date);
 // The refusal of a report whose model is not listed.
 QString ReportNotListedMessage(const DutyReport& report);
+
+// The graph the report shows for a listed model (the selection screen's Show Graph for
+// the same search), as a screen picture with what paints it again.
+PaintedPicture DutyGraphPicture(const SearchOutcome& outcome, const SelectionResult& chosen);

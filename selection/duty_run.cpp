@@ -66,3 +66,11 @@ QString DutyOutcomeName(DutyOutcome outcome) {
   }
   return QStringLiteral("refused");
 }
+
+std::array<QString, kSelectionEntryCount> CorrectedEntryTexts(const TypedDuty& duty, const SearchOutcome& outcome) {
+  std::array<QString, kSelectionEntryCount> texts;
+  for (SelectionEntry e : EntriesRead(duty.Type)) texts[static_cast<size_t>(e)] = duty.EntryText(e).trimmed();
+  for (const EntryCorrection& c : outcome.Corrections)
+    texts[static_cast<size_t>(c.Entry)] = c.Text.isEmpty() ? texts[static_cast<size_t>(SelectionEntry::Inlet)] : c.Text;
+  return texts;
+}

@@ -3,6 +3,7 @@
 // in the order the screen reads them, the search of its type, and what came of
 // it. The command-line program, the batch and the web API all run duties so.
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "selection/duty_format.h"
@@ -34,6 +35,11 @@ struct DutyRun {
 DutyRun RunCheckedDuty(const SelectionDuty& duty, bool answerYes, const TextMeasure& measure);
 // Checks and runs a duty; its AnswerYes answers the questions.
 DutyRun RunDuty(const TypedDuty& duty, const TextMeasure& measure);
+
+// The entries' texts as the screen shows them once the search is over: as typed (trimmed),
+// with the search's corrections; an empty correction of the receiver's initial pressure
+// copies the inlet's text, as the screen does. What the printed list and the report show.
+std::array<QString, kSelectionEntryCount> CorrectedEntryTexts(const TypedDuty& duty, const SearchOutcome& outcome);
 
 // The names of the outcomes in JSON: "listed", "none", "refused", "question".
 QString DutyOutcomeName(DutyOutcome outcome);

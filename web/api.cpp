@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <mutex>
 
 #include "catalogue/catalogue_json.h"
@@ -12,9 +13,12 @@
 #include "graphs/picture_options.h"
 #include "offices/offices.h"
 #include "performance/flow_query.h"
+#include "performance/graph_options.h"
 #include "platform/app_paths.h"
 #include "platform/json_writer.h"
 #include "platform/printer.h"
+#include "report/duty_report.h"
+#include "report/report_options.h"
 #include "screens/chart_printout.h"
 #include "screens/chart_rows.h"
 #include "selection/duty_format.h"
@@ -161,26 +165,46 @@ const TextMeasure& ThreadMeasure() {
   return measure;
 }
 
-// The duty in the body; its question comes back as 409 unless it says "answers": "yes".
-ApiResponse Select(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  const DutyReading reading = ReadDutyJson(QByteArray::fromStdString(request.Body));
-  if (!reading.Duty) return ErrorAnswer(400, reading.Message);
-  const DutyRun run = RunDuty(*reading.Duty, ThreadMeasure());
+// A duty read from its JSON and run: its outcome, or the answer that refuses it (400) or
+// asks its question (409, unless the duty says "answers": "yes").
+struct RanDuty {
+  std::optional<TypedDuty> Duty;
+  std::optional<SearchOutcome> Outcome;
+  ApiResponse Refusal;
+};
+RanDuty RunDutyJson(const QByteArray& json) {
+  RanDuty ran;
+  DutyReading reading = ReadDutyJson(json);
+  if (!reading.Duty) {
+    ran.Refusal = ErrorAnswer(400, reading.Message);
+    return ran;
+  }
+  ran.Duty = std::move(reading.Duty);
+  DutyRun run = RunDuty(*ran.Duty, ThreadMeasure());
   switch (run.Outcome) {
     case DutyOutcome::Refused:
-      return ErrorAnswer(400, run.Message);
+      ran.Refusal = ErrorAnswer(400, run.Message);
+      break;
     case DutyOutcome::Question: {
       platform::JsonWriter json;
       json.BeginObject().Field("question", run.Message).EndObject();
-      return {409, kJson, json.Text(), {}};
+      ran.Refusal = {409, kJson, json.Text(), {}};
+      break;
     }
     case DutyOutcome::Listed:
     case DutyOutcome::None:
+      ran.Outcome = std::move(run.Search);
       break;
   }
-  return JsonAnswer(SelectionJson(*run.Search));
+  return ran;
+}
+
+ApiResponse Select(const ApiRequest& request) {
+  const ParamTexts params(request.Query, {}, {});
+  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+  const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
+  if (!ran.Outcome) return ran.Refusal;
+  return JsonAnswer(SelectionJson(*ran.Outcome));
 }
 
 ApiResponse PictureAnswer(const PaintedPicture& picture, PictureFormat format) {
@@ -190,7 +214,28 @@ ApiResponse PictureAnswer(const PaintedPicture& picture, PictureFormat format) {
   return answer;
 }
 
+// A listed model's graph with its duty marked, as the selection screen's Show Graph draws
+// it for the same search; the duty's JSON in the parameter `duty`.
+ApiResponse DutyGraph(const ApiRequest& request, PictureFormat format) {
+  const ParamTexts params(request.Query, {"model", "duty"}, {});
+  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+  const QString command = QStringLiteral("graph: ");
+  platform::OptionError error;
+  const std::optional<int> model = ReadGraphModelOption(params, command, error);
+  if (!model) return ErrorAnswer(400, error.Message);
+  const RanDuty ran = RunDutyJson(params.Value("duty")->toUtf8());
+  if (!ran.Outcome) return ran.Refusal;
+  const auto chosen = std::find_if(ran.Outcome->Results.begin(), ran.Outcome->Results.end(),
+                                   [&](const SelectionResult& r) { return r.Model == *model; });
+  if (chosen == ran.Outcome->Results.end())
+    return ErrorAnswer(400, command + NotListedMessage(TrimmedDesignation(*CatalogueRow(*model))));
+  std::lock_guard lock(PaintLock());
+  return PictureAnswer(DutyGraphPicture(*ran.Outcome, *chosen), format);
+}
+
 ApiResponse Graph(const ApiRequest& request, PictureFormat format) {
+  for (const auto& [name, value] : request.Query)
+    if (name == "duty") return DutyGraph(request, format);
   const ParamTexts params(request.Query, {"model", "air", "inlet-scale", "gas"}, {"metric"});
   if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
   platform::OptionError error;
@@ -214,6 +259,31 @@ ApiResponse Drawing(const ApiRequest& request, PictureFormat format) {
 ApiResponse DrawingPng(const ApiRequest& request) { return Drawing(request, PictureFormat::Png); }
 ApiResponse DrawingSvg(const ApiRequest& request) { return Drawing(request, PictureFormat::Svg); }
 
+// The duty report of a listed model for the duty in the body, in memory.
+ApiResponse ReportPdf(const ApiRequest& request) {
+  const ParamTexts params(request.Query, {"model", "office", "specific-power", "energy-price", "currency"}, {});
+  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+  if (const QString refusal = ReportOptionsRefusal(params); !refusal.isEmpty()) return ErrorAnswer(400, refusal);
+  QString officeError;
+  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), officeError);
+  if (!office) return ErrorAnswer(400, QStringLiteral("select: ") + officeError);
+  const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
+  if (!ran.Outcome) return ran.Refusal;
+  const DutyReport report =
+      DutyReportOf(params, *ran.Outcome, CorrectedEntryTexts(*ran.Duty, *ran.Outcome),
+                   Shared.Offices[static_cast<size_t>(*office)], platform::ShortDateToday());
+  if (!ChosenResult(report)) return ErrorAnswer(400, ReportNotListedMessage(report));
+  QByteArray pdf;
+  {
+    std::lock_guard lock(PaintLock());
+    platform::Printer printer;
+    printer.SetPdfOutput(pdf);
+    if (PrintDutyReport(printer, report).End != ReportEnd::Written)
+      return ErrorAnswer(500, printer.FailureMessage(kReportFailed));
+  }
+  return PdfAnswer(pdf, FileNameOf(*CatalogueRow(report.Model)) + QStringLiteral("-duty-report.pdf"));
+}
+
 struct Route {
   const char* Method;  // GET answers HEAD too
   const char* Path;
@@ -234,6 +304,7 @@ const Route kRoutes[] = {
     {"GET", "/api/offices", Offices},
     {"GET", "/api/chart.pdf", ChartPdf},
     {"GET", "/api/datasheet.pdf", DataSheetPdf},
+    {"POST", "/api/report.pdf", ReportPdf},
 };
 
 bool MethodFits(std::string_view routeMethod, std::string_view method) {

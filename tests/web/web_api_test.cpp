@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -386,6 +387,85 @@ TEST_F(WebApi, DataSheetsAreTheCommandLinesSheets) {
   EXPECT_EQ(clamped->get_header_value("X-Picture-Warning"),
             "Air drive pressure is too high! Reset to maximum air drive pressure");
   EXPECT_EQ(clamped->get_header_value("Content-Disposition"), "attachment; filename=\"KV-15-data-sheet.pdf\"");
+}
+
+TEST_F(WebApi, ReportIsTheCommandLinesReportOfTheListedModel) {
+  QTemporaryDir dir;
+  const QString duty = WriteDuty(dir, "typical.qduty", kTypicalDuty);
+  struct Case {
+    std::string Query;
+    QStringList Args;
+  };
+  const Case cases[] = {
+      {"model=KVD-4&office=2", {"--model", "KVD-4", "--office", "2"}},
+      {"model=9&specific-power=20&energy-price=0.15&currency=EUR",
+       {"--model", "9", "--specific-power", "20", "--energy-price", "0.15", "--currency", "EUR"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Query);
+    const auto web = Post("/api/report.pdf?" + c.Query, kTypicalDuty);
+    ASSERT_TRUE(web);
+    ASSERT_EQ(web->status, 200) << web->body;
+    EXPECT_EQ(web->get_header_value("Content-Type"), "application/pdf");
+    EXPECT_EQ(web->get_header_value("Content-Disposition"), "attachment; filename=\"KVD-4-duty-report.pdf\"");
+    const RunResult cli = RunCli(QStringList{"select", "--duty", duty, "--report", dir.filePath("cli.pdf")} + c.Args);
+    ASSERT_EQ(cli.Code, 0) << cli.Err.toStdString();
+    const QString text = PdfTextOf(QByteArray::fromStdString(web->body), dir, "web.pdf");
+    EXPECT_TRUE(text.contains("KVD-4")) << text.toStdString();
+    EXPECT_EQ(text, PdfText(dir.filePath("cli.pdf")));
+  }
+  // Refusals say what select --report says.
+  struct Refused {
+    std::string Query;
+    QStringList Args;
+    std::string Body;
+  };
+  const Refused refusals[] = {
+      {"model=KV-15", {"--model", "KV-15"}, kTypicalDuty},
+      {"model=99", {"--model", "99"}, kTypicalDuty},
+      {"model=KVD-4&specific-power=20", {"--model", "KVD-4", "--specific-power", "20"}, kTypicalDuty},
+      {"model=KVD-4&specific-power=x&energy-price=1", {"--model", "KVD-4", "--specific-power", "x", "--energy-price", "1"},
+       kTypicalDuty},
+  };
+  for (const Refused& r : refusals) {
+    SCOPED_TRACE(r.Query);
+    const auto web = Post("/api/report.pdf?" + r.Query, r.Body);
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web->status, 400);
+    const RunResult cli = RunCli(QStringList{"select", "--duty", duty, "--report", dir.filePath("no.pdf")} + r.Args);
+    EXPECT_EQ(cli.Code, 2);
+    EXPECT_EQ(ErrorOf(web), QString::fromUtf8(cli.Err.trimmed()));
+  }
+  EXPECT_EQ(ErrorOf(Post("/api/report.pdf", kTypicalDuty)), "select: --report needs --model M, one of the listed models");
+  EXPECT_EQ(Post("/api/report.pdf?model=KV-30", kTransferDuty)->status, 409);
+}
+
+TEST_F(WebApi, GraphWithADutyIsTheListedModelsGraphWithTheDutyMarked) {
+  const std::string duty = httplib::detail::encode_query_param(kTypicalDuty);
+  const auto marked = Get("/api/graph.png?model=KVD-4&duty=" + duty);
+  ASSERT_TRUE(marked);
+  ASSERT_EQ(marked->status, 200) << marked->body;
+  EXPECT_EQ(marked->get_header_value("Content-Type"), "image/png");
+  const QImage withDuty = QImage::fromData(QByteArray::fromStdString(marked->body));
+  EXPECT_EQ(withDuty.size(), QSize(619, 461));
+  // The same model's graph at the same air, without the duty, differs only by the duty's marks.
+  const auto plain = Get("/api/graph.png?model=KVD-4&air=90");
+  ASSERT_TRUE(plain);
+  EXPECT_NE(QImage::fromData(QByteArray::fromStdString(plain->body)), withDuty);
+  const auto svg = Get("/api/graph.svg?model=9&duty=" + duty);
+  ASSERT_TRUE(svg);
+  EXPECT_EQ(svg->status, 200);
+  EXPECT_NE(svg->body.find("KVD-4"), std::string::npos);
+
+  const auto notListed = Get("/api/graph.svg?model=KV-15&duty=" + duty);
+  ASSERT_TRUE(notListed);
+  EXPECT_EQ(notListed->status, 400);
+  EXPECT_TRUE(ErrorOf(notListed).startsWith("graph: ")) << ErrorOf(notListed).toStdString();
+  EXPECT_TRUE(ErrorOf(notListed).contains("KV-15"));
+  EXPECT_EQ(Get("/api/graph.svg?model=KV-30&duty=" + httplib::detail::encode_query_param(kTransferDuty))->status,
+            409);
+  EXPECT_EQ(ErrorOf(Get("/api/graph.svg?model=9&air=90&duty=" + duty)), R"(unknown parameter "air")");
+  EXPECT_EQ(Get("/api/graph.svg?model=9&duty=%7B")->status, 400);
 }
 
 TEST_F(WebApi, OfficesListTheTableWithTheStartUpOffice) {
