@@ -24,7 +24,7 @@ const Route kRoutes[] = {
     {"GET", "/api/perf"},        {"GET", "/api/graph.png"},    {"GET", "/api/graph.svg"},
     {"GET", "/api/drawing.png"}, {"GET", "/api/drawing.svg"},  {"GET", "/api/models"},
     {"GET", "/api/offices"},     {"GET", "/api/chart.pdf"},    {"POST", "/api/models"},
-    {"GET", "/api/nothing"},
+    {"GET", "/api/nothing"},     {"GET", "/api/datasheet.pdf"}, {"POST", "/api/report.pdf"},
 };
 constexpr size_t kRouteCount = sizeof kRoutes / sizeof kRoutes[0];
 
