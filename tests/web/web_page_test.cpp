@@ -77,6 +77,13 @@ TEST_F(WebPage, FitsAPhoneWithoutSidewaysScrolling) {
   // Every entry is on the screen and wide enough to type in.
   EXPECT_GE(b.Execute("return document.getElementById('e-air').getBoundingClientRect().width").toDouble(), 60);
   EXPECT_LE(b.Execute("return document.getElementById('e-flow').getBoundingClientRect().right").toDouble(), 390);
+  // So is the list, and a picked model with its printouts' office.
+  b.Click(b.Find("#list"));
+  ASSERT_FALSE(b.WaitFor("return document.querySelectorAll('#list-table tbody tr[tabindex]').length === 8").isNull());
+  b.Click(b.Find("#list-table tbody tr[data-model='KVD-4']"));
+  ASSERT_FALSE(b.WaitFor("return !document.getElementById('model').hidden").isNull());
+  EXPECT_LE(b.Execute("return document.documentElement.scrollWidth").toInt(), 390);
+  EXPECT_LE(b.Execute("return document.getElementById('list-table').getBoundingClientRect().right").toDouble(), 390);
 }
 
 namespace {
