@@ -3,6 +3,8 @@
 # time; the server it starts is stopped at the end whatever happens.
 #   bench/web/load.sh                       the select load, graph.svg, and a 5-minute soak
 #   SOAK_SECONDS=60 LOAD_SECONDS=10 bench/web/load.sh    shorter
+# The soak runs at SOAK_RATE requests per second (default 1,000: half the 2,000 the
+# server must carry), held by a pause after each answer on each connection.
 # Figures: requests per second, latency percentiles, failed requests, and the server's
 # resident memory every 10 s of the soak (also in $BUILD/web-soak-memory.csv).
 set -euo pipefail
@@ -15,6 +17,7 @@ THREADS=${THREADS:-4}          # the server's threads
 # wrk's connections: as many as the server has threads, since a kept-alive connection holds
 # its thread and more would only wait in the queue for a turn.
 CONNECTIONS=${CONNECTIONS:-$THREADS}
+SOAK_RATE=${SOAK_RATE:-1000}
 SAMPLE_SECONDS=10
 
 command -v wrk >/dev/null || { echo "load: wrk is missing (scripts/bootstrap installs it)" >&2; exit 1; }
@@ -53,8 +56,9 @@ curl -sf -X POST -H 'Content-Type: application/json' --data-binary @"$work/duty.
   { echo "load: POST /api/select does not answer 200" >&2; exit 1; }
 
 run_wrk() {  # seconds connections method body-file delay-ms url
+  local threads=$(($2 < 2 ? $2 : 2))
   BENCH_METHOD=$3 BENCH_BODY_FILE=$4 BENCH_DELAY_MS=$5 \
-    wrk -t 2 -c "$2" -d "${1}s" --timeout 5s -s bench/web/request.lua "$6" | grep '^RESULT'
+    wrk -t "$threads" -c "$2" -d "${1}s" --timeout 5s -s bench/web/request.lua "$6" | grep '^RESULT'
 }
 rss_kb() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$server/status"; }
 
@@ -63,16 +67,15 @@ echo "warm-up"; run_wrk 5 "$CONNECTIONS" POST "$work/duty.json" 0 "$base/api/sel
 echo "POST /api/select, typical flow duty, ${LOAD_SECONDS} s at full load:"
 full=$(run_wrk "$LOAD_SECONDS" "$CONNECTIONS" POST "$work/duty.json" 0 "$base/api/select")
 echo "  $full"
-echo "GET /api/graph.svg, one connection, ${LOAD_SECONDS} s:"
+echo "GET /api/graph.svg, one connection (one request at a time), ${LOAD_SECONDS} s:"
 echo "  $(run_wrk "$LOAD_SECONDS" 1 GET "" 0 "$base/api/graph.svg?model=KVD-4")"
-echo "GET /api/graph.png, one connection, ${LOAD_SECONDS} s:"
+echo "GET /api/graph.png, one connection (one request at a time), ${LOAD_SECONDS} s:"
 echo "  $(run_wrk "$LOAD_SECONDS" 1 GET "" 0 "$base/api/graph.png?model=KVD-4")"
 
-# The soak: half the full rate, held by a pause per request on each connection.
-rate=$(sed -n 's/.* rate=\([0-9]*\) .*/\1/p' <<<"$full")
+# The soak: each connection pauses so that together they ask about SOAK_RATE a second.
 p50=$(sed -n 's/.* p50_ms=\([0-9.]*\) .*/\1/p' <<<"$full")
-delay=$(awk -v c="$CONNECTIONS" -v r="$rate" -v l="$p50" 'BEGIN { d = c * 1000 / (r / 2) - l; print (d < 1 ? 1 : int(d + 0.5)) }')
-echo "soak: POST /api/select at about half that rate ($CONNECTIONS connections, ${delay} ms pause each), ${SOAK_SECONDS} s"
+delay=$(awk -v c="$CONNECTIONS" -v r="$SOAK_RATE" -v l="$p50" 'BEGIN { d = c * 1000 / r - l; print (d < 1 ? 1 : int(d + 0.5)) }')
+echo "soak: POST /api/select at about $SOAK_RATE a second ($CONNECTIONS connections, ${delay} ms pause each), ${SOAK_SECONDS} s"
 csv=$BUILD/web-soak-memory.csv
 echo "seconds,rss_kb" >"$csv"
 echo "0,$(rss_kb)" >>"$csv"
