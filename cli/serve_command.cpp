@@ -37,13 +37,14 @@ int RunServeCommand(const QStringList& args) {
   }
   if (const std::optional<int> port = ReadWholeNumber(options, "port", 0, 65535)) {
     if (*port < 0)
-      return Fail(kExitInvalid, QStringLiteral("serve: --port \"%1\" is not a port 0..65535").arg(*options.Value("port")));
+      return Fail(kExitInvalid, QStringLiteral("serve: --port \"%1\" is not a port 0..65535")
+                                    .arg(platform::EchoedText(*options.Value("port"))));
     server.Port = *port;
   }
   if (const std::optional<int> threads = ReadWholeNumber(options, "threads", 1, 256)) {
     if (*threads < 1)
-      return Fail(kExitInvalid,
-                  QStringLiteral("serve: --threads \"%1\" is not a number 1..256").arg(*options.Value("threads")));
+      return Fail(kExitInvalid, QStringLiteral("serve: --threads \"%1\" is not a number 1..256")
+                                    .arg(platform::EchoedText(*options.Value("threads"))));
     server.Threads = *threads;
   }
   return web::Serve(server);

@@ -20,11 +20,10 @@ struct Route {
   const char* Path;
 };
 const Route kRoutes[] = {
-    {"POST", "/api/select"},     {"POST", "/api/select"},      {"POST", "/api/select"},  // the duty body, most often
-    {"GET", "/api/perf"},        {"GET", "/api/graph.png"},    {"GET", "/api/graph.svg"},
-    {"GET", "/api/drawing.png"}, {"GET", "/api/drawing.svg"},  {"GET", "/api/models"},
-    {"GET", "/api/offices"},     {"GET", "/api/chart.pdf"},    {"POST", "/api/models"},
-    {"GET", "/api/nothing"},     {"GET", "/api/datasheet.pdf"}, {"POST", "/api/report.pdf"},
+    {"POST", "/api/select"},     {"POST", "/api/select"},   {"POST", "/api/select"},  // the duty body, most often
+    {"GET", "/api/perf"},        {"GET", "/api/graph.png"}, {"GET", "/api/graph.svg"},     {"GET", "/api/drawing.png"},
+    {"GET", "/api/drawing.svg"}, {"GET", "/api/models"},    {"GET", "/api/offices"},       {"GET", "/api/chart.pdf"},
+    {"POST", "/api/models"},     {"GET", "/api/nothing"},   {"GET", "/api/datasheet.pdf"}, {"POST", "/api/report.pdf"},
 };
 constexpr size_t kRouteCount = sizeof kRoutes / sizeof kRoutes[0];
 

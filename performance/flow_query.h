@@ -7,7 +7,7 @@
 #include "platform/option_texts.h"
 
 struct FlowQuery {
-  int Model = 1;  // 1..44
+  int Model = 1;      // 1..44
   double Outlet = 0;  // psig
   double Inlet = 0;   // psig
   double Air = 0;     // psig

@@ -54,7 +54,9 @@ QString FileNameOf(const TPumpRecord& model) {
 }
 
 ApiResponse PdfAnswer(const QByteArray& pdf, const QString& fileName) {
-  return {200, kPdf, pdf.toStdString(),
+  return {200,
+          kPdf,
+          pdf.toStdString(),
           {{"Content-Disposition", "attachment; filename=\"" + fileName.toStdString() + "\""}}};
 }
 
@@ -126,9 +128,10 @@ ApiResponse ChartPdf(const ApiRequest& request) {
 // What the screen would have said while painting a picture (the air clamp, say), on one line.
 void AddWarnings(ApiResponse& answer, const QStringList& warnings) {
   if (warnings.isEmpty()) return;
-  answer.Headers.emplace_back(
-      "X-Picture-Warning",
-      warnings.join(QLatin1Char(' ')).replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" ")).toStdString());
+  answer.Headers.emplace_back("X-Picture-Warning",
+                              warnings.join(QLatin1Char(' '))
+                                  .replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" "))
+                                  .toStdString());
 }
 
 ApiResponse DataSheetPdf(const ApiRequest& request) {
@@ -153,8 +156,7 @@ ApiResponse DataSheetPdf(const ApiRequest& request) {
                         platform::ShortDateToday()))
       return ErrorAnswer(500, printer.FailureMessage(kDataSheetPrintFailed));
   }
-  ApiResponse answer =
-      PdfAnswer(pdf, FileNameOf(*CatalogueRow(sheet->Model)) + QStringLiteral("-data-sheet.pdf"));
+  ApiResponse answer = PdfAnswer(pdf, FileNameOf(*CatalogueRow(sheet->Model)) + QStringLiteral("-data-sheet.pdf"));
   AddWarnings(answer, warnings);
   return answer;
 }
@@ -208,8 +210,10 @@ ApiResponse Select(const ApiRequest& request) {
 }
 
 ApiResponse PictureAnswer(const PaintedPicture& picture, PictureFormat format) {
-  ApiResponse answer{200, format == PictureFormat::Svg ? "image/svg+xml" : "image/png",
-                     PictureBytes(picture, format).toStdString(), {}};
+  ApiResponse answer{200,
+                     format == PictureFormat::Svg ? "image/svg+xml" : "image/png",
+                     PictureBytes(picture, format).toStdString(),
+                     {}};
   AddWarnings(answer, picture.Warnings);
   return answer;
 }
@@ -269,9 +273,8 @@ ApiResponse ReportPdf(const ApiRequest& request) {
   if (!office) return ErrorAnswer(400, QStringLiteral("select: ") + officeError);
   const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
   if (!ran.Outcome) return ran.Refusal;
-  const DutyReport report =
-      DutyReportOf(params, *ran.Outcome, CorrectedEntryTexts(*ran.Duty, *ran.Outcome),
-                   Shared.Offices[static_cast<size_t>(*office)], platform::ShortDateToday());
+  const DutyReport report = DutyReportOf(params, *ran.Outcome, CorrectedEntryTexts(*ran.Duty, *ran.Outcome),
+                                         Shared.Offices[static_cast<size_t>(*office)], platform::ShortDateToday());
   if (!ChosenResult(report)) return ErrorAnswer(400, ReportNotListedMessage(report));
   QByteArray pdf;
   {
@@ -341,10 +344,10 @@ ApiResponse Answer(const ApiRequest& request) {
       case RouteMatch::NoSuchPath:
         return ErrorAnswer(404, kNotFoundMessage);
       case RouteMatch::WrongMethod: {
-        ApiResponse answer = ErrorAnswer(
-            405, QStringLiteral("%1 takes %2, not %3")
-                     .arg(QString::fromStdString(request.Path), QString::fromStdString(allowed),
-                          QString::fromStdString(request.Method)));
+        ApiResponse answer =
+            ErrorAnswer(405, QStringLiteral("%1 takes %2, not %3")
+                                 .arg(QString::fromStdString(request.Path), QString::fromStdString(allowed),
+                                      QString::fromStdString(request.Method)));
         answer.Headers.emplace_back("Allow", allowed);
         return answer;
       }

@@ -44,7 +44,6 @@ void PrepareAnswers();
 
 // Texts of the answers the server gives itself.
 inline const QString kBusyMessage = QStringLiteral("The server is busy: try again in a moment.");
-inline const QString kTooLargeMessage = QStringLiteral("The request's body is larger than 64 kB.");
 inline const QString kNotFoundMessage = QStringLiteral("There is nothing at this address.");
 
 }  // namespace web

@@ -8,8 +8,8 @@
 #include <QString>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "web/api.h"
@@ -83,24 +83,23 @@ std::string LogLine(const httplib::Request& req, const httplib::Response& res) {
   std::string ms = "-";
   if (const std::optional<Clock::time_point>& start = RequestStart()) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f",
-                  std::chrono::duration<double, std::milli>(Clock::now() - *start).count());
+    std::snprintf(text, sizeof text, "%.2f", std::chrono::duration<double, std::milli>(Clock::now() - *start).count());
     ms = text;
   }
   RequestStart().reset();
   // Control characters of a hostile path stay out of the log.
   std::string path = req.path.empty() ? "-" : req.path;
-  std::replace_if(path.begin(), path.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+  std::replace_if(
+      path.begin(), path.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
   std::string method = req.method.empty() ? "-" : req.method;
-  std::replace_if(method.begin(), method.end(), [](unsigned char c) { return c <= 0x20 || c >= 0x7f; }, '?');
+  std::replace_if(
+      method.begin(), method.end(), [](unsigned char c) { return c <= 0x20 || c >= 0x7f; }, '?');
   return time.toStdString() + " " + method + " " + path + " " + std::to_string(res.status) + " " + ms + " ms";
 }
 
 }  // namespace
 
-int DefaultThreads() {
-  return std::max(8, 4 * static_cast<int>(std::thread::hardware_concurrency()));
-}
+int DefaultThreads() { return std::max(8, 4 * static_cast<int>(std::thread::hardware_concurrency())); }
 
 struct Server::Impl {
   ServerOptions Options;
@@ -116,7 +115,8 @@ Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
   httplib::Server& http = impl_->Http;
 
   const int threads = o.Threads;
-  const std::size_t waiting = static_cast<std::size_t>(std::max(1, o.WaitingPerThread)) * static_cast<std::size_t>(threads);
+  const std::size_t waiting =
+      static_cast<std::size_t>(std::max(1, o.WaitingPerThread)) * static_cast<std::size_t>(threads);
   http.new_task_queue = [threads, waiting] { return new WorkQueue(threads, waiting); };
   http.set_payload_max_length(o.MaxBodyBytes);
   // Headers and body go out in separate writes: without this each answer waits for the delayed ack.

@@ -1,10 +1,11 @@
+#include "platform/printer.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/printer.h"
 #include "tests/support/pdf_tools.h"
 
 TEST(Printer, WritesAPdfWithPageSizeInDevicePixels) {

@@ -79,7 +79,8 @@ TEST_F(WebApi, SelectAnswersWhatSelectJsonPrintsForTheSameDuty) {
        R"({"format": "quorin-duty", "version": 1, "type": "fill", "metric": true, "gas": "CO2",
            "entries": {"air": "6", "air-available": "7000", "inlet": "10", "receiver-start": "10",
                        "receiver-final": "150", "receiver-capacity": "50"}})"},
-      {"transfer, question answered", QByteArray(kTransferDuty).replace("{\"format\"", "{\"answers\": \"yes\", \"format\"")},
+      {"transfer, question answered",
+       QByteArray(kTransferDuty).replace("{\"format\"", "{\"answers\": \"yes\", \"format\"")},
       {"nothing qualifies",
        R"({"format": "quorin-duty", "version": 1, "type": "flow", "ignoreAir": true,
            "entries": {"air": "90", "air-available": "250", "inlet": "100", "outlet": "200", "flow": "100000"}})"},
@@ -95,10 +96,9 @@ TEST_F(WebApi, SelectAnswersWhatSelectJsonPrintsForTheSameDuty) {
     EXPECT_EQ(QByteArray::fromStdString(web->body), cli.Out.trimmed());
   }
   // The typical request lists the eight models of the README, KVD-4 second.
-  const QJsonArray results =
-      QJsonDocument::fromJson(QByteArray::fromStdString(Post("/api/select", kTypicalDuty)->body))
-          .object()["results"]
-          .toArray();
+  const QJsonArray results = QJsonDocument::fromJson(QByteArray::fromStdString(Post("/api/select", kTypicalDuty)->body))
+                                 .object()["results"]
+                                 .toArray();
   ASSERT_EQ(results.size(), 8);
   EXPECT_EQ(results[1].toObject()["designation"].toString(), "KVD-4");
 }
@@ -116,11 +116,12 @@ TEST_F(WebApi, SelectAsksTheSearchsQuestionUntilTheDutyAnswersIt) {
   EXPECT_EQ(cli.Code, 3);
   EXPECT_EQ(QString::fromUtf8(cli.Err.trimmed()), question["question"].toString());
 
-  const auto answered =
-      Post("/api/select", QByteArray(kTransferDuty).replace("\"type\"", "\"answers\": \"yes\", \"type\"").toStdString());
+  const auto answered = Post(
+      "/api/select", QByteArray(kTransferDuty).replace("\"type\"", "\"answers\": \"yes\", \"type\"").toStdString());
   ASSERT_TRUE(answered);
   EXPECT_EQ(answered->status, 200);
-  EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(answered->body)).object()["results"].toArray().isEmpty());
+  EXPECT_FALSE(
+      QJsonDocument::fromJson(QByteArray::fromStdString(answered->body)).object()["results"].toArray().isEmpty());
 }
 
 TEST_F(WebApi, SelectRefusesBadDutiesWithTheScreensMessages) {
@@ -162,9 +163,10 @@ TEST_F(WebApi, SelectRefusesBadDutiesWithTheScreensMessages) {
 TEST_F(WebApi, BodiesOver64kBAreRefusedUnread) {
   std::string body = kTypicalDuty;
   body.insert(body.size() - 1, ", \"padding\": \"" + std::string(70 * 1024, 'x') + "\"");
-  const std::string answer = Exchange(Server().Port(), "POST /api/select HTTP/1.1\r\nHost: x\r\nContent-Type: "
-                                                       "application/json\r\nContent-Length: " +
-                                                           std::to_string(body.size()) + "\r\n\r\n" + body);
+  const std::string answer = Exchange(Server().Port(),
+                                      "POST /api/select HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                                      "application/json\r\nContent-Length: " +
+                                          std::to_string(body.size()) + "\r\n\r\n" + body);
   EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 413");
   EXPECT_NE(answer.find(R"({"error": "The request's body is larger than 64 kB."})"), std::string::npos);
   EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos);
@@ -424,7 +426,8 @@ TEST_F(WebApi, ReportIsTheCommandLinesReportOfTheListedModel) {
       {"model=KV-15", {"--model", "KV-15"}, kTypicalDuty},
       {"model=99", {"--model", "99"}, kTypicalDuty},
       {"model=KVD-4&specific-power=20", {"--model", "KVD-4", "--specific-power", "20"}, kTypicalDuty},
-      {"model=KVD-4&specific-power=x&energy-price=1", {"--model", "KVD-4", "--specific-power", "x", "--energy-price", "1"},
+      {"model=KVD-4&specific-power=x&energy-price=1",
+       {"--model", "KVD-4", "--specific-power", "x", "--energy-price", "1"},
        kTypicalDuty},
   };
   for (const Refused& r : refusals) {
@@ -436,7 +439,8 @@ TEST_F(WebApi, ReportIsTheCommandLinesReportOfTheListedModel) {
     EXPECT_EQ(cli.Code, 2);
     EXPECT_EQ(ErrorOf(web), QString::fromUtf8(cli.Err.trimmed()));
   }
-  EXPECT_EQ(ErrorOf(Post("/api/report.pdf", kTypicalDuty)), "select: --report needs --model M, one of the listed models");
+  EXPECT_EQ(ErrorOf(Post("/api/report.pdf", kTypicalDuty)),
+            "select: --report needs --model M, one of the listed models");
   EXPECT_EQ(Post("/api/report.pdf?model=KV-30", kTransferDuty)->status, 409);
 }
 
@@ -462,8 +466,7 @@ TEST_F(WebApi, GraphWithADutyIsTheListedModelsGraphWithTheDutyMarked) {
   EXPECT_EQ(notListed->status, 400);
   EXPECT_TRUE(ErrorOf(notListed).startsWith("graph: ")) << ErrorOf(notListed).toStdString();
   EXPECT_TRUE(ErrorOf(notListed).contains("KV-15"));
-  EXPECT_EQ(Get("/api/graph.svg?model=KV-30&duty=" + httplib::detail::encode_query_param(kTransferDuty))->status,
-            409);
+  EXPECT_EQ(Get("/api/graph.svg?model=KV-30&duty=" + httplib::detail::encode_query_param(kTransferDuty))->status, 409);
   EXPECT_EQ(ErrorOf(Get("/api/graph.svg?model=9&air=90&duty=" + duty)), R"(unknown parameter "air")");
   EXPECT_EQ(Get("/api/graph.svg?model=9&duty=%7B")->status, 400);
 }
@@ -484,8 +487,7 @@ TEST_F(WebApi, LogsOneLinePerRequestWithTimeMethodPathStatusAndMilliseconds) {
   ASSERT_TRUE(Get("/nowhere"));
   const std::vector<std::string> log = Server().Log();
   ASSERT_EQ(log.size(), before + 2);
-  const QRegularExpression line(
-      R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (GET) (\S+) (\d{3}) (\d+\.\d\d) ms$)");
+  const QRegularExpression line(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (GET) (\S+) (\d{3}) (\d+\.\d\d) ms$)");
   const QRegularExpressionMatch first = line.match(QString::fromStdString(log[before]));
   ASSERT_TRUE(first.hasMatch()) << log[before];
   EXPECT_EQ(first.captured(2), "/api/perf");  // the query stays out of the log
@@ -508,19 +510,22 @@ TEST_F(WebApi, MalformedRequestsAreRefusedAndTheConnectionClosed) {
       {"garbage", "NOT HTTP AT ALL\r\n\r\n", "HTTP/1.1 400"},
       {"a request line past 8 kB", "GET /api/models?x=" + std::string(9000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n",
        "HTTP/1.1 414"},
-      {"too many headers", "GET /api/models HTTP/1.1\r\n" + [] {
-         std::string headers;
-         for (int i = 0; i < 100; ++i) headers += "X-H" + std::to_string(i) + ": v\r\n";
-         return headers;
-       }() + "\r\n",
+      {"too many headers",
+       "GET /api/models HTTP/1.1\r\n" +
+           [] {
+             std::string headers;
+             for (int i = 0; i < 100; ++i) headers += "X-H" + std::to_string(i) + ": v\r\n";
+             return headers;
+           }() +
+           "\r\n",
        "HTTP/1.1 431"},
       {"a body behind a wrong method",
        "POST /api/models HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(smuggled.size()) + "\r\n\r\n" +
            smuggled,
        "HTTP/1.1 405"},
       {"a body behind an unknown path",
-       "POST /api/nothing HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(smuggled.size()) +
-           "\r\n\r\n" + smuggled,
+       "POST /api/nothing HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(smuggled.size()) + "\r\n\r\n" +
+           smuggled,
        "HTTP/1.1 404"},
       {"an unknown method", "BREW /api/models HTTP/1.1\r\nHost: x\r\n\r\n" + smuggled, "HTTP/1.1 400"},
   };

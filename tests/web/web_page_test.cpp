@@ -25,7 +25,8 @@ class WebPage : public ::testing::Test {
     auto browser = std::make_unique<WebDriver>(width, height, downloads_.path());
     if (!browser->Error().isEmpty()) return browser;
     browser->Navigate(QStringLiteral("http://127.0.0.1:%1/").arg(server_->Port()));
-    browser->WaitFor("return document.readyState === 'complete' && document.getElementById('office').options.length > 0");
+    browser->WaitFor(
+        "return document.readyState === 'complete' && document.getElementById('office').options.length > 0");
     return browser;
   }
   std::unique_ptr<TestServer> server_;
@@ -33,8 +34,9 @@ class WebPage : public ::testing::Test {
 };
 
 QString Visible(WebDriver& b, const QString& css) {
-  return b.Execute("const e = document.querySelector(arguments[0]); return e && !e.closest('[hidden]') ? 'yes' : 'no';",
-                   {css})
+  return b
+      .Execute("const e = document.querySelector(arguments[0]); return e && !e.closest('[hidden]') ? 'yes' : 'no';",
+               {css})
       .toString();
 }
 
@@ -106,9 +108,10 @@ QStringList ListedModels(WebDriver& b) {
 
 // Whether an image of the page has loaded a picture of the screen's size.
 QString Loaded(WebDriver& b, const QString& id) {
-  return b.WaitFor(QStringLiteral("const i = document.getElementById('%1');"
-                                  "return i.complete && i.naturalWidth === 619 && i.naturalHeight === 461 ? i.src : '';")
-                       .arg(id))
+  return b
+      .WaitFor(QStringLiteral("const i = document.getElementById('%1');"
+                              "return i.complete && i.naturalWidth === 619 && i.naturalHeight === 461 ? i.src : '';")
+                   .arg(id))
       .toString();
 }
 
@@ -127,13 +130,14 @@ TEST_F(WebPage, TheTypicalRequestListsEightModelsAndShowsKvd4WithItsPrintouts) {
   b.Click(b.Find("#list"));
   ASSERT_FALSE(b.WaitFor("return document.querySelectorAll('#list-table tbody tr[tabindex]').length === 8").isNull())
       << b.Text(b.Find("#message")).toStdString();
-  EXPECT_EQ(ListedModels(b), QStringList({"KVD-1.5", "KVD-4", "KVD-7", "8KVD-2", "8KVD-2.8", "8KVD-5", "8KVD-14",
-                                          "8KVT-5/14"}));
+  EXPECT_EQ(ListedModels(b),
+            QStringList({"KVD-1.5", "KVD-4", "KVD-7", "8KVD-2", "8KVD-2.8", "8KVD-5", "8KVD-14", "8KVT-5/14"}));
   // The columns as the screen heads them, the figures as it shows them.
   EXPECT_EQ(b.Execute("return [...document.querySelectorAll('#list-table thead th')].map(e => e.textContent).join('|')")
                 .toString(),
             "Model Number|Flow rate Scfm|Air Used Scfm|Cycles / Min");
-  EXPECT_EQ(b.Execute("return [...document.querySelectorAll('#list-table tbody tr')[1].children].map(e => e.textContent).join('|')")
+  EXPECT_EQ(b.Execute("return [...document.querySelectorAll('#list-table tbody tr')[1].children].map(e => "
+                      "e.textContent).join('|')")
                 .toString(),
             "KVD-4|16.2|69|213");
 

@@ -84,7 +84,8 @@ WebDriver::WebDriver(int width, int height, const QString& downloads) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   if (!error_.isEmpty()) return;
-  session_ = Call("POST", QStringLiteral("/session"), {{"capabilities", capabilities}}).toObject()["sessionId"].toString();
+  session_ =
+      Call("POST", QStringLiteral("/session"), {{"capabilities", capabilities}}).toObject()["sessionId"].toString();
   if (session_.isEmpty() && error_.isEmpty()) error_ = QStringLiteral("no browser session");
   if (!error_.isEmpty()) error_ += QStringLiteral("\n") + QString::fromUtf8(driver_.readAll());
 }
@@ -128,9 +129,9 @@ void WebDriver::Navigate(const QString& url) {
 }
 
 QString WebDriver::Find(const QString& css) {
-  const QJsonArray found = Call("POST", QStringLiteral("/session/%1/elements").arg(session_),
-                                {{"using", "css selector"}, {"value", css}})
-                               .toArray();
+  const QJsonArray found =
+      Call("POST", QStringLiteral("/session/%1/elements").arg(session_), {{"using", "css selector"}, {"value", css}})
+          .toArray();
   return found.isEmpty() ? QString() : found[0].toObject()[kElementKey].toString();
 }
 
@@ -158,7 +159,7 @@ QJsonValue WebDriver::WaitFor(const QString& script, std::chrono::milliseconds t
   const auto end = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     const QJsonValue value = Execute(script);
-    const bool truthy = value.isBool() ? value.toBool()
+    const bool truthy = value.isBool()     ? value.toBool()
                         : value.isDouble() ? value.toDouble() != 0
                         : value.isString() ? !value.toString().isEmpty()
                                            : !value.isNull() && !value.isUndefined();
