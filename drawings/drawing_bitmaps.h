@@ -60,7 +60,7 @@ class TGasBoostDrgImagesForm {
   QImage Bitmap(const QString& componentName) const;
   bool Holds(const QString& componentName) const;
 
-  static constexpr size_t kKept = 6;  // a drawing uses four at most
+  static constexpr size_t kKept = 6;  // a drawing uses five at most
 
  private:
   mutable std::mutex mutex_;
