@@ -1,6 +1,8 @@
 #include "offices/introduction_form.h"
 
 #include <QAbstractItemView>
+#include <QImage>
+#include <QPixmap>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
@@ -39,7 +41,8 @@ class PictureLabel : public QLabel {
 
  protected:
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::Show) setPixmap(QPixmap(resource_));
+    // Through QImage: a QPixmap loaded from a file would stay on in Qt's pixmap cache.
+    if (event->type() == QEvent::Show) setPixmap(QPixmap::fromImage(QImage(resource_)));
     if (event->type() == QEvent::Hide) clear();
     return QLabel::event(event);
   }
