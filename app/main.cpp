@@ -5,11 +5,13 @@
 
 #include "app/form_set.h"
 #include "app/main_form.h"
+#include "app/memory_upkeep.h"
 #include "platform/app_paths.h"
 #include "platform/widgets/qt_dialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  new MemoryUpkeep(app);  // owned by app
   // The desktop finds the installed desktop file and icon by these names.
   QGuiApplication::setDesktopFileName(QLatin1String(platform::kInstalledName));
   platform::SetAppDialogs(std::make_unique<platform::QtDialogs>());

@@ -13,7 +13,7 @@ const QColor kCyan(0, 255, 255);
 
 bool IsGrey(const QColor& c) { return c.red() == c.green() && c.green() == c.blue(); }
 
-const QImage& Bitmap(const char* name) { return GasBoostDrgImagesForm().Bitmap(name); }
+QImage Bitmap(const char* name) { return GasBoostDrgImagesForm().Bitmap(name); }
 
 }  // namespace
 
@@ -36,6 +36,19 @@ TEST(DrawingBitmaps, StoreHoldsAllTwentySixAtTheirNaturalSizes) {
   EXPECT_TRUE(store.Bitmap("").isNull());
 }
 
+// The bitmaps of the last drawing stay decoded for the next one; older ones are
+// let go, so a session that draws every model does not hold all 26.
+TEST(DrawingBitmaps, KeepsOnlyTheRecentlyUsedDecoded) {
+  const TGasBoostDrgImagesForm store;
+  const qint64 first = store.Bitmap("KV15topImage").cacheKey();
+  for (size_t i = 0; i + 1 < TGasBoostDrgImagesForm::kKept; ++i) store.Bitmap(kDrawingBitmaps[i].Name);
+  EXPECT_EQ(store.Bitmap("KV15topImage").cacheKey(), first) << "still among the recent ones";
+  for (size_t i = 0; i < TGasBoostDrgImagesForm::kKept; ++i) store.Bitmap(kDrawingBitmaps[10 + i].Name);
+  const QImage again = store.Bitmap("KV15topImage");
+  EXPECT_NE(again.cacheKey(), first) << "let go and decoded again";
+  EXPECT_EQ(again.size(), QSize(120, 155));
+}
+
 TEST(DrawingBitmaps, LineArtInGreysOnWhiteWithCyanAirCylinders) {
   // Pictures that show an air drive side on or in plan have cyan in them;
   // the end views, fixing plan and relief valve show none.
@@ -45,7 +58,7 @@ TEST(DrawingBitmaps, LineArtInGreysOnWhiteWithCyanAirCylinders) {
                                        "KV303btmImage", "KVD7RightImage", "KVT7RightImage"};
   for (const DrawingBitmapEntry& entry : kDrawingBitmaps) {
     SCOPED_TRACE(entry.Name);
-    const QImage& image = Bitmap(entry.Name);
+    const QImage image = Bitmap(entry.Name);
     int cyan = 0, white = 0, other = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) {
@@ -80,8 +93,8 @@ TEST(DrawingBitmaps, PiecesSetSideBySideJoinWithoutGaps) {
       {"KVD32ctrImage", 106, "KVT7RightImage"}};
   for (const Joint& j : joints) {
     SCOPED_TRACE(std::string(j.Left) + " | " + j.Right);
-    const QImage& left = Bitmap(j.Left);
-    const QImage& right = Bitmap(j.Right);
+    const QImage left = Bitmap(j.Left);
+    const QImage right = Bitmap(j.Right);
     ASSERT_EQ(left.height(), right.height());
     int shared = 0;
     for (int y = 0; y < left.height(); ++y) {
@@ -107,7 +120,7 @@ TEST(DrawingBitmaps, OverlaysMatchThePictureTheyCoverAlongTheirInnerEdges) {
                               {"E8KVT60150overlayImage", "E8KVT30150Image", 0, 0, false, false, true}};
   for (const Overlay& o : overlays) {
     SCOPED_TRACE(o.Name);
-    const QImage& overlay = Bitmap(o.Name);
+    const QImage overlay = Bitmap(o.Name);
     const QImage& base = Bitmap(o.Base);
     const auto check = [&](int ox, int oy) {
       const int bx = o.X + ox, by = o.Y + oy;

@@ -58,13 +58,17 @@ TEST_F(IntroductionFormTest, LayoutAsDesigned) {
     EXPECT_EQ(c.Control->geometry(), c.Geometry);
     EXPECT_EQ(form_.findChild<QWidget*>(c.Name), c.Control);
   }
-  // The pictures are decoded on first showing, each at its label's exact size.
-  for (QLabel* image : {form_.QuorinNameImage, form_.WorldNetworkImage, form_.QuorinFactoryImage})
-    EXPECT_TRUE(image->pixmap().isNull()) << image->objectName().toStdString();
-  form_.show();
-  for (QLabel* image : {form_.QuorinNameImage, form_.WorldNetworkImage, form_.QuorinFactoryImage})
-    EXPECT_EQ(image->pixmap().size(), image->size()) << image->objectName().toStdString();
-  form_.hide();
+  // The pictures are decoded while the screen shows, each at its label's exact size,
+  // and let go when it closes.
+  const QList<QLabel*> pictures = {form_.QuorinNameImage, form_.WorldNetworkImage, form_.QuorinFactoryImage};
+  for (QLabel* image : pictures) EXPECT_TRUE(image->pixmap().isNull()) << image->objectName().toStdString();
+  for (int visit = 0; visit < 2; ++visit) {
+    form_.show();
+    for (QLabel* image : pictures)
+      EXPECT_EQ(image->pixmap().size(), image->size()) << image->objectName().toStdString();
+    form_.hide();
+    for (QLabel* image : pictures) EXPECT_TRUE(image->pixmap().isNull()) << image->objectName().toStdString();
+  }
 
   const struct {
     ReadOnlyMemo* Memo;
