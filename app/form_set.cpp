@@ -7,6 +7,7 @@
 
 #include "app/main_form.h"
 #include "controls/hidden_button_guard.h"
+#include "controls/program_forms.h"
 #include "catalogue/shared_state.h"
 #include "offices/offices.h"
 #include "screens/images_form.h"
@@ -44,33 +45,50 @@ class ClosedScreenReleaser : public QObject {
 
 }  // namespace
 
-FormSet::FormSet(const StartUpOptions& options) {
-  for (const FormSlot& slot : FormTable()) forms_.push_back({slot.ClassName, slot.Create(options)});
-  mainForm_ = Find<TGasBoostMainForm>();
+FormSet::FormSet(const StartUpOptions& options) : options_(options) {
+  for (const FormSlot& slot : FormTable()) forms_.push_back({slot.ClassName, slot.Create, {}, false});
+  mainForm_ = qobject_cast<TGasBoostMainForm*>(EntryOf(forms_.front().ClassName, true)->Form.Widget);
   Q_ASSERT(mainForm_);
-  auto* releaser = new ClosedScreenReleaser(mainForm_);
-  for (const Entry& e : forms_)
-    if (auto* screen = qobject_cast<QDialog*>(e.Form.Widget)) screen->installEventFilter(releaser);
+  closedScreenReleaser_ = new ClosedScreenReleaser(mainForm_);
   qApp->installEventFilter(new HiddenButtonGuard(mainForm_));
+  program_forms::SetProvider([this](const QString& className) { return Form(className); });
   mainForm_->SetScreens([this](const QString& className) { return Screen(className); });
+  // The slideshow draws from the picture store as the main window first shows.
   mainForm_->SetPictureStore(Find<TgbImagesForm>());
 }
 
-// Forms go in the reverse order of their creation, the main window last.
+// Forms go in the reverse order of their making, the main window last; none is
+// made while they go.
 FormSet::~FormSet() {
-  while (!forms_.empty()) forms_.pop_back();
+  program_forms::SetProvider({});
+  while (!creationOrder_.empty()) {
+    creationOrder_.back()->Form = {};
+    creationOrder_.pop_back();
+  }
+}
+
+FormSet::Entry* FormSet::EntryOf(const QString& className, bool make) const {
+  for (Entry& e : forms_) {
+    if (e.ClassName != className) continue;
+    if (!e.Made && make) {
+      e.Made = true;  // a form that looks itself up while it is being made gets nothing
+      e.Form = e.Create(options_);
+      creationOrder_.push_back(&e);
+      if (auto* screen = qobject_cast<QDialog*>(e.Form.Widget)) screen->installEventFilter(closedScreenReleaser_);
+    }
+    return &e;
+  }
+  return nullptr;
 }
 
 QWidget* FormSet::Form(const QString& className) const {
-  for (const Entry& e : forms_)
-    if (e.ClassName == className) return e.Form.Widget;
-  return nullptr;
+  const Entry* e = EntryOf(className, true);
+  return e ? e->Form.Widget : nullptr;
 }
 
 const void* FormSet::Object(const QString& className) const {
-  for (const Entry& e : forms_)
-    if (e.ClassName == className) return e.Form.Owner.get();
-  return nullptr;
+  const Entry* e = EntryOf(className, true);
+  return e ? e->Form.Owner.get() : nullptr;
 }
 
 QDialog* FormSet::Screen(const QString& className) const { return qobject_cast<QDialog*>(Form(className)); }
@@ -79,6 +97,11 @@ QStringList FormSet::ClassNames() const {
   QStringList names;
   for (const Entry& e : forms_) names << e.ClassName;
   return names;
+}
+
+bool FormSet::Made(const QString& className) const {
+  const Entry* e = EntryOf(className, false);
+  return e && e->Made;
 }
 
 std::unique_ptr<FormSet> StartUp(const StartUpOptions& options) {

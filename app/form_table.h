@@ -1,5 +1,5 @@
 #pragma once
-// Which class each of the program's fifteen forms is, in creation order.
+// Which class each of the program's fifteen forms is, in their fixed order.
 // A screen still to be built is a placeholder of the same class name, caption
 // and size; when its real class lands, its line in form_table.cpp changes to
 // Real<TheClass>() and nothing else does.
