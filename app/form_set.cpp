@@ -109,3 +109,8 @@ std::unique_ptr<FormSet> StartUp(const StartUpOptions& options) {
   FillBuiltInOffices();
   return std::make_unique<FormSet>(options);
 }
+
+QStringList FirstWindowPictures() {
+  return {QStringLiteral(":/app/front_cover.png"), QStringLiteral(":/app/cover_decoration.png"),
+          QStringLiteral(":/app/red_ball.png"), QStringLiteral(":/screens/single_stage.png")};
+}

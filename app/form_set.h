@@ -51,3 +51,7 @@ class FormSet {
 // Program start: the shared state and the built-in office table first, then
 // the main window.
 std::unique_ptr<FormSet> StartUp(const StartUpOptions& options = {});
+
+// The stored pictures the main window shows as it first appears (its cover and
+// the slideshow's first page), for main() to have decoded ahead.
+QStringList FirstWindowPictures();

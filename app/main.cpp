@@ -1,11 +1,13 @@
 // The GUI program: start-up, the forms, the main menu and the message loop.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QTimer>
 #include <QWindow>
 
 #include "app/form_set.h"
 #include "app/main_form.h"
+#include "controls/stored_pictures.h"
 #include "platform/app_paths.h"
 #include "platform/widgets/qt_dialogs.h"
 
@@ -34,6 +36,10 @@ class IconOnceExposed : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The first window's pictures decode on another core while this one reads
+  // the system's fonts, which the window's first label would read anyway.
+  const stored_pictures::Preloading preloading(FirstWindowPictures());
+  QFontDatabase::families();
   // The desktop finds the installed desktop file and icon by these names.
   QGuiApplication::setDesktopFileName(QLatin1String(platform::kInstalledName));
   platform::SetAppDialogs(std::make_unique<platform::QtDialogs>());

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <utility>
 
+#include "controls/stored_pictures.h"
+
 ImageControl::ImageControl(QWidget* parent, const QString& name, const QRect& geometry)
     : QWidget(parent), blankSize_(geometry.size()) {
   setObjectName(name);
@@ -27,7 +29,7 @@ void ImageControl::SetFiller(Filler fill) {
 
 ImageControl::Filler ImageControl::StoredPicture(const QString& resource) {
   return [resource](platform::Picture& picture) {
-    const QImage image(resource);
+    const QImage image = stored_pictures::Take(resource);
     if (!image.isNull()) picture.Image = image.convertToFormat(QImage::Format_RGB32);
   };
 }

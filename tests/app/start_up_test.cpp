@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "app/form_set.h"
 #include "controls/interval_timer.h"
@@ -16,6 +17,7 @@
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
 #include "controls/read_only_memo.h"
+#include "controls/stored_pictures.h"
 #include "controls/tab_list_box.h"
 #include "drawings/drawing_bitmaps.h"
 #include "graphs/adjust_air_drive_form.h"
@@ -346,6 +348,28 @@ TEST_F(StartUpTest, AFormFirstMadeForAnotherShowsWhatItWouldHadItBeenMadeAtStart
   EXPECT_EQ(onFirstShowing.DisplayState, atStart.DisplayState);
   EXPECT_EQ(onFirstShowing.ApplicationType, atStart.ApplicationType);
   EXPECT_EQ(onFirstShowing.Messages, atStart.Messages);
+}
+
+// main() has the pictures the main window first shows decoded on another core:
+// the window takes every one of them, decoded as it would have decoded them itself.
+TEST_F(StartUpTest, ThePicturesDecodedAheadAreTheOnesTheFirstWindowShows) {
+  std::optional<stored_pictures::Preloading> preloading(std::in_place, FirstWindowPictures());
+  const auto forms = StartUp(Options());
+  TGasBoostMainForm& main = forms->MainForm();
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  EXPECT_EQ(stored_pictures::Untaken(), QStringList());
+  // (The cover carries the version block written over it.)
+  EXPECT_EQ(main.Image2->Bitmap(), QImage(QStringLiteral(":/app/cover_decoration.png")));
+  EXPECT_EQ(main.redBallImage->Bitmap(),
+            QImage(QStringLiteral(":/app/red_ball.png")).convertToFormat(QImage::Format_RGB32));
+  preloading.reset();
+
+  // Taken once: a later taker decodes its own, and a missing picture is a null image.
+  const QImage again = stored_pictures::Take(QStringLiteral(":/screens/single_stage.png"));
+  EXPECT_EQ(again, QImage(QStringLiteral(":/screens/single_stage.png")));
+  EXPECT_FALSE(again.isNull());
+  EXPECT_TRUE(stored_pictures::Take(QStringLiteral(":/no/such/picture.png")).isNull());
 }
 
 TEST(IntervalTimerTest, IntervalZeroStopsAndAnyOtherIntervalRuns) {
