@@ -7,7 +7,6 @@
 
 #include "app/main_form.h"
 #include "controls/hidden_button_guard.h"
-#include "controls/program_forms.h"
 #include "catalogue/shared_state.h"
 #include "offices/offices.h"
 #include "screens/images_form.h"
@@ -51,7 +50,7 @@ FormSet::FormSet(const StartUpOptions& options) : options_(options) {
   Q_ASSERT(mainForm_);
   closedScreenReleaser_ = new ClosedScreenReleaser(mainForm_);
   qApp->installEventFilter(new HiddenButtonGuard(mainForm_));
-  program_forms::SetProvider([this](const QString& className) { return Form(className); });
+  previousProvider_ = program_forms::SetProvider([this](const QString& className) { return Form(className); });
   mainForm_->SetScreens([this](const QString& className) { return Screen(className); });
   // The slideshow draws from the picture store as the main window first shows.
   mainForm_->SetPictureStore(Find<TgbImagesForm>());
@@ -60,7 +59,7 @@ FormSet::FormSet(const StartUpOptions& options) : options_(options) {
 // Forms go in the reverse order of their making, the main window last; none is
 // made while they go.
 FormSet::~FormSet() {
-  program_forms::SetProvider({});
+  program_forms::SetProvider(std::move(previousProvider_));
   while (!creationOrder_.empty()) {
     creationOrder_.back()->Form = {};
     creationOrder_.pop_back();

@@ -9,6 +9,7 @@
 
 #include "app/form_table.h"
 #include "app/start_up_options.h"
+#include "controls/program_forms.h"
 
 class TGasBoostMainForm;
 
@@ -46,6 +47,7 @@ class FormSet {
   mutable std::vector<Entry*> creationOrder_;
   TGasBoostMainForm* mainForm_ = nullptr;
   QObject* closedScreenReleaser_ = nullptr;
+  program_forms::Provider previousProvider_;  // another set's, put back when this one goes
 };
 
 // Program start: the shared state and the built-in office table first, then

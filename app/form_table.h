@@ -41,8 +41,9 @@ FormFactory Real() {
   };
 }
 
-// A store the program keeps itself and hands out through an accessor: start-up
-// makes it exist at its place in the order; the program, not the set, owns it.
+// A store the program keeps itself and hands out through an accessor, which
+// makes it when first called (by the set or by the drawings that read it); the
+// program, not the set, owns it.
 template <auto Accessor>
 FormFactory ProgramStore() {
   return [](const StartUpOptions&) {

@@ -10,7 +10,7 @@ Provider& Current() {
 }
 }  // namespace
 
-void SetProvider(Provider provider) { Current() = std::move(provider); }
+Provider SetProvider(Provider provider) { return std::exchange(Current(), std::move(provider)); }
 
 QWidget* Form(const QString& className) { return Current() ? Current()(className) : nullptr; }
 

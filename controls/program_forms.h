@@ -12,8 +12,9 @@ namespace program_forms {
 // The program's form of a class name, made now if it was not yet; nullptr for none.
 using Provider = std::function<QWidget*(const QString& className)>;
 
-// The program installs its provider while its forms live; an empty one removes it.
-void SetProvider(Provider provider);
+// The program installs its provider while its forms live and puts the one it
+// replaced back when they go; returns the replaced one.
+Provider SetProvider(Provider provider);
 
 QWidget* Form(const QString& className);
 

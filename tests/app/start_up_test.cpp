@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
+#include <tuple>
 
 #include "app/form_set.h"
 #include "controls/interval_timer.h"
@@ -281,6 +282,10 @@ TEST_F(StartUpTest, AFormFirstMadeForAnotherShowsWhatItWouldHadItBeenMadeAtStart
     QString GraphDetails, DrivePanel, InletPanel;
     int ModelIndex = 0, DisplayState = 0, ApplicationType = 0;
     QStringList Messages;
+    auto Tie() const {
+      return std::tie(List, Selected, Graph, GraphModelRow, GraphGas, GraphDetails, DrivePanel, InletPanel,
+                      ModelIndex, DisplayState, ApplicationType, Messages);
+    }
   };
   const auto walk = [&](bool allAtStart) {
     InitialiseSharedState();
@@ -336,18 +341,7 @@ TEST_F(StartUpTest, AFormFirstMadeForAnotherShowsWhatItWouldHadItBeenMadeAtStart
   ASSERT_GE(atStart.List.size(), 3) << "the walk must show a listed model";
   EXPECT_FALSE(atStart.Selected.isNull());
   EXPECT_FALSE(atStart.Graph.isNull());
-  EXPECT_EQ(onFirstShowing.List, atStart.List);
-  EXPECT_EQ(onFirstShowing.Selected, atStart.Selected);
-  EXPECT_EQ(onFirstShowing.Graph, atStart.Graph);
-  EXPECT_EQ(onFirstShowing.GraphModelRow, atStart.GraphModelRow);
-  EXPECT_EQ(onFirstShowing.GraphGas, atStart.GraphGas);
-  EXPECT_EQ(onFirstShowing.GraphDetails, atStart.GraphDetails);
-  EXPECT_EQ(onFirstShowing.DrivePanel, atStart.DrivePanel);
-  EXPECT_EQ(onFirstShowing.InletPanel, atStart.InletPanel);
-  EXPECT_EQ(onFirstShowing.ModelIndex, atStart.ModelIndex);
-  EXPECT_EQ(onFirstShowing.DisplayState, atStart.DisplayState);
-  EXPECT_EQ(onFirstShowing.ApplicationType, atStart.ApplicationType);
-  EXPECT_EQ(onFirstShowing.Messages, atStart.Messages);
+  EXPECT_EQ(onFirstShowing.Tie(), atStart.Tie());
 }
 
 // main() has the pictures the main window first shows decoded on another core:
