@@ -4,7 +4,9 @@
 # `make install` installs is in the package with no change here. CPack rather
 # than debhelper: no second build of the program, no debian/ folder to keep in
 # step with the install rules, and dpkg-shlibdeps works from the binaries all
-# the same.
+# the same. A systemd unit belongs in lib/systemd/system (or lib/systemd/user)
+# under the prefix: lintian counts one in /etc/systemd as an error, and systemd
+# does not look in Debian's multiarch CMAKE_INSTALL_LIBDIR.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${installed_name})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
