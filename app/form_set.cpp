@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 #include "app/main_form.h"
 #include "controls/hidden_button_guard.h"
@@ -45,7 +46,7 @@ class ClosedScreenReleaser : public QObject {
 }  // namespace
 
 FormSet::FormSet(const StartUpOptions& options) : options_(options) {
-  for (const FormSlot& slot : FormTable()) forms_.push_back({slot.ClassName, slot.Create, {}, false});
+  for (const FormSlot& slot : FormTable()) forms_.push_back({slot.ClassName, slot.Create, {}, false, {}});
   mainForm_ = qobject_cast<TGasBoostMainForm*>(EntryOf(forms_.front().ClassName, true)->Form.Widget);
   Q_ASSERT(mainForm_);
   closedScreenReleaser_ = new ClosedScreenReleaser(mainForm_);
@@ -74,6 +75,8 @@ FormSet::Entry* FormSet::EntryOf(const QString& className, bool make) const {
       e.Form = e.Create(options_);
       creationOrder_.push_back(&e);
       if (auto* screen = qobject_cast<QDialog*>(e.Form.Widget)) screen->installEventFilter(closedScreenReleaser_);
+      if (e.Form.Widget)
+        for (const auto& setUp : std::exchange(e.SetUps, {})) setUp(*e.Form.Widget);
     }
     return &e;
   }
@@ -96,6 +99,15 @@ QStringList FormSet::ClassNames() const {
   QStringList names;
   for (const Entry& e : forms_) names << e.ClassName;
   return names;
+}
+
+void FormSet::WhenMade(const QString& className, std::function<void(QWidget&)> setUp) {
+  Entry* e = EntryOf(className, false);
+  if (!e) return;
+  if (e->Form.Widget)
+    setUp(*e->Form.Widget);
+  else if (!e->Form.Owner)  // not made yet, or being made
+    e->SetUps.push_back(std::move(setUp));
 }
 
 bool FormSet::Made(const QString& className) const {

@@ -4,6 +4,7 @@
 // form through program_forms), and each is kept until the program ends.
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,12 +34,22 @@ class FormSet {
     return qobject_cast<T*>(Form(QString::fromLatin1(T::staticMetaObject.className())));
   }
 
+  // Runs `setUp` on a form as soon as it is made, or now if it already is; what
+  // the program wires between forms goes here, so that no form is made for it.
+  void WhenMade(const QString& className, std::function<void(QWidget&)> setUp);
+  template <class T>
+  void WhenMade(std::function<void(T&)> setUp) {
+    WhenMade(QString::fromLatin1(T::staticMetaObject.className()),
+             [setUp = std::move(setUp)](QWidget& form) { setUp(*qobject_cast<T*>(&form)); });
+  }
+
  private:
   struct Entry {
     QString ClassName;
     FormFactory Create;
     CreatedForm Form;
     bool Made = false;
+    std::vector<std::function<void(QWidget&)>> SetUps;  // to run when it is made
   };
   Entry* EntryOf(const QString& className, bool make) const;
 

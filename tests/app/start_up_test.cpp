@@ -344,6 +344,22 @@ TEST_F(StartUpTest, AFormFirstMadeForAnotherShowsWhatItWouldHadItBeenMadeAtStart
   EXPECT_EQ(onFirstShowing.Tie(), atStart.Tie());
 }
 
+// What the program wires to a form runs when that form is made, once, and at
+// once for a form made already; no form is made for it.
+TEST_F(StartUpTest, ASetUpRunsWhenItsFormIsMade) {
+  const auto forms = StartUp(Options());
+  std::vector<QWidget*> setUp;
+  const auto record = [&](TgbCompressibilityForm& form) { setUp.push_back(&form); };
+  forms->WhenMade<TgbCompressibilityForm>(record);
+  EXPECT_FALSE(forms->Made("TgbCompressibilityForm"));
+  EXPECT_TRUE(setUp.empty());
+  auto* gas = forms->Find<TgbCompressibilityForm>();
+  forms->Find<TgbCompressibilityForm>();
+  EXPECT_EQ(setUp, std::vector<QWidget*>{gas});
+  forms->WhenMade<TgbCompressibilityForm>(record);
+  EXPECT_EQ(setUp, (std::vector<QWidget*>{gas, gas}));
+}
+
 // main() has the pictures the main window first shows decoded on another core:
 // the window takes every one of them, decoded as it would have decoded them itself.
 TEST_F(StartUpTest, ThePicturesDecodedAheadAreTheOnesTheFirstWindowShows) {
