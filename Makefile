@@ -6,6 +6,7 @@
 # make package - build, then the Debian package of what make install installs (build/*.deb)
 # make fuzz  - build the libFuzzer targets with clang and run each briefly (FUZZ_SECONDS=25)
 # make measure - start-up time and peak memory beside a bare Qt window, under Xvfb (RUNS=15)
+# make long-walk - a long session of use under Xvfb with its memory sampled (MINUTES=15 SEED=1 LIMIT_MB=60)
 # make screenshots - the README's screenshots in docs/screenshots, from the real program under Xvfb
 
 BUILD ?= build
@@ -16,7 +17,7 @@ PREFIX ?= /usr/local
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: all bootstrap build run test bench sanitize fuzz measure screenshots install package clean
+.PHONY: all bootstrap build run test bench sanitize fuzz measure long-walk screenshots install package clean
 
 all: build
 
@@ -63,6 +64,10 @@ fuzz: bootstrap
 measure: bootstrap $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target QuorinGasBoosters bare_window
 	scripts/measure-startup --runs $(or $(RUNS),15) $(BUILD)/QuorinGasBoosters $(BUILD)/tools/bare_window/bare_window
+
+long-walk: bootstrap $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target QuorinGasBoosters
+	scripts/long-walk --minutes $(or $(MINUTES),15) --seed $(or $(SEED),1) --limit-mb $(or $(LIMIT_MB),60) $(BUILD)/QuorinGasBoosters
 
 screenshots: build
 	scripts/screenshots $(BUILD)/QuorinGasBoosters

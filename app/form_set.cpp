@@ -10,7 +10,9 @@
 #include "controls/hidden_button_guard.h"
 #include "catalogue/shared_state.h"
 #include "offices/offices.h"
+#include "report/duty_report_form.h"
 #include "screens/images_form.h"
+#include "selection/selection_form.h"
 
 namespace {
 
@@ -55,6 +57,12 @@ FormSet::FormSet(const StartUpOptions& options) : options_(options) {
   mainForm_->SetScreens([this](const QString& className) { return Screen(className); });
   // The slideshow draws from the picture store as the main window first shows.
   mainForm_->SetPictureStore(Find<TgbImagesForm>());
+  // The report sits above the selection screen, which reaches it through this action.
+  WhenMade<TgasBoostSelectionForm>([](TgasBoostSelectionForm& selection) {
+    selection.SetReportAction([form = &selection](const SearchOutcome& outcome,
+                                                  const std::array<QString, kSelectionEntryCount>& entryTexts,
+                                                  int model) { OpenDutyReport(outcome, entryTexts, model, form); });
+  });
 }
 
 // Forms go in the reverse order of their making, the main window last; none is

@@ -7,6 +7,7 @@
 
 #include "app/form_set.h"
 #include "app/main_form.h"
+#include "app/memory_upkeep.h"
 #include "controls/stored_pictures.h"
 #include "platform/app_paths.h"
 #include "platform/widgets/qt_dialogs.h"
@@ -36,6 +37,7 @@ class IconOnceExposed : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  new MemoryUpkeep(app);  // owned by app
   // The first window's pictures decode on another core while this one reads
   // the system's fonts, which the window's first label would read anyway.
   const stored_pictures::Preloading preloading(FirstWindowPictures());

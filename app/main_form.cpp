@@ -145,13 +145,14 @@ TGasBoostMainForm::TGasBoostMainForm(const StartUpOptions& options)
 
 TGasBoostMainForm::~TGasBoostMainForm() {
   if (qApp) qApp->removeEventFilter(this);
-  screenSaverInhibitor_->Release();
+  screenSaverHold_.reset();  // the desktop gets its screen saver back
 }
 
 void TGasBoostMainForm::FormCreate(const StartUpOptions& options) {
   ListenForScreenSaverClosed(options.ScreenSaverClosedName);
-  screenSaverInhibitor_ = options.ScreenSaverInhibitor ? options.ScreenSaverInhibitor
-                                                       : std::make_shared<platform::DesktopScreenSaverInhibitor>();
+  screenSaverHold_ = std::make_unique<platform::ScreenSaverHold>(
+      options.ScreenSaverInhibitor ? options.ScreenSaverInhibitor
+                                   : std::make_shared<platform::DesktopScreenSaverInhibitor>());
   // Keystrokes and mouse movements anywhere in the program, and the
   // program's activation and deactivation.
   qApp->installEventFilter(this);
@@ -319,14 +320,14 @@ void TGasBoostMainForm::GasCompressibilityBitBtnClick() { OpenScreen(MenuScreens
 void TGasBoostMainForm::ApplicationActivate() {
   ProductDisplayTimer->SetInterval(kDesignedInterval);
   IdleTicks = 0;
-  screenSaverInhibitor_->Inhibit();
+  screenSaverHold_->SetInFront(true);
 }
 
 // No pages and no idle counting while another program is in front; the
-// desktop's screen saver may start then.
+// desktop's screen saver may start then, unless that program is our own.
 void TGasBoostMainForm::ApplicationDeactivate() {
   ProductDisplayTimer->SetInterval(0);
-  screenSaverInhibitor_->Release();
+  screenSaverHold_->SetInFront(false);
 }
 
 void TGasBoostMainForm::ScreenSaverClosed() { IdleTicks = 0; }
@@ -341,12 +342,14 @@ bool TGasBoostMainForm::eventFilter(QObject* watched, QEvent* event) {
 void TGasBoostMainForm::LaunchScreenSaver() {
   if (launching_) return;
   launching_ = true;
-  RunProgram(platform::ProgramFile(kScreenSaverProgram));
+  qint64 pid = 0;
+  // It comes to the front, and the desktop's screen saver must not start over it.
+  if (RunProgram(platform::ProgramFile(kScreenSaverProgram), {}, &pid)) screenSaverHold_->HoldWhileRunning(pid);
   launching_ = false;
 }
 
-bool TGasBoostMainForm::RunProgram(const QString& path, const QStringList& arguments) {
-  if (QProcess::startDetached(path, arguments)) return true;
+bool TGasBoostMainForm::RunProgram(const QString& path, const QStringList& arguments, qint64* pid) {
+  if (QProcess::startDetached(path, arguments, QString(), pid)) return true;
   platform::AppDialogs().Message(platform::MessageKind::Warning,
                                  QStringLiteral("Loading ") + path + QStringLiteral("\r") +
                                      QStringLiteral("loading error."),

@@ -73,14 +73,16 @@ class TGasBoostMainForm : public QWidget {
   void DimensionsBitBtnClick();
   void GasCompressibilityBitBtnClick();
   // In front, the program holds off the desktop's screen saver and counts idle
-  // time towards its own; behind another program it does neither.
+  // time towards its own; behind another program it does neither, unless that
+  // program is its own screen saver, which the desktop's must not cover.
   void ApplicationActivate();
   void ApplicationDeactivate();
   // The screen-saver program has reported that it ended.
   void ScreenSaverClosed();
   void LaunchScreenSaver();
-  // Starts a program beside us without waiting for it; a warning when it cannot start.
-  static bool RunProgram(const QString& path, const QStringList& arguments = {});
+  // Starts a program beside us without waiting for it, giving its process id in
+  // `pid` when asked; a warning when it cannot start.
+  static bool RunProgram(const QString& path, const QStringList& arguments = {}, qint64* pid = nullptr);
 
   bool ListeningForScreenSaver() const;
   // The four lines after the version of the version block.
@@ -101,6 +103,6 @@ class TGasBoostMainForm : public QWidget {
   ScreenOpener opener_;
   const TgbImagesForm* pictureStore_ = nullptr;
   QLocalServer* screenSaverServer_ = nullptr;
-  std::shared_ptr<platform::ScreenSaverInhibitor> screenSaverInhibitor_;
+  std::unique_ptr<platform::ScreenSaverHold> screenSaverHold_;
   bool launching_ = false;
 };

@@ -1,5 +1,6 @@
 #include "cli/arguments.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "catalogue/gas_compressibility.h"
@@ -18,7 +19,7 @@ bool Arguments::Parse(const QStringList& args) {
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& arg = args[i];
     if (!arg.startsWith(QLatin1String("--"))) {
-      error_ = QStringLiteral("unexpected argument \"%1\"").arg(arg);
+      error_ = QStringLiteral("unexpected argument \"%1\"").arg(platform::EchoedText(arg));
       return false;
     }
     QString name = arg.mid(2);
@@ -43,7 +44,7 @@ bool Arguments::Parse(const QStringList& args) {
       }
       flags_.insert(name);
     } else {
-      error_ = QStringLiteral("unknown option \"%1\"").arg(arg);
+      error_ = QStringLiteral("unknown option \"%1\"").arg(platform::EchoedText(arg));
       return false;
     }
   }
@@ -68,9 +69,35 @@ void PrintWarnings(const QStringList& warnings) {
                  QString(warning).replace(QLatin1Char('\r'), QLatin1Char('\n')).toLocal8Bit().constData());
 }
 
+namespace {
+
+// The reason of the first write to standard output that failed.
+QString& StandardOutputFailure() {
+  static QString failure;
+  return failure;
+}
+
+void NoteStandardOutputFailure(int systemError) {
+  if (!StandardOutputFailure().isEmpty()) return;
+  StandardOutputFailure() =
+      systemError != 0 ? qt_error_string(systemError) : QStringLiteral("the output could not all be written");
+}
+
+}  // namespace
+
 void PrintOut(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fputc('\n', stdout) == EOF)
+    NoteStandardOutputFailure(errno);
+}
+
+QString CloseStandardOutput() {
+  // A buffered write fails only when flushed, and some file systems report only at the close.
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) NoteStandardOutputFailure(errno);
+  errno = 0;
+  if (std::fclose(stdout) != 0) NoteStandardOutputFailure(errno);
+  return StandardOutputFailure();
 }
 
 std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args, const char* usage) {
@@ -104,16 +131,25 @@ std::optional<double> ParseNumberOption(const QString& text) {
   return platform::ParseDecimal(text.trimmed().toStdString());
 }
 
-QString ChooseStartUpOffice(const Arguments& options) {
+std::optional<Refusal> ChooseStartUpOffice(const Arguments& options) {
   LoadStartUpOffices();
-  if (const std::optional<QString> text = options.Value("office")) {
+  // Reading the office file has already said on stderr, naming the file, why it lists none.
+  if (!AnyOfficeListed()) return Refusal{kExitFailure, QStringLiteral("no office is listed to print for")};
+  const std::optional<QString> text = options.Value("office");
+  if (text) {
     bool ok = false;
     const int office = text->trimmed().toInt(&ok);
     if (!ok || office < 0 || office >= kOfficeCount)
-      return QStringLiteral("--office \"%1\" is not an office index 0..%2").arg(*text).arg(kOfficeCount - 1);
+      return Refusal{kExitInvalid, QStringLiteral("--office \"%1\" is not an office index 0..%2")
+                                       .arg(platform::EchoedText(*text))
+                                       .arg(kOfficeCount - 1)};
     Shared.OfficeIndex = office;
   }
-  if (SelectedOffice()[1].trimmed().isEmpty())
-    return QStringLiteral("office %1 has no entry in the office table").arg(Shared.OfficeIndex);
-  return QString();
+  if (!SelectedOffice()[1].trimmed().isEmpty()) return std::nullopt;
+  if (text)
+    return Refusal{kExitInvalid, QStringLiteral("office %1 has no entry in the office table").arg(Shared.OfficeIndex)};
+  // Only an office file gives the start-up office a label without a company line.
+  return Refusal{kExitFailure, QStringLiteral("office %1 (\"%2\") of the office address file has no company name")
+                                   .arg(Shared.OfficeIndex)
+                                   .arg(SelectedOffice()[0])};
 }

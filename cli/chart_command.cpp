@@ -3,7 +3,6 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "platform/printer.h"
 #include "screens/chart_printout.h"
@@ -27,17 +26,8 @@ int RunChartCommand(const QStringList& args) {
   Arguments options({"office", "out"}, {"imperial"});
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kChartHelp)) return *exitCode;
 
-  // The offices the program starts with: built-in table, office file, index file.
-  LoadStartUpOffices();
-  if (const std::optional<QString> text = options.Value("office")) {
-    bool ok = false;
-    const int office = text->trimmed().toInt(&ok);
-    if (!ok || office < 0 || office >= kOfficeCount)
-      return Refuse(QStringLiteral("--office \"%1\" is not an office index 0..%2").arg(*text).arg(kOfficeCount - 1));
-    Shared.OfficeIndex = office;
-  }
-  if (SelectedOffice()[1].trimmed().isEmpty())
-    return Refuse(QStringLiteral("office %1 has no entry in the office table").arg(Shared.OfficeIndex));
+  if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
+    return Fail(refusal->Code, QStringLiteral("chart: ") + refusal->Message);
 
   const std::optional<QString> out = options.Value("out");
   if (!out || out->isEmpty()) return Refuse(QStringLiteral("--out FILE.pdf is required\n") + kChartHelp);

@@ -9,4 +9,5 @@ int RunGraphCommand(const QStringList& args);
 int RunDrawingCommand(const QStringList& args);
 int RunDatasheetCommand(const QStringList& args);
 int RunSelectCommand(const QStringList& args);
+int RunSelectBatchCommand(const QStringList& args);  // select batch
 int RunChartCommand(const QStringList& args);

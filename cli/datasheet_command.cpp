@@ -4,8 +4,8 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "drawings/model_drawing.h"
 #include "graphs/data_sheet.h"
+#include "graphs/picture_bytes.h"
 #include "offices/offices.h"
 #include "performance/graph_settings.h"
 #include "platform/app_paths.h"
@@ -41,7 +41,9 @@ int RunDatasheetCommand(const QStringList& args) {
   const std::optional<QString> modelText = options.Value("model");
   if (!modelText) return Refuse(QStringLiteral("--model is required\n") + kDatasheetHelp);
   const std::optional<int> model = ParseModelOption(*modelText);
-  if (!model) return Refuse(QStringLiteral("\"%1\" is not a model number 1..44 or designation").arg(*modelText));
+  if (!model)
+    return Refuse(
+        QStringLiteral("\"%1\" is not a model number 1..44 or designation").arg(platform::EchoedText(*modelText)));
 
   const bool graph = options.Flag("graph");
   const bool drawing = options.Flag("drawing");
@@ -53,7 +55,7 @@ int RunDatasheetCommand(const QStringList& args) {
   double air = 90;
   if (const std::optional<QString> text = options.Value("air")) {
     const std::optional<double> value = ParseNumberOption(*text);
-    if (!value) return Refuse(QStringLiteral("--air \"%1\" is not a number").arg(*text));
+    if (!value) return Refuse(QStringLiteral("--air \"%1\" is not a number").arg(platform::EchoedText(*text)));
     if (*value < kMinimumAirSetting)
       return Fail(kExitInvalid,
                   QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig."));
@@ -63,35 +65,30 @@ int RunDatasheetCommand(const QStringList& args) {
   int gas = 0;
   if (const std::optional<QString> text = options.Value("gas")) {
     const std::optional<int> value = ParseGasOption(*text);
-    if (!value) return Refuse(QStringLiteral("unknown gas \"%1\"").arg(*text));
+    if (!value) return Refuse(QStringLiteral("unknown gas \"%1\"").arg(platform::EchoedText(*text)));
     gas = *value;
   }
 
-  if (const QString error = ChooseStartUpOffice(options); !error.isEmpty()) return Refuse(error);
+  if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
+    return Fail(refusal->Code, QStringLiteral("datasheet: ") + refusal->Message);
 
   const std::optional<QString> out = options.Value("out");
   if (!out || out->isEmpty()) return Refuse(QStringLiteral("--out FILE.pdf is required\n") + kDatasheetHelp);
 
-  // The screen's state when it shows this model's picture.
-  SelectGasType(gas);
-  Shared.ModelIndex = *model;
-  LoadModel(*model);
-  Shared.ShowDuty = false;
-  platform::Picture picture(kGraphImageWidth, kGraphImageHeight);
+  // The picture as the screen shows it for this model, painted again on the page.
+  PaintedPicture picture;
   if (graph) {
-    Shared.GraphAirSetting = air;
-    Shared.GraphInletScale = 1.0;
-    Shared.DisplayState = options.Flag("metric") ? kDisplayGraphMetric : kDisplayGraphImperial;
-    PrintWarnings(DrawGraphAtSettings(picture).Warnings());
+    picture = PaintGraphPicture({*model, air, 1.0, options.Flag("metric"), gas});
+    PrintWarnings(picture.Warnings);
   } else {
-    Shared.DisplayState = options.Flag("inches") ? kDisplayDrawingInches : kDisplayDrawingMm;
-    DrawModelDrawing(picture);
+    SelectGasType(gas);
+    picture = PaintDrawingPicture(*model, options.Flag("inches"));
   }
 
   SetDataSheetMargins();
   platform::Printer printer;
   printer.SetPdfOutput(*out);
-  if (!PrintDataSheet(printer, picture.Image, SelectedOffice(), platform::ShortDateToday()))
+  if (!PrintDataSheet(printer, picture.Repaint, SelectedOffice(), platform::ShortDateToday()))
     return Fail(kExitFailure, QStringLiteral("datasheet: cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
   return kExitSuccess;
 }

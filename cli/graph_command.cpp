@@ -6,15 +6,14 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/text_records_json.h"
-#include "performance/graph_settings.h"
-#include "platform/canvas.h"
+#include "graphs/picture_bytes.h"
 #include "platform/output_file.h"
 
 namespace {
 
 constexpr const char* kGraphHelp =
     "usage: quorin-booster graph --model N [--air P] [--inlet-scale K] [--metric] [--gas G]\n"
-    "                            (--out FILE.png | --texts)\n"
+    "                            (--out FILE.png | --out FILE.svg | --texts)\n"
     "Paints the 619 x 461 performance graph of a model as the Dimensions & Graphs screen does.\n"
     "  --model N        model number 1..44 or a designation such as KV-15 or 8KVT-30/150\n"
     "  --air P          air drive pressure setting in psig, 40 or more (default 90); a setting\n"
@@ -22,7 +21,7 @@ constexpr const char* kGraphHelp =
     "  --inlet-scale K  factor on the model's reference inlet pressure (default 1.0)\n"
     "  --metric         bar and l/min instead of psig and scfm\n"
     "  --gas G          gas index 0..6 or name (default 0, perfect gas)\n"
-    "  --out FILE.png   where to write the picture\n"
+    "  --out FILE.png   where to write the picture; a name ending in .svg gives an SVG of it\n"
     "  --texts          print every text of the picture as a JSON array, in drawing order\n"
     "Warnings the screen would show go to standard error; the picture is still written.";
 
@@ -39,13 +38,14 @@ int RunGraphCommand(const QStringList& args) {
   if (!modelText) return Fail(kExitInvalid, QStringLiteral("graph: --model is required\n") + kGraphHelp);
   const std::optional<int> model = ParseModelOption(*modelText);
   if (!model)
-    return Fail(kExitInvalid,
-                QStringLiteral("graph: \"%1\" is not a model number 1..44 or designation").arg(*modelText));
+    return Fail(kExitInvalid, QStringLiteral("graph: \"%1\" is not a model number 1..44 or designation")
+                                  .arg(platform::EchoedText(*modelText)));
 
   double air = 90;
   if (const std::optional<QString> text = options.Value("air")) {
     const std::optional<double> value = ParseNumberOption(*text);
-    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: --air \"%1\" is not a number").arg(*text));
+    if (!value)
+      return Fail(kExitInvalid, QStringLiteral("graph: --air \"%1\" is not a number").arg(platform::EchoedText(*text)));
     if (*value < kMinimumAirSetting)
       return Fail(kExitInvalid,
                   QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig."));
@@ -55,7 +55,9 @@ int RunGraphCommand(const QStringList& args) {
   double inletScale = 1.0;
   if (const std::optional<QString> text = options.Value("inlet-scale")) {
     const std::optional<double> value = ParseNumberOption(*text);
-    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: --inlet-scale \"%1\" is not a number").arg(*text));
+    if (!value)
+      return Fail(kExitInvalid,
+                  QStringLiteral("graph: --inlet-scale \"%1\" is not a number").arg(platform::EchoedText(*text)));
     if (!(*value > 0)) return Fail(kExitInvalid, QStringLiteral("graph: --inlet-scale must be above 0"));
     inletScale = *value;
   }
@@ -63,7 +65,7 @@ int RunGraphCommand(const QStringList& args) {
   int gas = 0;
   if (const std::optional<QString> text = options.Value("gas")) {
     const std::optional<int> value = ParseGasOption(*text);
-    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: unknown gas \"%1\"").arg(*text));
+    if (!value) return Fail(kExitInvalid, QStringLiteral("graph: unknown gas \"%1\"").arg(platform::EchoedText(*text)));
     gas = *value;
   }
 
@@ -73,23 +75,14 @@ int RunGraphCommand(const QStringList& args) {
     return Fail(kExitInvalid, QStringLiteral("graph: --out FILE.png or --texts is required\n") + kGraphHelp);
   if (out && out->isEmpty()) return Fail(kExitInvalid, QStringLiteral("graph: --out needs a file name"));
 
-  // The screen's state when it shows this model's graph.
-  SelectGasType(gas);
-  Shared.ModelIndex = *model;
-  LoadModel(*model);
-  Shared.GraphAirSetting = air;
-  Shared.GraphInletScale = inletScale;
-  Shared.DisplayState = options.Flag("metric") ? kDisplayGraphMetric : kDisplayGraphImperial;
-  Shared.ShowDuty = false;
-
   std::vector<platform::TextRecord> log;
-  platform::Picture picture(kGraphImageWidth, kGraphImageHeight);
-  if (texts) picture.TextLog = &log;
+  const PaintedPicture picture =
+      PaintGraphPicture({*model, air, inletScale, options.Flag("metric"), gas}, texts ? &log : nullptr);
   // The screen's warnings go to standard error; the picture is written as the screen leaves it.
-  PrintWarnings(DrawGraphAtSettings(picture).Warnings());
+  PrintWarnings(picture.Warnings);
 
   if (out) {
-    const QString error = platform::WritePng(picture.Image, *out);
+    const QString error = platform::WriteFileBytes(PictureBytes(picture, PictureFormatOfName(*out)), *out);
     if (!error.isEmpty()) return Fail(kExitFailure, QStringLiteral("graph: cannot write \"%1\": %2").arg(*out, error));
   }
   if (texts) PrintOut(TextRecordsJson(log));

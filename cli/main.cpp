@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "catalogue/shared_state.h"
@@ -12,8 +11,10 @@
 
 namespace {
 
-// Commands that paint, measure text or print need the GUI application (on the
-// offscreen platform); the others start much faster on a plain core application.
+// Commands that paint, measure text or print need the GUI application, always on
+// the offscreen platform: a window system is never needed, and one named in the
+// environment but not there would abort the program. The others start much faster
+// on a plain core application, with no platform at all.
 enum class Needs { Core, Gui };
 
 struct Command {
@@ -33,17 +34,41 @@ const Command kCommands[] = {
     {"chart", RunChartCommand, Needs::Gui, "the model selection chart as a PDF"},
 };
 
-int Usage(FILE* out) {
-  std::fprintf(out, "usage: quorin-booster <command> [options]\n\ncommands:\n");
-  for (const Command& c : kCommands) std::fprintf(out, "  %-10s %s\n", c.Name, c.Summary);
-  std::fprintf(out, "\n'quorin-booster <command> --help' describes a command.\n");
-  return out == stdout ? kExitSuccess : kExitInvalid;
+int Usage(bool asked) {
+  QString usage = QStringLiteral("usage: quorin-booster <command> [options]\n\ncommands:\n");
+  for (const Command& c : kCommands) usage += QString::asprintf("  %-10s %s\n", c.Name, c.Summary);
+  usage += QStringLiteral("\n'quorin-booster <command> --help' describes a command.");
+  if (!asked) return Fail(kExitInvalid, usage);
+  PrintOut(usage.toStdString());
+  return kExitSuccess;
 }
 
-const Command* FindCommand(const char* name) {
+const Command* FindCommand(const QString& name) {
   for (const Command& c : kCommands)
-    if (std::strcmp(name, c.Name) == 0) return &c;
+    if (name == QLatin1String(c.Name)) return &c;
   return nullptr;
+}
+
+int RunCommand(QStringList args) {
+  if (args.isEmpty()) return Usage(false);
+  const QString name = args.takeFirst();
+  if (name == "--help" || name == "help") return Usage(true);
+  const Command* command = FindCommand(name);
+  if (!command) {
+    Fail(kExitInvalid, QStringLiteral("quorin-booster: unknown command \"%1\"").arg(platform::EchoedText(name)));
+    return Usage(false);
+  }
+  InitialiseSharedState();
+  return command->Run(args);
+}
+
+// Everything printed must reach standard output: a full disk or a closed pipe is
+// a failure with its reason, never a success that leaves an empty file.
+int CloseOutput(int code) {
+  const QString failure = CloseStandardOutput();
+  if (failure.isEmpty()) return code;
+  Fail(kExitFailure, QStringLiteral("quorin-booster: cannot write standard output: ") + failure);
+  return code == kExitSuccess ? kExitFailure : code;
 }
 
 }  // namespace
@@ -56,24 +81,20 @@ static void QuietMessages(QtMsgType type, const QMessageLogContext&, const QStri
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(QuietMessages);
-  const Command* command = argc > 1 ? FindCommand(argv[1]) : nullptr;
+  // The arguments are this program's alone: Qt gets none of them, so "-platform",
+  // "-style" and the like are refused as unknown options rather than taken by Qt.
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  const Command* command = args.isEmpty() ? nullptr : FindCommand(args.front());
+  const bool gui = command && command->Application == Needs::Gui;
+  char platformOption[] = "-platform";
+  char offscreen[] = "offscreen";
+  char* qtArgv[] = {argv[0], platformOption, offscreen, nullptr};
+  int qtArgc = gui ? 3 : 1;  // Qt keeps a reference to it for the application's life
   std::unique_ptr<QCoreApplication> app;
-  if (command && command->Application == Needs::Core) {
-    app = std::make_unique<QCoreApplication>(argc, argv);
-  } else {
-    // Pictures are painted without a window system.
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QApplication>(argc, argv);
-  }
-  QStringList args = QCoreApplication::arguments();
-  args.removeFirst();
-  if (args.isEmpty()) return Usage(stderr);
-  const QString name = args.takeFirst();
-  if (name == "--help" || name == "help") return Usage(stdout);
-  if (!command) {
-    std::fprintf(stderr, "quorin-booster: unknown command \"%s\"\n", name.toLocal8Bit().constData());
-    return Usage(stderr);
-  }
-  InitialiseSharedState();
-  return command->Run(args);
+  if (gui)
+    app = std::make_unique<QApplication>(qtArgc, qtArgv);
+  else
+    app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+  return CloseOutput(RunCommand(args));
 }

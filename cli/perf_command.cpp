@@ -2,7 +2,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "cli/json_writer.h"
+#include "platform/json_writer.h"
 #include "performance/flow_model.h"
 
 namespace {
@@ -27,7 +27,7 @@ std::optional<double> ReadPressure(const Arguments& options, const QString& name
   const std::optional<double> value = ParseNumberOption(*text);
   if (!value)
     error = QStringLiteral("--%1 \"%2\" is not a pressure: write a number in psig with a point, such as 150 or -5.5")
-                .arg(name, *text);
+                .arg(name, platform::EchoedText(*text));
   return value;
 }
 
@@ -44,14 +44,14 @@ int RunPerfCommand(const QStringList& args) {
     return Fail(kExitInvalid,
                 QStringLiteral("--model \"%1\" is not a model: give a number 1..%2 or a designation such as "
                                "KV-15 or 8KVT-30/150")
-                    .arg(*modelText)
+                    .arg(platform::EchoedText(*modelText))
                     .arg(kModelCount));
   int gas = 0;
   if (const std::optional<QString> gasText = options.Value("gas")) {
     const std::optional<int> found = ParseGasOption(*gasText);
     if (!found)
       return Fail(kExitInvalid, QStringLiteral("--gas \"%1\" is not a gas: give 0..6 or one of %2")
-                                    .arg(*gasText, GasNames().join(QStringLiteral(", "))));
+                                    .arg(platform::EchoedText(*gasText), GasNames().join(QStringLiteral(", "))));
     gas = *found;
   }
   QString error;
@@ -68,7 +68,7 @@ int RunPerfCommand(const QStringList& args) {
 
   // A stalled booster stands still; the model's negative fraction only says how far beyond stall it is.
   const double running = point.CycleFraction > 0 ? point.CycleFraction : 0.0;
-  JsonWriter json;
+  platform::JsonWriter json;
   json.BeginObject()
       .Field("model", record.ModelNumber)
       .Field("designation", TrimmedDesignation(record))

@@ -1,5 +1,4 @@
 // quorin-booster select: the selection screen's "&List Selections" without the screen.
-#include <QMap>
 #include <algorithm>
 #include <cstdio>
 
@@ -7,9 +6,12 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "cli/json_writer.h"
+#include "cli/report_option.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"
+#include "selection/duty_format.h"
+#include "selection/duty_run.h"
+#include "selection/selection_json.h"
 #include "selection/selection_printout.h"
 #include "selection/selection_search.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 constexpr const char* kSelectHelp =
     "usage: quorin-booster select TYPE [entries] [options]\n"
+    "       quorin-booster select [TYPE] --duty FILE.qduty [entries] [options]\n"
+    "       quorin-booster select batch DUTIES [--out FILE] [--format jsonl|csv] [--jobs N] [--yes]\n"
     "Lists the models that can do a duty, as the selection screen's \"List Selections\" does.\n"
     "  select flow     --air P --air-available Q --inlet P --outlet P --flow Q [--ignore-flow]\n"
     "  select fill     --air P --air-available Q --inlet P --receiver-start P --receiver-final P\n"
@@ -24,6 +28,8 @@ constexpr const char* kSelectHelp =
     "  select transfer --air P --air-available Q --supply-start P --supply-min P --supply-capacity V\n"
     "                  --receiver-start P --receiver-final P --receiver-capacity V\n"
     "  select empty    --air P --air-available Q --supply-start P --supply-min P --supply-capacity V --outlet P\n"
+    "  select batch    DUTIES [--out FILE] [--format jsonl|csv] [--jobs N] [--yes]\n"
+    "                  every duty of a CSV or JSONL file, or - for standard input (see select batch --help)\n"
     "Entries are typed as on the screen: psig, scfm and ft3, or barg, nl/min and litres with --metric.\n"
     "  --metric          entries and list lines in barg, nl/min and litres\n"
     "  --gas G           0..6 or a gas name (Perfect gas, Argon, CO2, Helium, Hydrogen, Natural gas, Nitrogen)\n"
@@ -32,33 +38,14 @@ constexpr const char* kSelectHelp =
     "  --yes             answer every question of the search OK or Yes (without it a question ends with exit 3)\n"
     "  --json            the list's lines and each result's figures (always imperial) as JSON\n"
     "  --print FILE.pdf  also print the list as \"Print List\" does\n"
-    "  --office K        the office (index from 0) whose lines head and close the printed list";
-
-struct TypeName {
-  const char* Name;
-  std::uint8_t Type;
-};
-const TypeName kTypes[] = {
-    {"flow", kAppFlow}, {"fill", kAppFillCyl}, {"transfer", kAppTransfer}, {"empty", kAppEmptyCyl}};
-
-// The option of each entry of the screen.
-const QMap<SelectionEntry, QString>& EntryOptions() {
-  using E = SelectionEntry;
-  static const QMap<SelectionEntry, QString> options = {
-      {E::AirDrive, "air"},
-      {E::AirAvailable, "air-available"},
-      {E::Inlet, "inlet"},
-      {E::SupplyStart, "supply-start"},
-      {E::SupplyMin, "supply-min"},
-      {E::SupplyCapacity, "supply-capacity"},
-      {E::FlowRequired, "flow"},
-      {E::Outlet, "outlet"},
-      {E::ReceiverStart, "receiver-start"},
-      {E::ReceiverFinal, "receiver-final"},
-      {E::ReceiverCapacity, "receiver-capacity"},
-  };
-  return options;
-}
+    "  --office K        the office (index from 0) whose lines head and close the printed list or report\n"
+    "  --report FILE.pdf the duty report of --model M (a listed model's number or designation)\n"
+    "  --specific-power KW  with --report: the air supply's kW per 100 scfm (per Nm3/min with --metric)\n"
+    "  --energy-price P  with --specific-power: the price of a kWh, for the report's energy cost estimate\n"
+    "  --currency TEXT   with --energy-price: the price's currency as it is to be printed\n"
+    "  --duty FILE.qduty  the duty saved in a file (the screen's Ctrl+S); TYPE may then be left out, and\n"
+    "                    the entries and options given beside it override the file's\n"
+    "  --save-duty FILE.qduty  also write the duty as given to a file, which --duty and the screen's Ctrl+O read";
 
 int Refuse(const QString& message) { return Fail(kExitInvalid, QStringLiteral("select: ") + message); }
 
@@ -90,29 +77,30 @@ void PrintTable(const SearchOutcome& outcome) {
   if (!outcome.TransferNote.isEmpty()) PrintOut(outcome.TransferNote.toStdString());
 }
 
-void PrintJson(const SearchOutcome& outcome, const char* type) {
-  const bool vessel = outcome.Duty.Type != kAppFlow;
-  JsonWriter json;
-  json.BeginObject().Field("type", QString::fromLatin1(type)).Key("lines").BeginArray();
-  for (const QString& line : outcome.Lines()) json.Value(line);
-  json.EndArray().Key("results").BeginArray();
-  for (const SelectionResult& r : outcome.Results) {
-    json.BeginObject().Field("model", r.Model).Field("designation", r.Designation.trimmed());
-    if (vessel) {
-      json.Field("minutes", r.Minutes)
-          .Field("time", r.Time)
-          .Field("total_air", r.TotalAir)
-          .Field("average_air", r.AverageAir)
-          .Field("average_cycles", r.AverageCycles);
-    } else {
-      json.Field("gas_flow", r.GasFlow).Field("air_used", r.AirUsed).Field("cycles_per_minute", r.CyclesPerMinute);
-    }
-    json.Field("air_limited", r.AirLimited).EndObject();
+// The application type an argument names exactly, as `select TYPE` takes it.
+std::optional<std::uint8_t> TypeArgument(const QString& arg) {
+  for (std::uint8_t t = kAppFlow; t <= kAppEmptyCyl; ++t)
+    if (arg == ApplicationTypeName(t)) return t;
+  return std::nullopt;
+}
+
+// The value of --duty when the arguments give one.
+std::optional<QString> DutyFileArgument(const QStringList& args) {
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    if (args[i] == QLatin1String("--duty") && i + 1 < args.size()) return args[i + 1];
+    if (args[i].startsWith(QLatin1String("--duty="))) return args[i].mid(7);
   }
-  json.EndArray();
-  if (outcome.Duty.Type == kAppTransfer) json.Field("supply_end_pressure", outcome.SupplyEndPressure);
-  json.EndObject();
-  PrintOut(json.Text());
+  return std::nullopt;
+}
+
+std::optional<TypedDuty> ReadDutyArgument(const QString& path, QString& message) {
+  if (path.isEmpty()) {
+    message = QStringLiteral("--duty needs a file name");
+    return std::nullopt;
+  }
+  const DutyReading reading = ReadDutyFile(path);
+  if (!reading.Duty) message = QStringLiteral("cannot read the duty \"%1\": %2").arg(path, reading.Message);
+  return reading.Duty;
 }
 
 }  // namespace
@@ -123,77 +111,104 @@ int RunSelectCommand(const QStringList& args) {
     PrintOut(kSelectHelp);
     return kExitSuccess;
   }
-  const auto type = std::find_if(std::begin(kTypes), std::end(kTypes),
-                                 [&](const TypeName& t) { return args.front() == QLatin1String(t.Name); });
-  if (type == std::end(kTypes))
-    return Refuse(
-        QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n").arg(args.front()) +
-        kSelectHelp);
+  if (args.front() == QLatin1String("batch")) return RunSelectBatchCommand(args.mid(1));
 
-  const std::vector<SelectionEntry>& entries = EntriesRead(type->Type);
-  QStringList valueOptions = {"gas", "print", "office"};
-  for (SelectionEntry e : entries) valueOptions << EntryOptions()[e];
+  // The type is named first, or comes from the duty file.
+  std::optional<std::uint8_t> type = TypeArgument(args.front());
+  std::optional<TypedDuty> saved;
+  QStringList optionArgs = args.mid(1);
+  if (!type) {
+    const std::optional<QString> path =
+        args.front().startsWith(QLatin1String("--")) ? DutyFileArgument(args) : std::nullopt;
+    if (!path)
+      return Refuse(
+          QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n")
+                  .arg(platform::EchoedText(args.front())) +
+          kSelectHelp);
+    QString message;
+    saved = ReadDutyArgument(*path, message);
+    if (!saved) return Refuse(message);
+    type = saved->Type;
+    optionArgs = args;
+  }
+
+  const std::vector<SelectionEntry>& entries = EntriesRead(*type);
+  QStringList valueOptions = QStringList{"gas", "print", "office", "duty", "save-duty"} + ReportValueOptions();
+  for (SelectionEntry e : entries) valueOptions << EntryOptionName(e);
   Arguments options(valueOptions, {"ignore-air", "ignore-flow", "metric", "yes", "json"});
-  if (const std::optional<int> exitCode = ParseCommandOptions(options, args.mid(1), kSelectHelp)) return *exitCode;
-  if (options.Flag("ignore-flow") && type->Type != kAppFlow)
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, optionArgs, kSelectHelp)) return *exitCode;
+  if (options.Flag("ignore-flow") && *type != kAppFlow)
     return Refuse(QStringLiteral("--ignore-flow goes with select flow"));
+  if (!saved) {
+    if (const std::optional<QString> path = options.Value("duty")) {
+      QString message;
+      saved = ReadDutyArgument(*path, message);
+      if (!saved) return Refuse(message);
+    }
+  }
 
-  SelectionDuty duty;
-  duty.Type = type->Type;
-  duty.Metric = options.Flag("metric");
-  duty.IgnoreAirAvailable = options.Flag("ignore-air");
-  duty.IgnoreFlowRate = options.Flag("ignore-flow");
+  // The file's duty, or the screen's opening one, with what the options say over it.
+  TypedDuty duty = saved.value_or(TypedDuty{});
+  duty.Type = *type;
+  duty.Metric = duty.Metric || options.Flag("metric");
+  duty.IgnoreAir = duty.IgnoreAir || options.Flag("ignore-air");
+  duty.IgnoreFlow = duty.IgnoreFlow || options.Flag("ignore-flow");
+  duty.AnswerYes = duty.AnswerYes || options.Flag("yes");
   if (const std::optional<QString> text = options.Value("gas")) {
     const std::optional<int> gas = ParseGasOption(*text);
     if (!gas)
       return Refuse(QStringLiteral("--gas \"%1\" is not a gas: give 0..6 or one of %2")
-                        .arg(*text, GasNames().join(QStringLiteral(", "))));
+                        .arg(platform::EchoedText(*text), GasNames().join(QStringLiteral(", "))));
     duty.GasType = *gas;
   }
-  for (SelectionEntry e : entries)
-    if (!options.Has(EntryOptions()[e]))
-      return Refuse(QStringLiteral("option --%1 is required\n").arg(EntryOptions()[e]) + kSelectHelp);
+  for (SelectionEntry e : entries) {
+    const std::optional<QString> text = options.Value(EntryOptionName(e));
+    if (text)
+      duty.Entries[static_cast<size_t>(e)] = *text;
+    else if (!saved)
+      return Refuse(QStringLiteral("option --%1 is required\n").arg(EntryOptionName(e)) + kSelectHelp);
+  }
 
   // The entries in the order the screen reads them; the first refused one ends the search.
+  const DutyCheck check = CheckDuty(duty);
+  if (!check.Duty) return Fail(kExitInvalid, check.Message);
+
+  const std::optional<QString> pdf = options.Value("print");
+  const bool reportWanted = options.Has("report");
+  if (options.Has("office") && !pdf && !reportWanted)
+    return Refuse(QStringLiteral("--office goes with --print or --report"));
+  if (pdf && pdf->isEmpty()) return Refuse(QStringLiteral("--print needs a file name"));
+  if (const std::optional<int> refused = CheckReportOptions(options)) return *refused;
+  if (pdf || reportWanted) {
+    if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
+      return Fail(refusal->Code, QStringLiteral("select: ") + refusal->Message);
+  }
+  if (const std::optional<QString> path = options.Value("save-duty")) {
+    if (path->isEmpty()) return Refuse(QStringLiteral("--save-duty needs a file name"));
+    if (const QString error = WriteDutyFile(duty, *path); !error.isEmpty())
+      return Fail(kExitFailure, QStringLiteral("select: cannot write \"%1\": %2").arg(*path, error));
+  }
+
+  const DutyRun run = RunCheckedDuty(*check.Duty, duty.AnswerYes, ListFontMeasure());
+  if (run.Outcome == DutyOutcome::Question) return Fail(kExitUnanswered, run.Message);
+  if (run.Outcome == DutyOutcome::Refused) return Fail(kExitInvalid, run.Message);
+  const SearchOutcome& outcome = *run.Search;
+
+  if (options.Flag("json"))
+    PrintOut(SelectionJson(outcome));
+  else
+    PrintTable(outcome);
+
+  // The screen prints its entries as they stand, corrected by the search.
   SelectionReport report;
   report.Type = duty.Type;
   report.Metric = duty.Metric;
   report.GasType = duty.GasType;
-  for (SelectionEntry e : entries) {
-    const QString text = *options.Value(EntryOptions()[e]);
-    report.EntryTexts[static_cast<size_t>(e)] = text.trimmed();
-    const EntryReading reading = ReadEntryText(text, KindOf(e), duty.Metric);
-    if (!reading.Value) return Fail(kExitInvalid, reading.Message);
-    DutyValue(duty, e) = *reading.Value;
-  }
-
-  const std::optional<QString> pdf = options.Value("print");
-  if (options.Has("office") && !pdf) return Refuse(QStringLiteral("--office goes with --print"));
+  for (SelectionEntry e : entries) report.EntryTexts[static_cast<size_t>(e)] = duty.EntryText(e).trimmed();
+  for (const EntryCorrection& c : outcome.Corrections)
+    report.EntryTexts[static_cast<size_t>(c.Entry)] =
+        c.Text.isEmpty() ? report.EntryTexts[static_cast<size_t>(SelectionEntry::Inlet)] : c.Text;
   if (pdf) {
-    if (pdf->isEmpty()) return Refuse(QStringLiteral("--print needs a file name"));
-    if (const QString error = ChooseStartUpOffice(options); !error.isEmpty()) return Refuse(error);
-  }
-
-  const bool yes = options.Flag("yes");
-  QString unanswered;
-  const SelectionQuestion ask = [&](const QString& question, platform::MessageButtons) {
-    if (!yes) unanswered = question;
-    return yes;
-  };
-  const SearchOutcome outcome = RunSelection(duty, ask, ListFontMeasure());
-  if (outcome.End == SearchEnd::Declined) return Fail(kExitUnanswered, unanswered);
-  if (outcome.End == SearchEnd::Refused) return Fail(kExitInvalid, outcome.Message);
-
-  if (options.Flag("json"))
-    PrintJson(outcome, type->Name);
-  else
-    PrintTable(outcome);
-
-  if (pdf) {
-    // The screen prints its entries as they stand, corrected by the search.
-    for (const EntryCorrection& c : outcome.Corrections)
-      report.EntryTexts[static_cast<size_t>(c.Entry)] =
-          c.Text.isEmpty() ? report.EntryTexts[static_cast<size_t>(SelectionEntry::Inlet)] : c.Text;
     report.TransferNote = outcome.TransferNote;
     report.Lines = outcome.Lines();
     platform::Printer printer;
@@ -201,5 +216,5 @@ int RunSelectCommand(const QStringList& args) {
     if (!PrintSelectionList(printer, report, SelectedOffice(), platform::ShortDateToday()))
       return Fail(kExitFailure, QStringLiteral("select: cannot write \"%1\": %2").arg(*pdf, printer.ErrorString()));
   }
-  return kExitSuccess;
+  return WriteReportOption(options, outcome, report.EntryTexts);
 }

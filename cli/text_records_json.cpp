@@ -1,9 +1,9 @@
 #include "cli/text_records_json.h"
 
-#include "cli/json_writer.h"
+#include "platform/json_writer.h"
 
 std::string TextRecordsJson(const std::vector<platform::TextRecord>& texts) {
-  JsonWriter json;
+  platform::JsonWriter json;
   json.BeginArray();
   for (const platform::TextRecord& t : texts) {
     json.BeginObject()

@@ -27,19 +27,40 @@ void ImageControl::SetFiller(Filler fill) {
   update();
 }
 
-ImageControl::Filler ImageControl::StoredPicture(const QString& resource) {
-  return [resource](platform::Picture& picture) {
-    const QImage image = stored_pictures::Take(resource);
+// A type of its own, so that the control knows a filler it may run again.
+struct ImageControl::StoredPictureFill {
+  QString Resource;
+  void operator()(platform::Picture& picture) const {
+    // Handed out once when preloaded, decoded afresh after that.
+    const QImage image = stored_pictures::Take(Resource);
     if (!image.isNull()) picture.Image = image.convertToFormat(QImage::Format_RGB32);
-  };
-}
+  }
+};
+
+ImageControl::Filler ImageControl::StoredPicture(const QString& resource) { return StoredPictureFill{resource}; }
+
+bool ImageControl::Remakeable() const { return fill_ && fill_.target<StoredPictureFill>(); }
 
 // Marked made before the filler runs, so a filler may draw through Picture().
 void ImageControl::Realise() const {
   if (realised_) return;
   realised_ = true;
   picture_ = platform::Picture(blankSize_.width(), blankSize_.height());
-  if (Filler fill = std::exchange(fill_, nullptr)) fill(picture_);
+  const Filler fill = Remakeable() ? fill_ : std::exchange(fill_, nullptr);
+  if (!fill) return;
+  filling_ = true;
+  fill(picture_);
+  filling_ = false;
+}
+
+// A stored picture is loaded again when next painted or read; the screens of
+// the program are kept for the whole run, their pictures need not be.
+void ImageControl::hideEvent(QHideEvent* event) {
+  if (realised_ && Remakeable()) {
+    picture_ = {};
+    realised_ = false;
+  }
+  QWidget::hideEvent(event);
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {

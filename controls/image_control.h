@@ -20,8 +20,10 @@ class ImageControl : public QWidget {
   ImageControl(QWidget* parent, const QString& name, const QRect& geometry);
 
   // The picture to draw on; call update() after drawing so the screen follows.
+  // A picture drawn on is kept from then on, however it was made.
   platform::Picture& Picture() {
     Realise();
+    if (!filling_) fill_ = nullptr;
     return picture_;
   }
   const QImage& Bitmap() const {
@@ -35,7 +37,9 @@ class ImageControl : public QWidget {
   // never opened in a run, so their pictures are neither decoded nor held.
   void SetFiller(Filler fill);
   // Fill that loads a stored picture (kept at its own size, as plain RGB); a
-  // missing one leaves the white surface.
+  // missing one leaves the white surface. Such a picture can be loaded again at
+  // any time, so the control lets it go while it is hidden (its screen closed)
+  // and loads it again when it is next shown.
   static Filler StoredPicture(const QString& resource);
   // Whether the picture has been made yet.
   bool Realised() const { return realised_; }
@@ -45,13 +49,17 @@ class ImageControl : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  struct StoredPictureFill;
   void Realise() const;
+  bool Remakeable() const;
 
   QSize blankSize_;
   mutable platform::Picture picture_;
-  mutable Filler fill_;
+  mutable Filler fill_;  // a remakeable one stays after it has run
   mutable bool realised_ = false;
+  mutable bool filling_ = false;
 };

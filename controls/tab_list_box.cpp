@@ -58,8 +58,8 @@ class TabStopDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    const QFontMetrics fm(opt.font);
-    return QSize(list_->LineWidth(opt.text) + 2 * TTabListBox::kTextMargin, fm.height());
+    const int height = list_->ItemHeight() > 0 ? list_->ItemHeight() : QFontMetrics(opt.font).height();
+    return QSize(list_->LineWidth(opt.text) + 2 * TTabListBox::kTextMargin, height);
   }
 
  private:
@@ -95,6 +95,11 @@ void TTabListBox::SetTabStops(const std::vector<std::int32_t>& positions, double
   // Line widths depend on the stops: lay the items out again for the scroll extent.
   scheduleDelayedItemsLayout();
   viewport()->update();
+}
+
+void TTabListBox::SetItemHeight(int pixels) {
+  itemHeight_ = std::max(0, pixels);
+  scheduleDelayedItemsLayout();
 }
 
 std::vector<int> TTabListBox::TabStopPixels() const {
@@ -185,6 +190,18 @@ void TTabListBox::focusOutEvent(QFocusEvent* event) {
   // A press whose release never reaches the list (a popup took the mouse) still reports its row.
   if (mouseDown_) EndPress(false);
   QListWidget::focusOutEvent(event);
+}
+
+// Qt lets Ctrl deselect the row of a single-selection list (Ctrl+click, Ctrl+Space),
+// and a press or drag below the last row select nothing in its place. The screens
+// behind these lists show the selected row's model and have none to show for an
+// empty list: a row once selected stays selected until another takes its place.
+QItemSelectionModel::SelectionFlags TTabListBox::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+  const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+  if (!index.isValid() || (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+    return QItemSelectionModel::NoUpdate;
+  return command;
 }
 
 void TTabListBox::EndPress(bool onItem) {

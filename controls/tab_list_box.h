@@ -36,6 +36,10 @@ class TTabListBox : public QListWidget {
   // Selects a row without raising Clicked; an index outside the list clears the selection.
   void SetItemIndex(int row);
 
+  // Rows this many pixels high; 0 (the default): as high as the font's line.
+  void SetItemHeight(int pixels);
+  int ItemHeight() const { return itemHeight_; }
+
   // Where the text of a line starts, inside the item's rectangle.
   static constexpr int kTextMargin = 2;
 
@@ -61,6 +65,8 @@ class TTabListBox : public QListWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   bool event(QEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event = nullptr) const override;
 
  private:
   void EnsureFilled() const;
@@ -73,4 +79,5 @@ class TTabListBox : public QListWidget {
   bool mouseDown_ = false;  // the left button went down on the list and is not yet up
   bool settingIndex_ = false;
   int reportedRow_ = -1;  // the row last reported by Clicked or set by SetItemIndex
+  int itemHeight_ = 0;
 };

@@ -4,8 +4,9 @@
 #include <QImage>
 #include <QString>
 #include <array>
-#include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 struct DrawingBitmapEntry {
   const char* Name;  // component name, as the drawing routines ask for it
@@ -48,19 +49,22 @@ QString DrawingBitmapResource(const QString& componentName);
 
 class TGasBoostDrgImagesForm {
  public:
-  // Holds every bitmap of kDrawingBitmaps from the embedded resources, each
-  // decoded when first asked for: start-up creates the store, and a run may
-  // draw no model at all.
+  // Holds every bitmap of kDrawingBitmaps in the embedded resources, decoded
+  // when asked for. Only those of the last drawings stay decoded: a drawing
+  // drawn again (other units, the Selected Model display) finds them, and a long
+  // session that has drawn every model does not keep all of them at once.
   TGasBoostDrgImagesForm() = default;
 
   // The bitmap of that component; a null image for a name the store does not hold,
   // which draws nothing.
-  const QImage& Bitmap(const QString& componentName) const;
+  QImage Bitmap(const QString& componentName) const;
   bool Holds(const QString& componentName) const;
+
+  static constexpr size_t kKept = 6;  // a drawing uses five at most
 
  private:
   mutable std::mutex mutex_;
-  mutable std::map<QString, QImage> images_;  // those asked for so far
+  mutable std::vector<std::pair<QString, QImage>> recent_;  // the most recently used first
 };
 
 // The program's one store, created on first use and kept until exit.

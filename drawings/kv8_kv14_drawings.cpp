@@ -8,6 +8,7 @@
 #include "catalogue/shared_state.h"
 #include "drawings/dimension_primitives.h"
 #include "drawings/drawing_bitmaps.h"
+#include "drawings/model_drawing.h"
 
 using platform::Canvas;
 using platform::Picture;
@@ -25,7 +26,7 @@ struct PlacedText {
   QString Text;
 };
 
-int ModelNumber() { return Shared.CurrentModel.ModelNumber; }
+int ModelNumber() { return DrawingModelNumber(); }
 
 void DrawBitmap(Picture& image, int x, int y, const char* name) {
   Canvas c(image);
@@ -73,7 +74,7 @@ struct ElevationGasEnd {
   int LastHole;
 };
 constexpr ElevationGasEnd k8KVD1GasEnd{419, 67, 134, 414, 265, 400};
-constexpr ElevationGasEnd k8KVD2GasEnd{410, 70, 131, 404, 235, 400};
+constexpr ElevationGasEnd k8KVD2GasEnd{410, 70, 131, 406, 235, 398};
 constexpr ElevationGasEnd k8KVD28GasEnd{410, 74, 127, 400, 283, 382};
 
 // Features common to the three variants.
@@ -269,7 +270,7 @@ void DrawPlanLayout(Picture& image, int x, int y, bool metric, const PlanDrawing
   Callout(image, x + p.FrameStart + 6, y + kPlanHoleRow - 6, -30, -54, kFixingHoles, 1);
   const int portX = x + (p.RightCapStart + p.RightEnd) / 2 + kPlanPortRadius + 1;
   const int labelX = x + 451;
-  Callout(image, portX, y + kPlanAxis + kPlanPortOffset, labelX - portX, 25, QStringLiteral("Gas Inlet\rPort"), 4);
+  Callout(image, portX, y + kPlanAxis + kPlanPortOffset, labelX - portX, 0, QStringLiteral("Gas Inlet\rPort"), 4);
   Callout(image, portX, y + kPlanAxis - kPlanPortOffset, labelX - portX, -28, QStringLiteral("Gas Outlet\rPort"), 4);
   Callout(image, x + p.FrameStart + 64, y + p.CoolerBottom, -44, 48,
           d.TwoStage ? QStringLiteral("InterCooler /\r Aftercooler") : QStringLiteral("Aftercooler"), 4);

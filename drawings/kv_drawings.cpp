@@ -5,6 +5,7 @@
 #include "catalogue/shared_state.h"
 #include "drawings/dimension_primitives.h"
 #include "drawings/drawing_bitmaps.h"
+#include "drawings/model_drawing.h"
 
 using platform::Canvas;
 using platform::Picture;
@@ -52,7 +53,7 @@ void Leader(Picture& image, int x, int y, int dx, int dy, const char* text, int 
 
 void Note(Picture& image, int x, int y, const char* text) { DrawTextLines(image, x, y, Text(text)); }
 
-int Model() { return Shared.CurrentModel.ModelNumber; }
+int Model() { return DrawingModelNumber(); }
 
 const char* const kAirDriveInlet = "1/2\" NPT\rAir Drive Inlet";
 const char* const kExhaustMuffler = "Exhaust\rMuffler";
@@ -145,12 +146,15 @@ void DrawKV303(Picture& image, int x, int y, bool metric) {
   Upright(image, x - 25, y + 1, 153, "235 mm", "9.3125\"", metric, 26, -5, 25, -5);
   Across(image, x + 6, y + 180, 360, "  394 mm", "  15.5\"", metric, 5, -34, 5, -34);
   Across(image, x + 318, y + 205, 225, "  301 mm", "  11.875\"", metric, 5, -60, 5, -86);
-  // The gap between the right foot's slot and the end face, dimensioned from outside: 9/16" is
-  // 14 mm (40 mm would be 1.575", more than twice the gap the picture shows).
+  // The gap between the right foot's slot and the end face, dimensioned from outside. The texts
+  // given for it disagree (40 mm against 0.563"); the millimetre label is the inch text's
+  // length, 0.563" = 14.3 mm. The drawn 17-pixel gap, about 22 mm at this drawing's scale,
+  // settles neither.
   Across(image, x + 543, y + 180, 22, "", "", metric, -60, 5, 0, 0, 0, kArrowLeft);
   Across(image, x + 526, y + 180, -40, "14 mm", "0.563\"", metric, 0, 0, 5, -26, -20, kArrowRight);
   Upright(image, x + 280, y + 77, 77, "106 mm", "4.188\"", metric, 0, 264, 0, 75);
-  Leader(image, x + 331, y + 117, -50, 78, "1/2\" NPT\rAir Exhaust", kCentredOn);
+  // The label stands just under the 394 mm line, clear of it.
+  Leader(image, x + 331, y + 117, -50, 82, "1/2\" NPT\rAir Exhaust", kCentredOn);
   Leader(image, x + 331, y + 45, -50, -75, kAirDriveInlet, kCentredOn);
   Leader(image, x + 517, y + 96, -72, 29, "1/4\" superpressure\rGas Inlet Port", kCentredBelow);
   Leader(image, x + 517, y + 58, -62, -55, "1/4\" superpressure\rGas Outlet Port\rat rear side", kCentredOn);
@@ -170,7 +174,8 @@ void DrawKVD1_5(Picture& image, int x, int y, bool metric) {
   Upright(image, x - 35, y + 1, 153, "     235 mm", "  9.3125\"", metric, 36, -5, 35, -5);
   Across(image, x + 6, y + 180, 291, "  365 mm", "  14.375\"", metric, 5, -34, 5, -34);
   Upright(image, x + 360, y + 77, 77, "     106 mm", "  4.1875\"", metric, -46, 5, -50, 5);
-  Leader(image, x + 133, y + 84, -50, 110, kAirDriveInlet, kCentredOn);
+  // The label stands just under the 365 mm line, clear of it.
+  Leader(image, x + 133, y + 84, -50, 115, kAirDriveInlet, kCentredOn);
   Leader(image, x + 162, y + 36, 60, -50, "3/4\" NPT\rGas Outlet Port\rrear side", kCentredOn);
   Leader(image, x + 156, y + 125, 55, 80, "1\" NPT\rGas Inlet Port", kCentredOn);
   Leader(image, x + 297, y + 70, 65, -75, "1\" NPT\rGas Inlet Port", kCentredOn);
@@ -303,7 +308,8 @@ void DrawKVT14(Picture& image, int x, int y, bool metric) {
          metric, 5, -34, 5, -34);
   Leader(image, x + 116, y + 35, -10, -60, kAirDriveInlet, kCentredOn);
   Leader(image, x + 517, y + 84, -30, 55, "Gas Inlet Port", kCentre);
-  Leader(image, x + 3, y + 84, -20, 55, "Gas Outlet Port", kAfterCentre);
+  // The outlet label ends left of the intercooler's leader, which runs down past it.
+  Leader(image, x + 3, y + 84, -35, 55, "Gas Outlet Port", kAfterCentre);
   Leader(image, x + 69, y + 124, 0, 35, "Intercooler", kCentredBelow);
   Leader(image, x + 26, y + 20, 8, -45, kExhaustMuffler, kCentredOn);
   Leader(image, x + 120, y + 155, -45, 55, kFixingsOneLine, kCentredBelow);

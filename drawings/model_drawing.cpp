@@ -45,7 +45,16 @@ const ModelDrawingEntry* FindModelDrawing(int modelNumber) {
 
 bool DrawingIsMetric() { return Shared.DisplayState != kDisplayDrawingInches; }
 
-void DrawModelDrawing(Picture& image) {
+namespace {
+// The model whose drawing this thread is drawing, while a routine runs; 0 between drawings.
+thread_local int drawingModel = 0;
+}  // namespace
+
+int DrawingModelNumber() { return drawingModel != 0 ? drawingModel : Shared.CurrentModel.ModelNumber; }
+
+void DrawModelDrawing(Picture& image) { DrawModelDrawing(image, Shared.CurrentModel, DrawingIsMetric()); }
+
+void DrawModelDrawing(Picture& image, const TPumpRecord& model, bool metric) {
   {
     Canvas c(image);
     // The primitives all leave the brush solid; a picture that last showed something
@@ -61,11 +70,14 @@ void DrawModelDrawing(Picture& image) {
     c.CanvasPen().Style = PenStyle::Solid;
     c.CanvasPen().Width = 1;
   }
-  const bool metric = DrawingIsMetric();
-  const ModelDrawingEntry* entry = FindModelDrawing(Shared.CurrentModel.ModelNumber);
+  struct Drawing {
+    explicit Drawing(int model) { drawingModel = model; }
+    ~Drawing() { drawingModel = 0; }
+  } drawing(model.ModelNumber);
+  const ModelDrawingEntry* entry = FindModelDrawing(model.ModelNumber);
   if (entry && entry->Routine)
     entry->Routine(image, entry->Origin.x(), entry->Origin.y(), metric);
   else
     DrawNotWrittenNotice(image, kNotWrittenOrigin.x(), kNotWrittenOrigin.y());
-  DrawDrawingTitle(image, Shared.CurrentModel.Series + Shared.CurrentModel.Suffix);
+  DrawDrawingTitle(image, model.Series + model.Suffix);
 }

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <vector>
 
+#include "catalogue/pump_record.h"
 #include "platform/canvas.h"
 
 // A model drawing routine: draws the elevation with its top-left corner at (x, y),
@@ -31,3 +32,9 @@ bool DrawingIsMetric();
 // Repaints the whole picture with CurrentModel's drawing, in inches when DisplayState is 1
 // and in millimetres otherwise, and writes the designation as the title.
 void DrawModelDrawing(platform::Picture& image);
+// The same for a given model and units (millimetres when metric, else inches), whatever
+// the shared state holds; threads may draw side by side.
+void DrawModelDrawing(platform::Picture& image, const TPumpRecord& model, bool metric);
+// The model being drawn on this thread, for the routines that draw several models:
+// CurrentModel's number when a routine is called outside DrawModelDrawing.
+int DrawingModelNumber();

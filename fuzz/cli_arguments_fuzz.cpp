@@ -70,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every argument read as a value too, as a mistyped command line would give it.
   for (const QString& arg : args) CheckValue(arg);
 
-  if (ChooseStartUpOffice(options).isEmpty()) FUZZ_CHECK(Shared.OfficeIndex >= 0 && Shared.OfficeIndex < kOfficeCount);
+  if (!ChooseStartUpOffice(options)) FUZZ_CHECK(Shared.OfficeIndex >= 0 && Shared.OfficeIndex < kOfficeCount);
   return 0;
 }

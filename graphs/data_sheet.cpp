@@ -1,6 +1,8 @@
 #include "graphs/data_sheet.h"
 
+#include "drawings/model_drawing.h"
 #include "graphs/page_layout.h"
+#include "performance/graph_drawing.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -16,7 +18,7 @@ void SetDataSheetMargins() {
   BottomMargin = 0;
 }
 
-std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const QImage& picture,
+std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const PictureRepaint& picture,
                                               const TAddressData& office, const QString& date) {
   printer.SetTitle(kDataSheetDocumentTitle);
   if (!printer.BeginDoc()) return std::nullopt;
@@ -50,11 +52,15 @@ std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const 
   layout.PictureHeight =
       platform::TruncToInt(static_cast<double>(layout.PictureWidth) * kPictureRatioHeight / kPictureRatioWidth);
   // The rectangle's right and bottom are its last pixels; the picture is
-  // stretched over right - left by bottom - top device pixels.
+  // scaled over right - left by bottom - top device pixels.
   const int right = PrintX + layout.PictureWidth - 1;
   const int bottom = PrintY + layout.PictureHeight - 1;
   layout.PictureArea = QRect(QPoint(PrintX, PrintY), QPoint(right, bottom));
-  if (!picture.isNull() && right > PrintX && bottom > PrintY) canvas.StretchDraw(PrintX, PrintY, right, bottom, picture);
+  if (picture && right > PrintX && bottom > PrintY) {
+    platform::VectorPicture vector(printer.PagePainter(), QRectF(PrintX, PrintY, right - PrintX, bottom - PrintY),
+                                   kGraphImageWidth, kGraphImageHeight);
+    picture.Paint(vector.Get());
+  }
 
   font.Bold = true;
   PrintY += layout.PictureHeight + s + 5 * layout.Gap;

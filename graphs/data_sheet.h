@@ -1,12 +1,12 @@
 #pragma once
 // The data sheet: one page with the selected office's name, a title with the
 // date, the picture of the Dimensions & Graphs screen and a contact line.
-#include <QImage>
 #include <QRect>
 #include <QString>
 #include <optional>
 
 #include "catalogue/shared_state.h"
+#include "graphs/picture_bytes.h"
 #include "platform/printer.h"
 
 inline const QString kDataSheetDocumentTitle = QStringLiteral("Quorin gas boosters");
@@ -22,7 +22,7 @@ struct DataSheetLayout {
   int DateX = 0;          // five sixths of the page width
   int PictureWidth = 0;   // page width less the side margins
   int PictureHeight = 0;  // in the proportions of the selected-model picture, 485 / 617
-  QRect PictureArea;      // the rectangle the picture is stretched into
+  QRect PictureArea;      // the rectangle the picture is scaled into
   int ContactY = 0;       // the "Please contact" line
 };
 
@@ -31,7 +31,9 @@ void SetDataSheetMargins();
 
 // Prints the sheet on `printer` (its output already chosen) for `office`
 // with `date`; empty when the output could not be opened.
-std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const QImage& picture,
+// The screen's 619 x 461 picture is painted again through the page's painter, so lines
+// stay lines and texts stay text at any zoom, laid out as on the screen.
+std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const PictureRepaint& picture,
                                               const TAddressData& office, const QString& date);
 
 // The text a failed print reports.

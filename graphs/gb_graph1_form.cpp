@@ -47,31 +47,6 @@ bool ShowsGraph(int displayState) {
   return displayState == kDisplayGraphImperial || displayState == kDisplayGraphMetric;
 }
 
-QStringList ModelTypeLines(const TPumpRecord& model) {
-  QStringList lines;
-  if (model.Construction == QLatin1String("SA")) {
-    lines << QStringLiteral("  Single acting") << QStringLiteral("  Single stage");
-  } else if (model.Construction == QLatin1String("DA")) {
-    lines << QStringLiteral("  Double acting") << QStringLiteral("  Single stage");
-  } else if (model.Construction == QLatin1String("TS")) {
-    lines << QStringLiteral("  Double acting") << QStringLiteral("  Two stage");
-  }
-  switch (model.AirHeads) {
-    case 1:
-      lines << QStringLiteral("  Single air head");
-      break;
-    case 2:
-      lines << QStringLiteral("  Double air head");
-      break;
-    case 3:
-      lines << QStringLiteral("  Triple air head");
-      break;
-    default:
-      break;
-  }
-  return lines;
-}
-
 DisplayButtonCaptions CaptionsForDisplayState(int displayState) {
   switch (displayState) {
     case kDisplayGraphImperial:
@@ -277,12 +252,15 @@ void TgbGraph1Form::RedrawPicture() {
 
 void TgbGraph1Form::DrawDrawing() {
   DrawModelDrawing(PerformanceGraphImage);
+  PerformanceGraphRepaint = DrawingRepaint(Shared.CurrentModel, DrawingIsMetric());
   RefreshPicture();
 }
 
 void TgbGraph1Form::DrawGraphSettings() {
   GraphPanelCaptions captions = PanelCaptions();
-  const GraphResult result = DrawGraphAtSettings(PerformanceGraphImage, &captions);
+  GraphContent content;
+  const GraphResult result = DrawGraphAtSettings(PerformanceGraphImage, &captions, &content);
+  PerformanceGraphRepaint = GraphRepaint(std::move(content));
   ShowPanelCaptions(captions);
   RefreshPicture();
   ShowGraphWarnings(result);
@@ -341,7 +319,10 @@ void TgbGraph1Form::AdjustAirDriveBitBtnClick() {
 
 void TgbGraph1Form::ShowDataBitBtnClick() { ModelDataDialog().exec(); }
 
-void TgbGraph1Form::CopyToClipboardBitBtnClick() { platform::CopyPictureToClipboard(PerformanceGraphImage.Image); }
+void TgbGraph1Form::CopyToClipboardBitBtnClick() {
+  platform::CopyPictureToClipboard(PerformanceGraphImage.Image,
+                                   PictureSvg(PerformanceGraphImage, PerformanceGraphRepaint));
+}
 
 // The memo hands the focus on by itself whenever it receives it.
 void TgbGraph1Form::ModelDetailsMemoEnter() { ModelDetailsMemo->PassFocusOn(); }
@@ -352,7 +333,7 @@ void TgbGraph1Form::PrintBitBtnClick() {
   SetDataSheetMargins();
   platform::Printer& printer = PrintDialog1();
   if (!platform::AppDialogs().ChoosePrinter(printer)) return;
-  if (!PrintDataSheet(printer, PerformanceGraphImage.Image, SelectedOffice(), platform::ShortDateToday()))
+  if (!PrintDataSheet(printer, PerformanceGraphRepaint, SelectedOffice(), platform::ShortDateToday()))
     platform::AppDialogs().BeepAndMessage(platform::MessageKind::Error,
                                           printer.FailureMessage(kDataSheetPrintFailed),
                                           platform::MessageButtons::Ok);

@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "catalogue/pump_record.h"
+#include "graphs/data_sheet.h"
+#include "graphs/model_data_text.h"
+#include "graphs/picture_bytes.h"
 #include "performance/graph_drawing.h"
 #include "platform/canvas.h"
 
@@ -27,9 +30,6 @@ class Printer;
 inline constexpr int kGraphFormWidth = 792;
 inline constexpr int kGraphFormHeight = 573;
 inline const QString kGraphFormCaption = QStringLiteral("Quorin Air Driven Gas Boosters  -  Dimensions & Graphs");
-
-// The model type lines of the memo: construction, stages, air heads.
-QStringList ModelTypeLines(const TPumpRecord& model);
 
 // The two button captions that go with a DisplayState.
 struct DisplayButtonCaptions {
@@ -63,8 +63,12 @@ class TgbGraph1Form : public QDialog {
                          QWidget* parent = nullptr);
   ~TgbGraph1Form() override;
 
-  // The picture every drawing and graph is painted on, 619 x 461.
+  // The picture every drawing and graph is painted on, 619 x 461, and what paints
+  // it again as a vector (for the SVG that Copy puts beside the bitmap).
   platform::Picture PerformanceGraphImage;
+  // Paints that picture again as it now stands, on any picture: what the data sheet
+  // prints and Copy puts on the clipboard as SVG, as vectors. Set with every drawing.
+  PictureRepaint PerformanceGraphRepaint;
 
   // Handlers.
   void FormCreate();

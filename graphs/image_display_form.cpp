@@ -66,11 +66,14 @@ void TimageDisplayForm::FormShow() {
     case kDisplayDrawingInches:
     case kDisplayDrawingMm:
       DrawModelDrawing(picture);
+      graphForm.PerformanceGraphRepaint = DrawingRepaint(Shared.CurrentModel, DrawingIsMetric());
       break;
     case kDisplayGraphImperial:
     case kDisplayGraphMetric: {
       GraphPanelCaptions captions = GraphForm().PanelCaptions();
-      const GraphResult result = DrawSelectedModelGraph(picture, &captions);
+      GraphContent content;
+      const GraphResult result = DrawSelectedModelGraph(picture, &captions, &content);
+      graphForm.PerformanceGraphRepaint = GraphRepaint(std::move(content));
       GraphForm().ShowPanelCaptions(captions);
       ShowGraphWarnings(result);
       break;
@@ -81,6 +84,7 @@ void TimageDisplayForm::FormShow() {
   GraphForm().RefreshPicture();
   PerformanceGraphImage = picture;
   PerformanceGraphImage.TextLog = nullptr;
+  PerformanceGraphRepaint = graphForm.PerformanceGraphRepaint;
   PerformanceGraphView->setPixmap(QPixmap::fromImage(PerformanceGraphImage.Image));
 }
 
@@ -92,7 +96,9 @@ void TimageDisplayForm::flipUnitsBitBtnClick() {
 void TimageDisplayForm::printBitBtnClick() { GraphForm().PrintBitBtnClick(); }
 
 void TimageDisplayForm::CopyToClipboardBitBtnClick() {
-  if (!PerformanceGraphImage.Image.isNull()) platform::CopyPictureToClipboard(PerformanceGraphImage.Image);
+  if (!PerformanceGraphImage.Image.isNull())
+    platform::CopyPictureToClipboard(PerformanceGraphImage.Image,
+                                     PictureSvg(PerformanceGraphImage, PerformanceGraphRepaint));
 }
 
 void TimageDisplayForm::OkBitBtnClick() { done(form_style::kModalResultOk); }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "graphs/picture_bytes.h"
 #include "platform/canvas.h"
 
 class QLabel;
@@ -32,8 +33,9 @@ class TimageDisplayForm : public QDialog {
 
   TgbGraph1Form& GraphForm();
 
-  // A copy of the Dimensions & Graphs screen's picture, as last shown.
+  // A copy of the Dimensions & Graphs screen's picture, as last shown, and what paints it again.
   platform::Picture PerformanceGraphImage;
+  PictureRepaint PerformanceGraphRepaint;
 
   void FormShow();
   void flipUnitsBitBtnClick();

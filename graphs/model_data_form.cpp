@@ -4,18 +4,13 @@
 #include <QShowEvent>
 #include <QPushButton>
 
-#include "catalogue/numeric_entry.h"
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
+#include "graphs/model_data_text.h"
 
 using form_style::MakeLabel;
 
 namespace {
-
-constexpr double kMinimumAirPressure = 40;
-
-QString BarText(double psig) { return FormatFixed(psig / kPsiPerBar, 5, 1) + QStringLiteral(" barg"); }
-QString PsigText(double psig) { return QStringLiteral("( ") + FormatFixed(psig, 5, 0) + QStringLiteral(" psig )"); }
 
 // Rows 20 pixels apart; headings on the left, barg and psig values to their right.
 constexpr int kHeadingX = 12;
@@ -90,48 +85,36 @@ void TGbModelDataForm::showEvent(QShowEvent* event) {
 }
 
 void TGbModelDataForm::FormShow() {
-  const TPumpRecord& m = Shared.CurrentModel;
-  pumpModelLabel->setText(m.Series + m.Suffix);
-  minAirBarLabel->setText(BarText(kMinimumAirPressure));
-  minAirPsiLabel->setText(PsigText(kMinimumAirPressure));
-  maxAirBarLabel->setText(BarText(m.MaxAirPressure));
-  maxAirPsiLabel->setText(PsigText(m.MaxAirPressure));
-  minInletBarLabel->setText(BarText(m.MinInlet));
-  minInletPsiLabel->setText(PsigText(m.MinInlet));
+  const ModelDataText t = ModelDataTextOf(Shared.CurrentModel);
+  pumpModelLabel->setText(t.Model);
+  minAirBarLabel->setText(t.MinAirBar);
+  minAirPsiLabel->setText(t.MinAirPsi);
+  maxAirBarLabel->setText(t.MaxAirBar);
+  maxAirPsiLabel->setText(t.MaxAirPsi);
+  minInletBarLabel->setText(t.MinInletBar);
+  minInletPsiLabel->setText(t.MinInletPsi);
 
-  const bool fixedInletLimit = m.MaxInlet > 0;
-  maxInletHdLabel->setVisible(fixedInletLimit);
-  maxInletBarLabel->setVisible(fixedInletLimit);
-  maxInletPsiLabel->setVisible(fixedInletLimit);
-  interstageHdLabel->setVisible(!fixedInletLimit);
-  dependentHdLabel->setVisible(!fixedInletLimit);
-  interstageFormulaLabel->setVisible(!fixedInletLimit);
-  if (fixedInletLimit) {
-    maxInletBarLabel->setText(BarText(m.MaxInlet));
-    maxInletPsiLabel->setText(PsigText(m.MaxInlet));
+  maxInletHdLabel->setVisible(t.FixedInletLimit);
+  maxInletBarLabel->setVisible(t.FixedInletLimit);
+  maxInletPsiLabel->setVisible(t.FixedInletLimit);
+  interstageHdLabel->setVisible(!t.FixedInletLimit);
+  dependentHdLabel->setVisible(!t.FixedInletLimit);
+  interstageFormulaLabel->setVisible(!t.FixedInletLimit);
+  if (t.FixedInletLimit) {
+    maxInletBarLabel->setText(t.MaxInletBar);
+    maxInletPsiLabel->setText(t.MaxInletPsi);
   } else {
-    interstageFormulaLabel->setText(QStringLiteral("less than ") + FormatFixed(m.InterstageRatio, 5, 1) +
-                                    QStringLiteral(" x pAir"));
+    interstageFormulaLabel->setText(t.InterstageFormula);
   }
 
-  maxOutletBarLabel->setText(BarText(m.MaxOutlet));
-  maxOutletPsiLabel->setText(PsigText(m.MaxOutlet));
-  compressionRatioLabel->setText(FormatFixed(m.MaxCompressionRatio, 5, 0) + QStringLiteral(" : 1"));
-  displacementLitreLabel->setText(FormatFixed(m.Displacement / kCubicInchesPerLitre, 5, 3) +
-                                  QStringLiteral(" litre"));
-  displacementCuInLabel->setText(QStringLiteral("( ") + FormatFixed(m.Displacement, 5, 2) +
-                                 QStringLiteral(" cu. inch )"));
-
-  QString airTerm = FormatFixed(m.AreaRatio, 5, 1) + QStringLiteral(" x pAir");
-  if (m.SupplyFactor > 0) {
-    stallFormulaLabel1->setText(QStringLiteral("( ") + airTerm + QStringLiteral(" )"));
-    stallFormulaLabel2->setText(QStringLiteral("+  ( ") + FormatFixed(m.SupplyFactor, 5, 1) +
-                                QStringLiteral(" x pSupply )"));
-    stallFormulaLabel2->setVisible(true);
-  } else {
-    stallFormulaLabel1->setText(airTerm);
-    stallFormulaLabel2->setVisible(false);
-  }
+  maxOutletBarLabel->setText(t.MaxOutletBar);
+  maxOutletPsiLabel->setText(t.MaxOutletPsi);
+  compressionRatioLabel->setText(t.CompressionRatio);
+  displacementLitreLabel->setText(t.DisplacementLitre);
+  displacementCuInLabel->setText(t.DisplacementCuIn);
+  stallFormulaLabel1->setText(t.StallFormula1);
+  stallFormulaLabel2->setText(t.StallFormula2);
+  stallFormulaLabel2->setVisible(!t.StallFormula2.isEmpty());
 }
 
 void TGbModelDataForm::BitBtn1Click() { done(form_style::kModalResultOk); }

@@ -1,6 +1,8 @@
 #include "offices/introduction_form.h"
 
 #include <QAbstractItemView>
+#include <QImage>
+#include <QPixmap>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
@@ -31,15 +33,17 @@ const QString kHeadOffice = QStringLiteral(
     "Brackenfield Way, Leeds LS12 9QZ, UK\n"
     "Tel: +44 (0)113 496 0471");
 
-// A stored picture, decoded when it is first shown: the screen is made at
-// start-up and may never be opened in a run.
+// A stored picture, decoded while the screen shows: the screen is made at
+// start-up, may never be opened in a run, and keeps nothing once closed.
 class PictureLabel : public QLabel {
  public:
   PictureLabel(QWidget* parent, QString resource) : QLabel(parent), resource_(std::move(resource)) {}
 
  protected:
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::Show && !resource_.isEmpty()) setPixmap(QPixmap(std::exchange(resource_, {})));
+    // Through QImage: a QPixmap loaded from a file would stay on in Qt's pixmap cache.
+    if (event->type() == QEvent::Show) setPixmap(QPixmap::fromImage(QImage(resource_)));
+    if (event->type() == QEvent::Hide) clear();
     return QLabel::event(event);
   }
 
@@ -130,7 +134,9 @@ TGasBoosterIntroductionForm::TGasBoosterIntroductionForm(QWidget* parent) : QDia
 
 void TGasBoosterIntroductionForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;  // restored by the window system: it stays where it was
+  form_style::CentreOnScreen(*this);
+  FormShow();
 }
 
 void TGasBoosterIntroductionForm::FormShow() {

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QtEndian>
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "catalogue/shared_state.h"
 #include "platform/app_paths.h"
 #include "platform/dialogs.h"
+#include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "platform/windows_ansi.h"
 
@@ -19,6 +22,10 @@ namespace {
 
 void ReportError(const QString& text) {
   platform::AppDialogs().Message(platform::MessageKind::Error, text, platform::MessageButtons::Ok);
+}
+
+QString TooLargeReason() {
+  return QStringLiteral("it holds more than %1 bytes, far more than an office file").arg(kMaxOfficeFileSize);
 }
 
 // The number of an "[IDX" line: optional blanks, optional sign, decimal digits,
@@ -83,16 +90,19 @@ class OfficeFileReader {
     return true;
   }
 
-  // One warning that lists what could not be taken as it stood.
-  void ReportCorrections() const {
+  // One warning that lists what could not be taken as it stood; `stopped`: reading
+  // ended early, with a message of its own.
+  void ReportCorrections(bool stopped) const {
     QStringList notes;
+    if (!stopped && !AnyOfficeListed())
+      notes << QStringLiteral("It holds no office, so no regional offices are listed.");
     if (tooManyRegions_)
       notes << QStringLiteral("It lists more than %1 regions; only the first %1 are used.")
                    .arg(kOfficeCount);
     if (cutLines_)
       notes << QStringLiteral("Lines longer than %1 characters were cut short.")
                    .arg(kMaxOfficeLineLength);
-    if (!indexLine_.isEmpty() && !IsListedOffice(Shared.OfficeIndex))
+    if (!indexLine_.isEmpty() && !IsListedOffice(Shared.OfficeIndex) && AnyOfficeListed())
       notes << QStringLiteral("Its index line \"%1\" chooses no listed office; the first listed office "
                               "is chosen instead.")
                    .arg(indexLine_);
@@ -122,12 +132,12 @@ void LoadOfficeFile() {
   Shared.Offices = {};
 
   QFile file(path);
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+  QString unreadable = platform::OpenRegularFile(file, path);
+  if (unreadable.isEmpty() && file.size() > kMaxOfficeFileSize) unreadable = TooLargeReason();
+  if (!unreadable.isEmpty()) {
     ReportError(QStringLiteral("The office address file\r%1\rcould not be read (%2).\rNo regional "
                                "offices are listed.")
-                    .arg(QDir::toNativeSeparators(path),
-                         QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
-                                                 : file.errorString()));
+                    .arg(QDir::toNativeSeparators(path), unreadable));
     return;
   }
 
@@ -138,12 +148,14 @@ void LoadOfficeFile() {
   bool afterCR = false;
   bool stopped = false;
   char buffer[65536];
+  qint64 total = 0;
   while (!stopped) {
     const qint64 got = file.read(buffer, sizeof buffer);
-    if (got < 0) {
+    total += std::max<qint64>(got, 0);
+    if (got < 0 || total > kMaxOfficeFileSize) {  // the second: it grew while being read
       ReportError(QStringLiteral("The office address file\r%1\rcould not be read to its end "
                                  "(%2).\rThe offices read before the fault are kept.")
-                      .arg(QDir::toNativeSeparators(path), file.errorString()));
+                      .arg(QDir::toNativeSeparators(path), got < 0 ? file.errorString() : TooLargeReason()));
       stopped = true;
       break;
     }
@@ -168,14 +180,14 @@ void LoadOfficeFile() {
   }
   if (!stopped && !line.isEmpty()) reader.Line(line, cut);
   file.close();
-  reader.ReportCorrections();
+  reader.ReportCorrections(stopped);
   KeepOfficeIndexInList();
 }
 
 void ReadOfficeIndexFile() {
   const QString path = platform::UserFile(kOfficeIndexFileName);
   QFile file(path);
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+  if (!platform::OpenRegularFile(file, path).isEmpty()) {
     if (Shared.OfficeIndex < 0) Shared.OfficeIndex = 1;
   } else {
     const QByteArray bytes = file.read(4);
@@ -210,6 +222,12 @@ void LoadStartUpOffices() {
 
 bool IsListedOffice(int index) {
   return index >= 0 && index < kOfficeCount && !Shared.Offices[static_cast<size_t>(index)][0].isEmpty();
+}
+
+bool AnyOfficeListed() {
+  for (int index = 0; index < kOfficeCount; ++index)
+    if (IsListedOffice(index)) return true;
+  return false;
 }
 
 void KeepOfficeIndexInList() {

@@ -7,13 +7,17 @@ inline const QString kOfficeIndexFileName = QStringLiteral("QCompanyIdx02.dat");
 
 // Longest office line kept from the office file; the rest of a longer line is dropped.
 constexpr int kMaxOfficeLineLength = 255;
+// Largest office file read, far above any real one (twelve regions of eight lines
+// take a few kilobytes): a larger file, like a device or a pipe, is not read at all.
+constexpr qint64 kMaxOfficeFileSize = 1024 * 1024;
 
 // OfficeIndex := 1; entries 0..9 get the built-in offices, 10 and 11 are emptied.
 void FillBuiltInOffices();
 
 // Replaces the table from the office file (platform::ProgramFile), when there is one.
 // Problems with the file are reported through platform::AppDialogs(); whatever was
-// read before a problem is kept, and nothing beyond the twelfth region.
+// read before a problem is kept, and nothing beyond the twelfth region. A file that
+// leaves no office listed is always reported, so the table is never empty unsaid.
 void LoadOfficeFile();
 
 // Reads OfficeIndex from the index file (platform::UserFile); when the file
@@ -31,6 +35,8 @@ void LoadStartUpOffices();
 // Whether the entry at `index` lies in the table and has a region label, i.e. is
 // an office of the introduction screen's list.
 bool IsListedOffice(int index);
+// Whether any entry of the table is a listed office.
+bool AnyOfficeListed();
 
 // An OfficeIndex that is not a listed office becomes the first listed office (0 when
 // none is), the office the introduction screen would choose, so printouts never

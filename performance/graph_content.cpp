@@ -122,123 +122,135 @@ double MinimumGraphAirPressure(int modelNumber) { return modelNumber == kLowAirM
 std::vector<QPoint> GraphContent::Curve::Points() const { return Flatten(Runs); }
 std::vector<QPoint> GraphContent::AirLine::Points() const { return Flatten(Runs); }
 
-GraphContent ComputeGraphContent(const GraphSettings& s) {
-  GraphContent g;
-  const TPumpRecord& model = s.Model;
-  const bool metric = s.Metric;
-  const int x0 = s.Origin.x(), y0 = s.Origin.y();
-  g.Origin = s.Origin;
-  g.Metric = metric;
-  g.SingleActing = model.Construction == QLatin1String("SA");
-  // Axis units of a pressure in psig and a flow in scfm.
-  auto outletUnits = [metric](double psig) { return metric ? psig / kPsiPerBar : psig; };
-  auto flowUnits = [metric](double scfm) { return metric ? scfm * kGraphLitresPerCubicFoot : scfm; };
+namespace {
 
-  // Outlet axis.
+// Where values land on the picture: the axes' units per pixel from the origin, and the
+// plot (edges included) at which curves and lines are cut. A flow above the flow extent
+// or an inlet beyond the outlet axis would otherwise be drawn over the legend, the
+// scales or off the picture. Labels stay where their points put them.
+struct PlotArea {
+  int X0 = 0, Y0 = 0;
+  bool Metric = false;
+  double OutletPerPixel = 0, FlowPerPixel = 0;
+  QRect Area;
+
+  explicit PlotArea(const GraphContent& g)
+      : X0(g.Origin.x()),
+        Y0(g.Origin.y()),
+        Metric(g.Metric),
+        OutletPerPixel(g.OutletPerPixel),
+        FlowPerPixel(g.FlowPerPixel),
+        Area(QPoint(X0, Y0 - kPlotHeight), QPoint(X0 + kPlotWidth, Y0)) {}
+
+  // Axis units of a pressure in psig and a flow in scfm.
+  double OutletUnits(double psig) const { return Metric ? psig / kPsiPerBar : psig; }
+  double FlowUnits(double scfm) const { return Metric ? scfm * kGraphLitresPerCubicFoot : scfm; }
+  int OutletPixels(double psig) const { return TruncPixels(OutletUnits(psig), OutletPerPixel); }
+  int FlowPixels(double scfm) const { return TruncPixels(FlowUnits(scfm), FlowPerPixel); }
+  QPoint At(double psig, double scfm) const { return QPoint(X0 + OutletPixels(psig), Y0 - FlowPixels(scfm)); }
+};
+
+// The outlet and flow axes' steps and scales; false when the outlet extent gives no axis.
+bool ScaleAxes(const GraphSettings& s, GraphContent& g) {
   double outletExtent = s.OutletExtent;
   QString outletUnit = QStringLiteral("psi");
-  if (metric) {
+  if (s.Metric) {
     outletExtent = platform::TruncToInt(outletExtent / kPsiPerBar);
     outletUnit = QStringLiteral("bar");
   }
   g.OutletTitle = QStringLiteral("Outlet pressure   ") + outletUnit;
   AxisScale(platform::TruncToInt(outletExtent + 0.49), g.OutletStep, g.OutletCount);
-  const double X = static_cast<double>(g.OutletCount) * g.OutletStep / kPlotWidth;
-  g.OutletPerPixel = X;
-  if (!(X > 0)) return g;  // background only
+  g.OutletPerPixel = static_cast<double>(g.OutletCount) * g.OutletStep / kPlotWidth;
+  if (!(g.OutletPerPixel > 0)) return false;
 
-  // Flow axis.
   double flowExtent = s.FlowExtent;
   g.FlowUnit = QStringLiteral("scfm");
-  if (metric) {
+  if (s.Metric) {
     flowExtent = platform::TruncToInt(flowExtent * kGraphLitresPerCubicFoot);
     g.FlowUnit = QStringLiteral("nl / min");
   }
   AxisScale(platform::TruncToInt(flowExtent + 0.49), g.FlowStep, g.FlowCount);
-  const double Y = static_cast<double>(g.FlowCount) * g.FlowStep / kPlotHeight;
-  g.FlowPerPixel = Y;
+  g.FlowPerPixel = static_cast<double>(g.FlowCount) * g.FlowStep / kPlotHeight;
+  return true;
+}
 
-  g.Designation = model.Series + model.Suffix;
-  g.SupplyLegend = QStringLiteral("= Inlet gas supply  ") + (metric ? "Barg" : "Psig");
-  g.AirLegend = QStringLiteral("= Air consumption  ") + (metric ? "Nm3 / min" : "Scfm");
-  if (s.AirDrive < MinimumGraphAirPressure(model.ModelNumber)) {
-    g.Outcome = GraphOutcome::AirTooLow;
-    return g;
-  }
-  g.Outcome = GraphOutcome::Drawn;
-  g.AirDriveText = QStringLiteral("Air drive pressure  ") +
-                   (metric ? FormatFixed(s.AirDrive / kGraphPanelPsiPerBar, 3, 1) + QStringLiteral(" barg")
-                           : FormatFixed(s.AirDrive, 3, 0) + QStringLiteral(" Psig"));
-  g.Captions = GraphPanelCaptions{
-      g.AirDriveText, QStringLiteral("Gas inlet pressure  ") +
-                          (metric ? FormatFixed(s.Inlet / kGraphPanelPsiPerBar, 6, 1) + QStringLiteral(" barg")
-                                  : FormatFixed(s.Inlet, 6, 0) + QStringLiteral(" Psig"))};
-
-  // The area beyond the model's maximum outlet pressure is shaded.
-  const int M = std::max(0, TruncPixels(outletUnits(model.MaxOutlet), X));
-  if (M < kPlotWidth) g.ShadeStart = M;
-
+// The ticks along both axes and their labels.
+void TickAxes(const PlotArea& plot, GraphContent& g) {
   for (int i = 1; i <= g.OutletCount; ++i) {
     const double v = static_cast<double>(i) * g.OutletStep;
-    g.OutletTicks.push_back({x0 + TruncPixels(v, X), QString::number(v, 'f', 0)});
+    g.OutletTicks.push_back({plot.X0 + TruncPixels(v, plot.OutletPerPixel), QString::number(v, 'f', 0)});
   }
   for (int i = 1; i <= g.FlowCount; ++i) {
     const double v = static_cast<double>(i) * g.FlowStep;
-    g.FlowTicks.push_back({y0 - TruncPixels(v, Y), QString::number(v, 'f', 0)});
+    g.FlowTicks.push_back({plot.Y0 - TruncPixels(v, plot.FlowPerPixel), QString::number(v, 'f', 0)});
   }
+}
 
-  // The inlet pressures of the five curves. Below 2.25 bar the bar steps run
-  // out and the lower curves lie above the graph's inlet; they are drawn all
-  // the same, cut at the top of the plot.
-  const InletCurvePressures curves = InletCurves(s.Inlet, metric);
-  const double* p = curves.Pressures;
-  std::copy(std::begin(curves.Pressures), std::end(curves.Pressures), std::begin(g.InletPressures));
+// The designation and the legends, drawn even when the graph is refused.
+void LabelLegends(const GraphSettings& s, GraphContent& g) {
+  g.Designation = s.Model.Series + s.Model.Suffix;
+  g.SupplyLegend = QStringLiteral("= Inlet gas supply  ") + (s.Metric ? "Barg" : "Psig");
+  g.AirLegend = QStringLiteral("= Air consumption  ") + (s.Metric ? "Nm3 / min" : "Scfm");
+}
 
-  // Where each inlet's curve uses 20, 30 ... 240 scfm of drive air.
+// The air drive legend and the screen's two panel captions.
+void LabelAirDrive(const GraphSettings& s, GraphContent& g) {
+  g.AirDriveText = QStringLiteral("Air drive pressure  ") +
+                   (s.Metric ? FormatFixed(s.AirDrive / kGraphPanelPsiPerBar, 3, 1) + QStringLiteral(" barg")
+                             : FormatFixed(s.AirDrive, 3, 0) + QStringLiteral(" Psig"));
+  g.Captions = GraphPanelCaptions{
+      g.AirDriveText, QStringLiteral("Gas inlet pressure  ") +
+                          (s.Metric ? FormatFixed(s.Inlet / kGraphPanelPsiPerBar, 6, 1) + QStringLiteral(" barg")
+                                    : FormatFixed(s.Inlet, 6, 0) + QStringLiteral(" Psig"))};
+}
+
+// The area beyond the model's maximum outlet pressure is shaded.
+void ShadeBeyondMaxOutlet(const GraphSettings& s, const PlotArea& plot, GraphContent& g) {
+  const int m = std::max(0, plot.OutletPixels(s.Model.MaxOutlet));
+  if (m < kPlotWidth) g.ShadeStart = m;
+}
+
+// Lines of equal air consumption: where each inlet's curve uses 20, 30 ... 240 scfm
+// of drive air, labelled on the highest inlet's curve.
+void AddAirLines(const GraphSettings& s, const PlotArea& plot, const double* p, GraphContent& g) {
+  const TPumpRecord& model = s.Model;
   const CycleColumnValues column = CycleColumnAt(model, s.AirDrive);
   const AirTableValues airTable = AirConsumptionTableAt(FamilyOf(model), s.AirDrive);
-  std::array<std::array<double, kLastAirLine + 1>, kInlets> airOutlet{};
-  std::array<std::array<double, kLastAirLine + 1>, kInlets> airFlow{};
-  for (int J = kLastAirLine; J >= kFirstAirLine; --J) {
-    const double q = metric ? 10.0 * J * kMetricAirLineScfm : 10.0 * J;
-    for (int k = 0; k < kInlets; ++k) {
-      airOutlet[k][J] = OutletForAir(model, column, airTable, q, p[k]);
-      airFlow[k][J] = FlowAt(s, airOutlet[k][J], p[k]);
-    }
-  }
-
-  // Curves and lines are cut at the edges of the plot: a flow above the flow
-  // extent or an inlet beyond the outlet axis would otherwise be drawn over the
-  // legend, the scales or off the picture. Labels stay where their points put them.
-  const QRect plot(QPoint(x0, y0 - kPlotHeight), QPoint(x0 + kPlotWidth, y0));
-
-  // Lines of equal air consumption.
   const PistonFamily family = FamilyOf(model);
   const int first14KvLine = platform::TruncToInt((s.AirDrive + 80) / 10);
   for (int J = kFirstAirLine; J <= kLastAirLine; ++J) {
     if (family == PistonFamily::EightKV && J % 2 == 1 && J < 14) continue;  // every 20 scfm up to 120
     if (family == PistonFamily::FourteenKV && (J == 2 || J < first14KvLine)) continue;
-    const int px0 = TruncPixels(outletUnits(airOutlet[0][J]), X);
-    int py0 = TruncPixels(flowUnits(airFlow[0][J]), Y);
+    const double q = s.Metric ? 10.0 * J * kMetricAirLineScfm : 10.0 * J;
+    std::array<double, kInlets> outlet{}, flow{};
+    for (size_t k = 0; k < kInlets; ++k) {
+      outlet[k] = OutletForAir(model, column, airTable, q, p[k]);
+      flow[k] = FlowAt(s, outlet[k], p[k]);
+    }
+    const int px0 = plot.OutletPixels(outlet[0]);
+    int py0 = plot.FlowPixels(flow[0]);
     if (px0 <= 0 || py0 <= 0) break;
     py0 = std::min(py0, kPlotHeight);
     GraphContent::AirLine line;
     line.Scfm = 10 * J;
-    line.Label = metric ? FormatFixed(10.0 * J * kGraphLitresPerCubicFoot * kMetricAirLineScfm / 1000, 4, 2)
-                        : QString::number(10 * J);
-    line.At = QPoint(x0 + px0, y0 - py0);
+    line.Label = s.Metric ? FormatFixed(10.0 * J * kGraphLitresPerCubicFoot * kMetricAirLineScfm / 1000, 4, 2)
+                          : QString::number(10 * J);
+    line.At = QPoint(plot.X0 + px0, plot.Y0 - py0);
     std::vector<QPoint> points{line.At};
-    for (int k = 1; k < kInlets && p[k] >= model.MinInlet; ++k) {
-      const int px = TruncPixels(outletUnits(airOutlet[k][J]), X);
-      const int py = TruncPixels(flowUnits(airFlow[k][J]), Y);
+    for (size_t k = 1; k < kInlets && p[k] >= model.MinInlet; ++k) {
+      const int px = plot.OutletPixels(outlet[k]);
+      const int py = plot.FlowPixels(flow[k]);
       if (px < 1 || py < 1) break;
-      points.emplace_back(x0 + px, y0 - py);
+      points.emplace_back(plot.X0 + px, plot.Y0 - py);
     }
-    line.Runs = ClipPolyline(points, plot);
+    line.Runs = ClipPolyline(points, plot.Area);
     g.AirLines.push_back(std::move(line));
   }
+}
 
-  // Gas flow curves, one per inlet pressure from the inlet to its stall pressure.
+// Gas flow curves, one per inlet pressure from the inlet to its stall pressure.
+void AddInletCurves(const GraphSettings& s, const PlotArea& plot, const double* p, GraphContent& g) {
+  const TPumpRecord& model = s.Model;
   for (int k = 0; k < kInlets; ++k) {
     if (p[k] < model.MinInlet) break;
     const double stall = s.AirDrive * model.AreaRatio + p[k] * model.SupplyFactor;
@@ -248,49 +260,75 @@ GraphContent ComputeGraphContent(const GraphSettings& s) {
     for (int i = 0; i < kCurvePoints; ++i) {
       const double outlet = p[k] + i * d;
       const double flow = FlowAt(s, outlet, p[k]);
-      points.emplace_back(x0 + TruncPixels(outletUnits(outlet), X), y0 - std::max(0, RoundPixels(flowUnits(flow), Y)));
+      points.emplace_back(plot.X0 + plot.OutletPixels(outlet),
+                          plot.Y0 - std::max(0, RoundPixels(plot.FlowUnits(flow), plot.FlowPerPixel)));
     }
     GraphContent::Curve curve;
     curve.Index = k;
     curve.Inlet = p[k];
     curve.Start = points.front();
-    curve.LabelAt = QPoint(std::max(curve.Start.x(), x0 + 22) - 5, curve.Start.y());
-    if (metric) {
+    curve.LabelAt = QPoint(std::max(curve.Start.x(), plot.X0 + 22) - 5, curve.Start.y());
+    if (s.Metric) {
       const int decimals = p[k] < 1450 ? 1 : 0;
       curve.Label = FormatFixed(p[k] / kPsiPerBar, 4 + decimals, decimals);
     } else {
       curve.Label = QString::number(platform::TruncToInt(p[k]));
     }
-    curve.Runs = ClipPolyline(points, plot);
+    curve.Runs = ClipPolyline(points, plot.Area);
     g.InletCurves.push_back(std::move(curve));
   }
+}
 
-  // The duty of the selected model.
-  if (s.Duty) {
-    const GraphDuty& duty = *s.Duty;
-    auto pointOf = [&](double outlet, double flow) {
-      return QPoint(x0 + TruncPixels(outletUnits(outlet), X), y0 - TruncPixels(flowUnits(flow), Y));
-    };
-    if (duty.ApplicationType == kAppFlow) {
-      g.FlowDuty = true;
-      const QPoint point = pointOf(duty.Outlet, duty.Flow);
-      for (const QPoint& axis : {QPoint(x0, point.y()), QPoint(point.x(), y0)}) {
-        QPoint a = point, b = axis;
-        if (ClipSegment(a, b, plot)) g.DutyLines.emplace_back(a, b);
-      }
-      if (plot.contains(point)) g.DutyPoints.push_back(point);
-    } else if (duty.ApplicationType == kAppFillCyl || duty.ApplicationType == kAppTransfer ||
-               duty.ApplicationType == kAppEmptyCyl) {
-      for (int j = 0; j < kFlowTablePoints; ++j) {
-        const double outlet = duty.ApplicationType == kAppEmptyCyl
-                                  ? duty.Outlet
-                                  : duty.ReceiverStart + (duty.ReceiverFinal - duty.ReceiverStart) * j / 10;
-        const QPoint dot = pointOf(outlet, duty.StepFlows[static_cast<size_t>(j)]);
-        if (plot.contains(dot)) g.DutyPoints.push_back(dot);
-      }
+// The duty of the selected model: a flow's point with lines to both axes, or the dots of
+// a vessel's eleven steps.
+void MarkDuty(const GraphDuty& duty, const PlotArea& plot, GraphContent& g) {
+  if (duty.ApplicationType == kAppFlow) {
+    g.FlowDuty = true;
+    const QPoint point = plot.At(duty.Outlet, duty.Flow);
+    for (const QPoint& axis : {QPoint(plot.X0, point.y()), QPoint(point.x(), plot.Y0)}) {
+      QPoint a = point, b = axis;
+      if (ClipSegment(a, b, plot.Area)) g.DutyLines.emplace_back(a, b);
+    }
+    if (plot.Area.contains(point)) g.DutyPoints.push_back(point);
+  } else if (duty.ApplicationType == kAppFillCyl || duty.ApplicationType == kAppTransfer ||
+             duty.ApplicationType == kAppEmptyCyl) {
+    for (int j = 0; j < kFlowTablePoints; ++j) {
+      const double outlet = duty.ApplicationType == kAppEmptyCyl
+                                ? duty.Outlet
+                                : duty.ReceiverStart + (duty.ReceiverFinal - duty.ReceiverStart) * j / 10;
+      const QPoint dot = plot.At(outlet, duty.StepFlows[static_cast<size_t>(j)]);
+      if (plot.Area.contains(dot)) g.DutyPoints.push_back(dot);
     }
   }
+}
 
+}  // namespace
+
+GraphContent ComputeGraphContent(const GraphSettings& s) {
+  GraphContent g;
+  g.Origin = s.Origin;
+  g.Metric = s.Metric;
+  g.SingleActing = s.Model.Construction == QLatin1String("SA");
+  if (!ScaleAxes(s, g)) return g;  // background only
+  LabelLegends(s, g);
+  if (s.AirDrive < MinimumGraphAirPressure(s.Model.ModelNumber)) {
+    g.Outcome = GraphOutcome::AirTooLow;
+    return g;
+  }
+  g.Outcome = GraphOutcome::Drawn;
+  LabelAirDrive(s, g);
+
+  const PlotArea plot(g);
+  ShadeBeyondMaxOutlet(s, plot, g);
+  TickAxes(plot, g);
+  // The inlet pressures of the five curves. Below 2.25 bar the bar steps run
+  // out and the lower curves lie above the graph's inlet; they are drawn all
+  // the same, cut at the top of the plot.
+  const InletCurvePressures inlets = InletCurves(s.Inlet, s.Metric);
+  std::copy(std::begin(inlets.Pressures), std::end(inlets.Pressures), std::begin(g.InletPressures));
+  AddAirLines(s, plot, inlets.Pressures, g);
+  AddInletCurves(s, plot, inlets.Pressures, g);
+  if (s.Duty) MarkDuty(*s.Duty, plot, g);
   g.GasLabel = GasLabelName(s.GasType);
   return g;
 }

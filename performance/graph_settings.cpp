@@ -1,6 +1,7 @@
 #include "performance/graph_settings.h"
 
 #include "catalogue/shared_state.h"
+#include "performance/flow_model.h"
 
 namespace {
 
@@ -59,6 +60,23 @@ std::optional<GraphDuty> SelectionDutyFromSharedState() {
     duty.StepFlows = Shared.FlowTable[static_cast<size_t>(Shared.ModelIndex - 1)];
   }
   return duty;
+}
+
+GraphSettings SelectedModelGraphSettings(const TPumpRecord& model, bool metric, double airDrive, double inlet,
+                                         int gasType, const GraphDuty& duty) {
+  GraphSettings s;
+  s.Model = model;
+  s.ModelIndex = model.ModelNumber;
+  s.Metric = metric;
+  s.AirDrive = airDrive;
+  s.Inlet = inlet;
+  s.GasType = gasType;
+  s.Gas = CompressibilityTableOf(gasType);
+  const GraphExtents extents = ExtentsAt(model, model.ModelNumber, airDrive, inlet, CompressibilityFactorAt(s.Gas, inlet));
+  s.OutletExtent = extents.OutletExtent;
+  s.FlowExtent = extents.FlowExtent;
+  s.Duty = duty;
+  return s;
 }
 
 GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, double outletExtent, double flowExtent,

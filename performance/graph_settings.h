@@ -22,6 +22,14 @@ GraphSettings GraphSettingsFromSharedState(double outletExtent, double flowExten
 // when the model shown has no flow table row.
 std::optional<GraphDuty> SelectionDutyFromSharedState();
 
+// The Selected Model display's graph of a listed model from explicit inputs rather
+// than the shared state: `model` at the selection's air drive and inlet (psig) and
+// gas, in bar and l/min when `metric`, with the extents of those conditions and
+// `duty` marked. What DrawSelectedModelGraph draws once "Show Graph" has set the
+// shared state from the same search.
+GraphSettings SelectedModelGraphSettings(const TPumpRecord& model, bool metric, double airDrive, double inlet,
+                                         int gasType, const GraphDuty& duty);
+
 // The graph of the shared state with the axes' origin at (x0, y0) and these
 // extents (psig, scfm); the selection's duty is marked while ShowDuty is set.
 GraphOutcome DrawPerformanceGraph(platform::Picture& image, int x0, int y0, double outletExtent, double flowExtent,

@@ -1,6 +1,7 @@
 #include "performance/operating_point.h"
 
 #include "catalogue/shared_state.h"
+#include "performance/flow_model.h"
 #include "performance/performance_model.h"
 #include "platform/numbers.h"
 
@@ -10,22 +11,33 @@ namespace {
 // draws up to a little more inlet than the dialog offers, and below the searches' 0.95.
 constexpr double kGraphInletAirFactor = 0.8;
 
-// Outlet extent at the stall pressure, flow extent at the model's maximum air
-// drive; overwrites GasFactor and the shared results of GasFlowRate.
+// The shared state's operating point; overwrites GasFactor and the shared results of GasFlowRate.
 GraphExtents ExtentsAtOperatingPoint() {
-  GraphExtents x;
-  x.OutletExtent =
-      Shared.AirDrivePressure * Shared.CurrentModel.AreaRatio + Shared.InletPressure * Shared.CurrentModel.SupplyFactor;
-  const double byStall = 0.6666666 * x.OutletExtent;
-  const double byInlet = 1.3333 * Shared.InletPressure;
-  x.ScaleOutlet = byStall < byInlet ? byStall : byInlet;
   Shared.GasFactor = CompressibilityFactor(Shared.InletPressure);
-  x.FlowExtent = GasFlowRate(x.ScaleOutlet, Shared.InletPressure, Shared.CurrentModel.MaxAirPressure);
-  if (x.FlowExtent <= 11) x.FlowExtent = x.FlowExtent + 2;
+  FlowPoint scalePoint;
+  const GraphExtents x = ExtentsAt(Shared.CurrentModel, Shared.ModelIndex, Shared.AirDrivePressure,
+                                   Shared.InletPressure, Shared.GasFactor, &scalePoint);
+  KeepFlowResults(scalePoint);
+  CycleColumn = CycleColumnAt(Shared.CurrentModel, Shared.CurrentModel.MaxAirPressure);
   return x;
 }
 
 }  // namespace
+
+GraphExtents ExtentsAt(const TPumpRecord& model, int correctionModel, double airDrive, double inlet,
+                       double gasFactor, FlowPoint* scalePoint) {
+  GraphExtents x;
+  x.OutletExtent = airDrive * model.AreaRatio + inlet * model.SupplyFactor;
+  const double byStall = 0.6666666 * x.OutletExtent;
+  const double byInlet = 1.3333 * inlet;
+  x.ScaleOutlet = byStall < byInlet ? byStall : byInlet;
+  const FlowPoint p =
+      ComputeFlowCorrectedAs(correctionModel, model, x.ScaleOutlet, inlet, model.MaxAirPressure, gasFactor);
+  x.FlowExtent = p.GasFlow;
+  if (x.FlowExtent <= 11) x.FlowExtent = x.FlowExtent + 2;
+  if (scalePoint) *scalePoint = p;
+  return x;
+}
 
 GraphExtents GraphOperatingPoint() {
   const TPumpRecord& m = Shared.CurrentModel;
@@ -43,8 +55,11 @@ GraphExtents GraphOperatingPoint() {
   return extents;
 }
 
+double SelectedModelInlet(std::uint8_t applicationType, double inlet, double supplyStart) {
+  return applicationType == kAppTransfer || applicationType == kAppEmptyCyl ? supplyStart : inlet;
+}
+
 GraphExtents SelectedModelScale() {
-  if (Shared.ApplicationType == kAppTransfer || Shared.ApplicationType == kAppEmptyCyl)
-    Shared.InletPressure = Shared.SupplyStartPressure;
+  Shared.InletPressure = SelectedModelInlet(Shared.ApplicationType, Shared.InletPressure, Shared.SupplyStartPressure);
   return ExtentsAtOperatingPoint();
 }

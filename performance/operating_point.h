@@ -1,6 +1,9 @@
 #pragma once
 // The operating point and axis extents of the performance graph, for the
 // Dimensions & Graphs screen and for the Selected Model display. No window needed.
+#include <cstdint>
+
+#include "catalogue/pump_record.h"
 
 struct GraphExtents {
   double OutletExtent = 0;  // Ps: stall outlet pressure, the extent of the outlet axis (psig)
@@ -8,6 +11,14 @@ struct GraphExtents {
   double FlowExtent = 0;    // F: extent of the flow axis (scfm)
   bool AirClamped = false;  // the air setting was above the model's maximum and the maximum is used
 };
+
+// The extents at an operating point, from explicit inputs: the outlet axis to the
+// stall pressure at `airDrive` and `inlet` (psig), the flow axis to the flow at the
+// model's maximum air drive, efficiency corrected as model `correctionModel`.
+// `scalePoint`, when given, receives that flow computation.
+struct FlowPoint;
+GraphExtents ExtentsAt(const TPumpRecord& model, int correctionModel, double airDrive, double inlet,
+                       double gasFactor, FlowPoint* scalePoint = nullptr);
 
 // The warning a clamped air setting gives, every time the graph is drawn until it is lowered.
 inline const char* const kAirClampedMessage = "Air drive pressure is too high!\rReset to maximum air drive pressure";
@@ -17,6 +28,10 @@ inline const char* const kAirClampedMessage = "Air drive pressure is too high!\r
 // GraphInletPressure x GraphInletScale within the model's limits,
 // GraphMaxInlet, GasFactor and the extents.
 GraphExtents GraphOperatingPoint();
+
+// The inlet a listed model's graph is drawn for: the supply cylinder's start
+// pressure for Transfer and Empty Cyl, the constant source's otherwise.
+double SelectedModelInlet(std::uint8_t applicationType, double inlet, double supplyStart);
 
 // The same extents for a model chosen on the selection screen: the shared
 // AirDrivePressure and InletPressure as they stand (the supply start pressure

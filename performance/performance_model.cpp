@@ -14,11 +14,15 @@ double CycleRate(double airDrive) {
 double GasFlowRate(double outlet, double inlet, double airDrive) {
   const FlowPoint point = ComputeFlowCorrectedAs(Shared.ModelIndex, Shared.CurrentModel, outlet, inlet, airDrive,
                                                  Shared.GasFactor, &CycleColumn);
+  KeepFlowResults(point);
+  return point.GasFlow;
+}
+
+void KeepFlowResults(const FlowPoint& point) {
   Shared.StallAirPressure = point.StallAirPressure;
   Shared.CycleFraction = point.CycleFraction;
   Shared.CompressionRatio = point.CompressionRatio;
   Shared.VolumetricEfficiency = point.VolumetricEfficiency;
-  return point.GasFlow;
 }
 
 double AirConsumption(double airDrive, double fraction) {

@@ -20,6 +20,10 @@ double CycleRate(double airDrive);
 // corrects the efficiency by ModelIndex.
 double GasFlowRate(double outlet, double inlet, double airDrive);
 
+// Leaves a flow computation's results where GasFlowRate leaves them.
+struct FlowPoint;
+void KeepFlowResults(const FlowPoint& point);
+
 // Drive air (scfm) at air drive `airDrive` and cycle fraction `fraction`.
 double AirConsumption(double airDrive, double fraction);
 

@@ -20,14 +20,22 @@ Picture::Picture(int width, int height) : Image(width, height, QImage::Format_RG
 }
 
 Canvas::Canvas(Picture& picture)
-    : picture_(&picture), state_(picture.State), textLog_(picture.TextLog) {
+    : picture_(&picture), raster_(picture.VectorTarget == nullptr), state_(picture.State),
+      textLog_(picture.TextLog) {
   if (picture.Image.isNull()) picture.Image = QImage(1, 1, QImage::Format_RGB32);
   picture.Image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
   picture.Image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
   width_ = picture.Image.width();
   height_ = picture.Image.height();
-  ownPainter_ = std::make_unique<QPainter>(&picture.Image);
-  painter_ = ownPainter_.get();
+  // Texts are measured on the 96-dpi image either way, so a vector copy is laid out
+  // exactly as the picture on screen.
+  measureDevice_ = &picture.Image;
+  if (raster_) {
+    ownPainter_ = std::make_unique<QPainter>(&picture.Image);
+    painter_ = ownPainter_.get();
+  } else {
+    painter_ = picture.VectorTarget;
+  }
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, true);
 }
@@ -35,6 +43,7 @@ Canvas::Canvas(Picture& picture)
 Canvas::Canvas(QPainter& painter, CanvasState& state, int width, int height,
                std::vector<TextRecord>* textLog)
     : painter_(&painter), state_(state), textLog_(textLog), width_(width), height_(height) {
+  measureDevice_ = painter.device();
   painter_->setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -45,6 +54,9 @@ void Canvas::ApplyPen() {
   pen.setWidth(std::max(1, state_.CanvasPen.Width));
   pen.setStyle(state_.CanvasPen.Style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
   pen.setCapStyle(state_.CanvasPen.Width <= 1 ? Qt::SquareCap : Qt::RoundCap);
+  // A vector page or document draws the caps of every dash: a square cap would
+  // lengthen each dot by the pen's width and join the dots into a line.
+  if (!raster_ && state_.CanvasPen.Style == PenStyle::Dot) pen.setCapStyle(Qt::FlatCap);
   painter_->setPen(pen);
 }
 
@@ -66,7 +78,7 @@ QFont QtFont(const Font& canvasFont, int dpi) {
 }
 
 QFont Canvas::MakeFont() const {
-  return QtFont(state_.CanvasFont, painter_->device() ? painter_->device()->logicalDpiY() : kScreenDpi);
+  return QtFont(state_.CanvasFont, measureDevice_ ? measureDevice_->logicalDpiY() : kScreenDpi);
 }
 
 void Canvas::MoveTo(int x, int y) { state_.PenPos = QPoint(x, y); }
@@ -78,7 +90,7 @@ void Canvas::LineTo(int x, int y) {
   if (from == to) return;
   ApplyPen();
   // The end point is not part of the line: keep whatever is under it.
-  const bool keepEnd = picture_ && state_.CanvasPen.Width <= 1 && to.x() >= 0 && to.y() >= 0 &&
+  const bool keepEnd = raster_ && state_.CanvasPen.Width <= 1 && to.x() >= 0 && to.y() >= 0 &&
                        to.x() < width_ && to.y() < height_;
   const QColor under = keepEnd ? picture_->Image.pixelColor(to) : QColor();
   painter_->drawLine(from, to);
@@ -134,7 +146,7 @@ void Canvas::FrameRect(int x1, int y1, int x2, int y2) {
 void Canvas::TextOut(int x, int y, const QString& text) {
   const QFont font = MakeFont();
   painter_->setFont(font);
-  const QFontMetrics fm(font, painter_->device());
+  const QFontMetrics fm(font, measureDevice_);
   const int w = fm.horizontalAdvance(text);
   const int h = fm.height();
   const bool opaque = state_.CanvasBrush.Style == BrushStyle::Solid;
@@ -150,11 +162,11 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 }
 
 int Canvas::TextWidth(const QString& text) const {
-  return QFontMetrics(MakeFont(), painter_->device()).horizontalAdvance(text);
+  return QFontMetrics(MakeFont(), measureDevice_).horizontalAdvance(text);
 }
 
 int Canvas::TextHeight(const QString& /*text*/) const {
-  return QFontMetrics(MakeFont(), painter_->device()).height();
+  return QFontMetrics(MakeFont(), measureDevice_).height();
 }
 
 void Canvas::Draw(int x, int y, const QImage& bitmap) { painter_->drawImage(QPoint(x, y), bitmap); }
@@ -172,5 +184,16 @@ QColor Canvas::Pixels(int x, int y) const {
 }
 
 QString ColorName(const QColor& color) { return color.name(QColor::HexRgb); }
+
+VectorPicture::VectorPicture(QPainter& painter, const QRectF& target, int width, int height)
+    : painter_(painter), picture_(std::max(1, width), std::max(1, height)) {
+  painter_.save();
+  painter_.translate(target.topLeft());
+  painter_.scale(target.width() / picture_.Width(), target.height() / picture_.Height());
+  painter_.setClipRect(QRect(0, 0, picture_.Width(), picture_.Height()), Qt::IntersectClip);
+  picture_.VectorTarget = &painter_;
+}
+
+VectorPicture::~VectorPicture() { painter_.restore(); }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -67,6 +68,10 @@ struct Picture {
   QImage Image;
   CanvasState State;
   std::vector<TextRecord>* TextLog = nullptr;  // not owned; records TextOut calls when set
+  // Not owned. When set, canvases on this picture paint through this painter (a PDF page,
+  // an SVG document) in the picture's own pixel coordinates, and Image stays blank: it
+  // only gives the size and the 96-dpi device that texts are measured on. See VectorPicture.
+  QPainter* VectorTarget = nullptr;
   int Width() const { return Image.width(); }
   int Height() const { return Image.height(); }
 };
@@ -119,6 +124,8 @@ class Canvas {
   QFont MakeFont() const;
 
   Picture* picture_ = nullptr;
+  bool raster_ = false;  // painting on picture_->Image itself
+  QPaintDevice* measureDevice_ = nullptr;
   std::unique_ptr<QPainter> ownPainter_;
   QPainter* painter_ = nullptr;
   CanvasState& state_;
@@ -128,6 +135,24 @@ class Canvas {
 };
 
 QString ColorName(const QColor& color);  // "#rrggbb"
+
+// A width x height picture painted on someone else's painter (a PDF page, an SVG
+// generator), scaled into `target`: one canvas pixel is one pixel of the 96-dpi
+// picture, so the layout is the picture's own while lines stay lines and texts stay
+// text. Everything outside the picture is clipped, as on an image. The painter's
+// state is restored when this goes.
+class VectorPicture {
+ public:
+  VectorPicture(QPainter& painter, const QRectF& target, int width, int height);
+  ~VectorPicture();
+  VectorPicture(const VectorPicture&) = delete;
+  VectorPicture& operator=(const VectorPicture&) = delete;
+  Picture& Get() { return picture_; }
+
+ private:
+  QPainter& painter_;
+  Picture picture_;
+};
 
 // The Qt font of a canvas font on a device of `dpi` dots per inch.
 QFont QtFont(const Font& font, int dpi);

@@ -11,6 +11,7 @@ class Printer;
 enum class MessageKind { Warning, Error, Information };
 enum class MessageButtons { Ok, OkCancel, YesNo, Cancel };
 enum class Answer { Ok, Cancel, Yes, No };
+enum class FileQuestion { Open, Save };
 
 class Dialogs {
  public:
@@ -19,6 +20,14 @@ class Dialogs {
   virtual Answer Message(MessageKind kind, const QString& text, MessageButtons buttons) = 0;
   // The print dialog: false when the user cancels.
   virtual bool ChoosePrinter(Printer& printer) = 0;
+  // The open or save dialog: the file name chosen, empty when the user cancels.
+  // `filter` as file dialogs take it ("Duties (*.qduty)"); `suffix` is added to a
+  // name saved without one; `suggested` (a file or a folder) is where the dialog starts,
+  // else the folder of the last file chosen. Without a window system nothing is asked.
+  virtual QString AskFileName(FileQuestion /*question*/, const QString& /*title*/, const QString& /*filter*/,
+                              const QString& /*suffix*/, const QString& /*suggested*/ = QString()) {
+    return QString();
+  }
 
   // The exclamation beep followed by a box, the system's way of refusing something.
   Answer BeepAndMessage(MessageKind kind, const QString& text, MessageButtons buttons) {

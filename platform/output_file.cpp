@@ -114,19 +114,33 @@ bool OutputFile::Commit() {
   return ok;
 }
 
-QString WritePng(const QImage& image, const QString& path) {
-  // Encoded in memory first: the encoder then never meets a failing write, which
-  // it would report on stderr in words of its own, and the file's reason stands alone.
+QByteArray EncodePng(const QImage& image, QString* error) {
+  // Encoded in memory: the encoder then never meets a failing write, which it
+  // would report on stderr in words of its own, and a file's reason stands alone.
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(image)) return writer.errorString();
+  if (!writer.write(image)) {
+    if (error) *error = writer.errorString();
+    return QByteArray();
+  }
+  return png;
+}
+
+QString WriteFileBytes(const QByteArray& bytes, const QString& path) {
   OutputFile file(path);
   if (!file.Open()) return file.ErrorString();
-  file.Device().write(png);
+  file.Device().write(bytes);
   if (!file.Commit()) return file.ErrorString();
   return QString();
+}
+
+QString WritePng(const QImage& image, const QString& path) {
+  QString error;
+  const QByteArray png = EncodePng(image, &error);
+  if (png.isEmpty()) return error;
+  return WriteFileBytes(png, path);
 }
 
 }  // namespace platform

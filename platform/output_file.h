@@ -42,6 +42,10 @@ class OutputFile {
 // Writes `image` as a PNG file through an OutputFile; empty when it succeeded,
 // else why it failed.
 QString WritePng(const QImage& image, const QString& path);
+// `image` as the bytes of a PNG file; empty with `error` set when it cannot be encoded.
+QByteArray EncodePng(const QImage& image, QString* error = nullptr);
+// Writes `bytes` as a whole file through an OutputFile; empty when it succeeded, else why not.
+QString WriteFileBytes(const QByteArray& bytes, const QString& path);
 
 // Replaces the device every OutputFile writes to, for tests of write failures;
 // an empty function restores the real files.

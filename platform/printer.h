@@ -49,6 +49,8 @@ class Printer {
 
   // Valid between BeginDoc and EndDoc.
   Canvas& PrinterCanvas();
+  // The page's painter, for pictures painted as vectors on it (VectorPicture).
+  QPainter& PagePainter() { return *painter_; }
   CanvasState& State() { return state_; }
   void SetTextLog(std::vector<TextRecord>* log) { textLog_ = log; }
 

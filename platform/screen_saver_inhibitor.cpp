@@ -3,6 +3,11 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QSocketNotifier>
+#include <climits>
+#include <functional>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -13,6 +18,24 @@ const QString kPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 const QString kInterface = QStringLiteral("org.freedesktop.ScreenSaver");
 
 QDBusMessage Call(const QString& method) { return QDBusMessage::createMethodCall(kService, kPath, kInterface, method); }
+
+// Calls `ended` once, when the process `pid` has ended. A process descriptor
+// becomes readable when its process ends, whoever's child it is (the programs
+// started detached are not ours to wait for). False, and no call, when the
+// process has already ended or cannot be watched.
+bool WatchProcessEnd(qint64 pid, QObject* owner, std::function<void()> ended) {
+  if (pid <= 0 || pid > INT_MAX) return false;
+  const long fd = syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0);
+  if (fd < 0) return false;
+  auto* notifier = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, owner);
+  QObject::connect(notifier, &QSocketNotifier::activated, owner, [notifier, ended = std::move(ended)] {
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    ended();
+  });
+  QObject::connect(notifier, &QObject::destroyed, [fd] { ::close(static_cast<int>(fd)); });
+  return true;
+}
 
 }  // namespace
 
@@ -52,6 +75,33 @@ void DesktopScreenSaverInhibitor::SendUnInhibit(uint cookie) {
   QDBusMessage message = Call(QStringLiteral("UnInhibit"));
   message << cookie;
   bus_.send(message);
+}
+
+ScreenSaverHold::ScreenSaverHold(std::shared_ptr<ScreenSaverInhibitor> inhibitor, QObject* parent)
+    : QObject(parent), inhibitor_(std::move(inhibitor)) {}
+
+ScreenSaverHold::~ScreenSaverHold() { inhibitor_->Release(); }
+
+void ScreenSaverHold::SetInFront(bool inFront) {
+  inFront_ = inFront;
+  Update();
+}
+
+void ScreenSaverHold::HoldWhileRunning(qint64 pid) {
+  if (!WatchProcessEnd(pid, this, [this] {
+        --running_;
+        Update();
+      }))
+    return;
+  ++running_;
+  Update();
+}
+
+void ScreenSaverHold::Update() {
+  if (inFront_ || running_ > 0)
+    inhibitor_->Inhibit();
+  else
+    inhibitor_->Release();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the desktop's own screen saver and lock from starting while the program
-// is in front: the program starts its own screen saver after its idle time instead.
+// is in front, and while the screen saver the program starts after its idle time
+// instead runs.
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
@@ -38,6 +39,34 @@ class DesktopScreenSaverInhibitor : public QObject, public ScreenSaverInhibitor 
   bool wanted_ = false;   // Inhibit called more recently than Release
   bool pending_ = false;  // an Inhibit call awaits its answer
   uint cookie_ = 0;
+};
+
+// Holds the desktop's screen saver off while the program is in front, and while
+// a program it started in its place (its own screen saver) still runs: that program
+// comes to the front, leaving this one inactive, and the desktop's saver or lock
+// must not start over it. A hold for a program ends when that program ends, however
+// it ends, so that one that crashed cannot keep the desktop from locking.
+class ScreenSaverHold : public QObject {
+ public:
+  explicit ScreenSaverHold(std::shared_ptr<ScreenSaverInhibitor> inhibitor, QObject* parent = nullptr);
+  ~ScreenSaverHold() override;  // gives the screen saver back
+  ScreenSaverHold(const ScreenSaverHold&) = delete;
+  ScreenSaverHold& operator=(const ScreenSaverHold&) = delete;
+
+  void SetInFront(bool inFront);
+  // Holds until the process `pid` has ended. Nothing when it has already ended, or
+  // where its end cannot be watched: better the desktop's screen saver over it than
+  // none for the rest of the session.
+  void HoldWhileRunning(qint64 pid);
+  // Processes held for that have not yet ended.
+  int RunningHeldFor() const { return running_; }
+
+ private:
+  void Update();
+
+  std::shared_ptr<ScreenSaverInhibitor> inhibitor_;
+  bool inFront_ = false;
+  int running_ = 0;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QShowEvent>
 #include <cmath>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
+#include "selection/duty_format.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ constexpr int kLabelGap = 4;
 constexpr int kNoticeMs = 1000;
 const std::vector<std::int32_t> kListTabStops{24, 156, 250, 350, 450, 800};
 constexpr double kTabStopFactor = 3.55;
+constexpr int kListItemHeight = 18;
 
 // Which application types show an edit, one bit per type.
 constexpr unsigned TypeBit(std::uint8_t type) { return 1u << type; }
@@ -52,24 +55,23 @@ struct EntryLayout {
   QPoint At;
   const char* Imperial;
   const char* Metric;
-  const char* Default;
   unsigned Types;
 };
 
 // In the order the keyboard visits them: supply side first, then the outlet side.
 // clang-format off
 const EntryLayout kEntries[] = {
-  {SelectionEntry::AirDrive,         "pAirDrivePsiEdit",     "AirDrivePsigLabel",     {168, 20},  "Air Drive psig",      "Air Drive barg",        "90",    kAllTypes},
-  {SelectionEntry::AirAvailable,     "qAirScfmEdit",         "AirDriveFlowScfmLabel", {168, 48},  "Air Drive Flow scfm", "Air Drive Flow nl/min", "250",   kAllTypes},
-  {SelectionEntry::Inlet,            "pSupplyPsiEdit",       "GasInletPsigLabel",     {168, 112}, "Gas Inlet psig",      "Gas Inlet barg",        "100",   TypeBit(kAppFlow) | TypeBit(kAppFillCyl)},
-  {SelectionEntry::SupplyStart,      "InStartPsiEdit",       "InStartPsigLabel",      {168, 112}, "Initial psig",        "Initial barg",          "1000",  TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
-  {SelectionEntry::SupplyMin,        "InMinimumPsiEdit",     "InMinimumPsigLabel",    {168, 144}, "Minimum psig",        "Minimum barg",          "100",   TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
-  {SelectionEntry::SupplyCapacity,   "InCapacityFt3Edit",    "InCapacityFt3Label",    {168, 176}, "Capacity ft.3",       "Capacity litres",       "5.0",   TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
-  {SelectionEntry::Outlet,           "pOutletPsiEdit",       "OutletPsigLabel",       {556, 68},  "Outlet psig",         "Outlet barg",           "200",   TypeBit(kAppFlow) | TypeBit(kAppEmptyCyl)},
-  {SelectionEntry::FlowRequired,     "FlowrateReqdScfmEdit", "FlowRateScfmLabel",     {556, 100}, "Flow rate scfm",      "Flow rate nl/min",      "10.00", TypeBit(kAppFlow)},
-  {SelectionEntry::ReceiverStart,    "OutStartPsiEdit",      "OutStartPsigLabel",     {544, 80},  "Initial psig",        "Initial barg",          "100",   TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
-  {SelectionEntry::ReceiverFinal,    "OutFinalPsiEdit",      "OutFinalPsigLabel",     {544, 112}, "Final psig",          "Final barg",            "1000",  TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
-  {SelectionEntry::ReceiverCapacity, "OutCapacityFt3Edit",   "OutCapacityFt3Label",   {544, 144}, "Capacity ft.3",       "Capacity litres",       "1.00",  TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
+  {SelectionEntry::AirDrive,         "pAirDrivePsiEdit",     "AirDrivePsigLabel",     {168, 20},  "Air Drive psig",      "Air Drive barg",        kAllTypes},
+  {SelectionEntry::AirAvailable,     "qAirScfmEdit",         "AirDriveFlowScfmLabel", {168, 48},  "Air Drive Flow scfm", "Air Drive Flow nl/min", kAllTypes},
+  {SelectionEntry::Inlet,            "pSupplyPsiEdit",       "GasInletPsigLabel",     {168, 112}, "Gas Inlet psig",      "Gas Inlet barg",        TypeBit(kAppFlow) | TypeBit(kAppFillCyl)},
+  {SelectionEntry::SupplyStart,      "InStartPsiEdit",       "InStartPsigLabel",      {168, 112}, "Initial psig",        "Initial barg",          TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::SupplyMin,        "InMinimumPsiEdit",     "InMinimumPsigLabel",    {168, 144}, "Minimum psig",        "Minimum barg",          TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::SupplyCapacity,   "InCapacityFt3Edit",    "InCapacityFt3Label",    {168, 176}, "Capacity ft.3",       "Capacity litres",       TypeBit(kAppTransfer) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::Outlet,           "pOutletPsiEdit",       "OutletPsigLabel",       {556, 68},  "Outlet psig",         "Outlet barg",           TypeBit(kAppFlow) | TypeBit(kAppEmptyCyl)},
+  {SelectionEntry::FlowRequired,     "FlowrateReqdScfmEdit", "FlowRateScfmLabel",     {556, 100}, "Flow rate scfm",      "Flow rate nl/min",      TypeBit(kAppFlow)},
+  {SelectionEntry::ReceiverStart,    "OutStartPsiEdit",      "OutStartPsigLabel",     {544, 80},  "Initial psig",        "Initial barg",          TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
+  {SelectionEntry::ReceiverFinal,    "OutFinalPsiEdit",      "OutFinalPsigLabel",     {544, 112}, "Final psig",          "Final barg",            TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
+  {SelectionEntry::ReceiverCapacity, "OutCapacityFt3Edit",   "OutCapacityFt3Label",   {544, 144}, "Capacity ft.3",       "Capacity litres",       TypeBit(kAppFillCyl) | TypeBit(kAppTransfer)},
 };
 // clang-format on
 
@@ -205,7 +207,20 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   gasBoostSelectionForm = this;
   setObjectName(QStringLiteral("TgasBoostSelectionForm"));
   form_style::SetUpForm(*this, kSelectionFormCaption, kSelectionFormWidth, kSelectionFormHeight);
+  // In this order: what is made later lies over what was made before.
+  MakeSchematic();
+  MakeEntries();
+  MakeTypeChoice();
+  MakeResultList();
+  MakeOptions();
+  MakeButtons();
+  SetKeyboardOrder();
+  CreateReportButton();
+  AddDutyShortcuts();
+  FormCreate();
+}
 
+void TgasBoostSelectionForm::MakeSchematic() {
   // The schematic lies beneath the edits and labels that sit over it.
   SelectionLayoutImage = new ImageControl(this, QStringLiteral("SelectionLayoutImage"), {8, 4, 669, 245});
 
@@ -223,12 +238,15 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
     NextStartPsiLabel->setPalette(palette);
   }
   NextStartPsiLabel->hide();
+}
 
+// The edits of the duty with their labels, over the schematic.
+void TgasBoostSelectionForm::MakeEntries() {
   for (const EntryLayout& e : kEntries) {
     auto* label = form_style::MakeLabel(this, {e.At.x() - kLabelGap - kLabelWidth, e.At.y(), kLabelWidth, kEditHeight},
                                         QString::fromLatin1(e.Imperial), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
     label->setObjectName(QString::fromLatin1(e.LabelName));
-    auto* edit = new QLineEdit(QString::fromLatin1(e.Default), this);
+    auto* edit = new QLineEdit(DefaultEntryText(e.Entry, false), this);
     edit->setObjectName(QString::fromLatin1(e.EditName));
     edit->setGeometry(e.At.x(), e.At.y(), kEditWidth, kEditHeight);
     edit->setFont(form_style::ArialPixels(16));
@@ -260,7 +278,10 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   OutStartPsigLabel = EntryLabel(SelectionEntry::ReceiverStart);
   OutFinalPsigLabel = EntryLabel(SelectionEntry::ReceiverFinal);
   OutCapacityFt3Label = EntryLabel(SelectionEntry::ReceiverCapacity);
+}
 
+// The four application-type pictures and the list of types beside the schematic.
+void TgasBoostSelectionForm::MakeTypeChoice() {
   // Each type's plain and "x" pictures share a place, a hint and a handler.
   struct TypePictures {
     ImageControl** Plain;
@@ -294,7 +315,10 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   ApplicationTypeComboBox->setGeometry(680, 217, 108, 26);
   ApplicationTypeComboBox->addItems({"Flow", "Fill Cyl", "Transfer", "Empty Cyl"});
   connect(ApplicationTypeComboBox, &QComboBox::activated, this, &TgasBoostSelectionForm::ApplicationTypeComboBoxClick);
+}
 
+// The column headings, the result list, the searching notice over it and the note below.
+void TgasBoostSelectionForm::MakeResultList() {
   modelHdLabel = Heading(this, "modelHdLabel", 8, 140);
   modelHdLabel->setText(QStringLiteral("Model          Number      "));
   FlowrateHdLabel = Heading(this, "FlowrateHdLabel", 148, 92);
@@ -306,6 +330,7 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   SelectionTabListBox->setObjectName(QStringLiteral("SelectionTabListBox"));
   SelectionTabListBox->setGeometry(8, 296, 561, 221);
   SelectionTabListBox->setFont(form_style::ArialPixels(16));
+  SelectionTabListBox->SetItemHeight(kListItemHeight);
 
   searchingMemo = new ReadOnlyMemo(this);
   searchingMemo->setObjectName(QStringLiteral("searchingMemo"));
@@ -331,9 +356,14 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
                                  named_colour::Blue);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(form_style::ArialPixels(13));
+}
 
+// The units button, the instructions, the gas and the two selection options.
+void TgasBoostSelectionForm::MakeOptions() {
   metricImperialUnitsBitBtn =
       MakeButton(this, "metricImperialUnitsBitBtn", {580, 256, 205, 24}, QStringLiteral("Change to Metric &Units "));
+  connect(metricImperialUnitsBitBtn, &QPushButton::clicked, this,
+          &TgasBoostSelectionForm::metricImperialUnitsBitBtnClick);
   instructLabel = Band(this, "instructLabel", {580, 284, 205, 20}, QStringLiteral("Instructions"));
   InstructMemo = new ReadOnlyMemo(this);
   InstructMemo->setObjectName(QStringLiteral("InstructMemo"));
@@ -364,7 +394,9 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
                                       &TgasBoostSelectionForm::disableAirQtyLimitCheckBoxClick);
   disableFlowrateLimitCheckBox = option("disableFlowrateLimitCheckBox", 492, QStringLiteral(" Ignore flow rate setting"),
                                         &TgasBoostSelectionForm::disableFlowrateLimitCheckBoxClick);
+}
 
+void TgasBoostSelectionForm::MakeButtons() {
   PrintBitBtn = MakeButton(this, "PrintBitBtn", {8, 544, 129, 29}, QStringLiteral("&Print List"));
   ShowDrawingBitBtn = MakeButton(this, "ShowDrawingBitBtn", {144, 544, 133, 29}, QStringLiteral("Show &Drawing"));
   DrawGraphBitBtn = MakeButton(this, "DrawGraphBitBtn", {284, 544, 133, 29}, QStringLiteral("Show &Graph"));
@@ -379,9 +411,9 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   connect(DrawGraphBitBtn, &QPushButton::clicked, this, [this] { ShowDrawingBitBtnClick(DrawGraphBitBtn); });
   connect(ListSelectionsBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::ListSelectionsBitBtnClick);
   connect(MainMenuBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::MainMenuBitBtnClick);
-  connect(metricImperialUnitsBitBtn, &QPushButton::clicked, this,
-          &TgasBoostSelectionForm::metricImperialUnitsBitBtnClick);
+}
 
+void TgasBoostSelectionForm::SetKeyboardOrder() {
   // The keyboard visits the entries, the list and the buttons before the pictures and options.
   QWidget* order[] = {pAirDrivePsiEdit,
                       qAirScfmEdit,
@@ -406,8 +438,15 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
                       disableAirQtyLimitCheckBox,
                       disableFlowrateLimitCheckBox};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
 
-  FormCreate();
+void TgasBoostSelectionForm::CreateReportButton() {
+  // "P" belongs to "Print List" on this screen: the report takes "R".
+  ReportBitBtn = MakeButton(this, "ReportBitBtn", {576, 544, 81, 29}, QStringLiteral("&Report..."));
+  ReportBitBtn->setToolTip(QStringLiteral("The duty report of the picked model: a PDF file or a printout"));
+  connect(ReportBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::ReportBitBtnClick);
+  setTabOrder(DrawGraphBitBtn, ReportBitBtn);
+  setTabOrder(ReportBitBtn, MainMenuBitBtn);
 }
 
 TgasBoostSelectionForm::~TgasBoostSelectionForm() {
@@ -606,15 +645,15 @@ void TgasBoostSelectionForm::ConvertEntryUnits(QLineEdit* edit, EntryKind kind) 
     edit->setText(EntryText(*value * factor, pressure ? 0 : 1));
 }
 
+void TgasBoostSelectionForm::SetUnits(bool metric) {
+  metricImperialUnitsBitBtn->setText(metric ? QStringLiteral("Change to Imperial &Units")
+                                            : QStringLiteral("Change to Metric &Units"));
+  Shared.MetricUnits = metric;
+}
+
 void TgasBoostSelectionForm::metricImperialUnitsBitBtnClick() {
   const int selected = SelectionTabListBox->ItemIndex();
-  if (Shared.MetricUnits) {
-    metricImperialUnitsBitBtn->setText(QStringLiteral("Change to Metric &Units"));
-    Shared.MetricUnits = false;
-  } else {
-    metricImperialUnitsBitBtn->setText(QStringLiteral("Change to Imperial &Units"));
-    Shared.MetricUnits = true;
-  }
+  SetUnits(!Shared.MetricUnits);
   ShowUnitCaptions();
   // The order of the entries is the order they are converted in.
   for (int i = 0; i < kSelectionEntryCount; ++i) {
@@ -670,6 +709,7 @@ void TgasBoostSelectionForm::ListSelectionsBitBtnClick() {
       EntryEdit(c.Entry)->setText(c.Text);
   }
   StoreInSharedState(outcome);
+  lastOutcome_ = outcome;
   if (outcome.End == SearchEnd::Refused)
     platform::AppDialogs().BeepAndMessage(outcome.MessageKind, outcome.Message, MessageButtons::Ok);
   if (outcome.End != SearchEnd::Listed) return;
@@ -713,12 +753,27 @@ void TgasBoostSelectionForm::PrintBitBtnClick() {
                                           MessageButtons::Ok);
 }
 
-void TgasBoostSelectionForm::ShowDrawingBitBtnClick(QObject* sender) {
+std::optional<int> TgasBoostSelectionForm::PickedModel() const {
   const int row = SelectionTabListBox->ItemIndex();
   const std::optional<int> model = row >= 0 && row < SelectionTabListBox->count()
                                        ? ModelOfLine(SelectionTabListBox->item(row)->text())
                                        : std::nullopt;
-  if (!model || *model < 1 || *model > kModelCount) {
+  if (!model || *model < 1 || *model > kModelCount) return std::nullopt;
+  return model;
+}
+
+void TgasBoostSelectionForm::ReportBitBtnClick() {
+  const std::optional<int> model = PickedModel();
+  if (!model) {
+    platform::AppDialogs().BeepAndMessage(MessageKind::Warning, kNoPumpSelectedPrint, MessageButtons::Ok);
+    return;
+  }
+  if (reportAction_) reportAction_(lastOutcome_, Report().EntryTexts, *model);
+}
+
+void TgasBoostSelectionForm::ShowDrawingBitBtnClick(QObject* sender) {
+  const std::optional<int> model = PickedModel();
+  if (!model) {
     platform::AppDialogs().BeepAndMessage(MessageKind::Warning, kNoPumpSelectedShow, MessageButtons::Ok);
     return;
   }
@@ -748,4 +803,58 @@ void TgasBoostSelectionForm::ShowDrawingBitBtnClick(QObject* sender) {
     Shared.DisplayState = DisplayStateForDrawingButton(Shared.DisplayState);
   }
   ImageDisplay().exec();
+}
+
+void TgasBoostSelectionForm::AddDutyShortcuts() {
+  SaveDutyShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+  OpenDutyShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+  connect(SaveDutyShortcut, &QShortcut::activated, this, &TgasBoostSelectionForm::SaveDutyShortcutActivated);
+  connect(OpenDutyShortcut, &QShortcut::activated, this, &TgasBoostSelectionForm::OpenDutyShortcutActivated);
+}
+
+TypedDuty TgasBoostSelectionForm::ScreenDuty() const {
+  TypedDuty duty;
+  duty.Type = CurrentType();
+  duty.Metric = Shared.MetricUnits;
+  for (SelectionEntry e : EntriesRead(duty.Type)) duty.Entries[Index(e)] = EntryEdit(e)->text();
+  const int gas = GasTypeComboBox->currentIndex();
+  duty.GasType = gas >= 0 && gas < kGasCount ? gas : 0;
+  duty.IgnoreAir = disableAirQtyLimitCheckBox->isChecked();
+  duty.IgnoreFlow = disableFlowrateLimitCheckBox->isChecked();
+  return duty;
+}
+
+void TgasBoostSelectionForm::ShowDuty(const TypedDuty& duty) {
+  if (duty.Metric != Shared.MetricUnits) SetUnits(duty.Metric);
+  ShowApplicationType(duty.Type <= kAppEmptyCyl ? duty.Type : std::uint8_t{kAppFlow}, true);
+  for (SelectionEntry e : EntriesRead(CurrentType())) EntryEdit(e)->setText(duty.EntryText(e));
+  GasTypeComboBox->setCurrentIndex(duty.GasType >= 0 && duty.GasType < kGasCount ? duty.GasType : 0);
+  GasTypeComboBoxClick();
+  disableAirQtyLimitCheckBox->setChecked(duty.IgnoreAir);
+  disableFlowrateLimitCheckBox->setChecked(duty.IgnoreFlow);
+  ListSelectionsBitBtnClick();
+}
+
+void TgasBoostSelectionForm::SaveDutyShortcutActivated() {
+  const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Save, kSaveDutyTitle, kDutyFileFilter,
+                                                          kDutyFileSuffix);
+  if (path.isEmpty()) return;
+  if (const QString error = WriteDutyFile(ScreenDuty(), path); !error.isEmpty())
+    platform::AppDialogs().BeepAndMessage(MessageKind::Error,
+                                          QStringLiteral("The duty could not be saved to %1:\r%2").arg(path, error),
+                                          MessageButtons::Ok);
+}
+
+void TgasBoostSelectionForm::OpenDutyShortcutActivated() {
+  const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Open, kOpenDutyTitle, kDutyFileFilter,
+                                                          kDutyFileSuffix);
+  if (path.isEmpty()) return;
+  const DutyReading reading = ReadDutyFile(path);
+  if (!reading.Duty) {
+    platform::AppDialogs().BeepAndMessage(
+        MessageKind::Error, QStringLiteral("The duty %1 could not be opened:\r%2").arg(path, reading.Message),
+        MessageButtons::Ok);
+    return;
+  }
+  ShowDuty(*reading.Duty);
 }

@@ -8,9 +8,12 @@
 #include <QDialog>
 #include <QImage>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/canvas.h"
+#include "selection/duty_format.h"
 #include "selection/selection_printout.h"
 #include "selection/selection_search.h"
 
@@ -19,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 class IntervalTimer;
 class ImageControl;
 class ReadOnlyMemo;
@@ -36,6 +40,10 @@ inline const QString kNoPumpSelectedPrint = QStringLiteral("No pump selected");
 inline const QString kNoPumpSelectedShow = QStringLiteral("No pump selected...");
 // The text a failed printout reports, with the reason when there is one.
 inline const QString kSelectionPrintFailed = QStringLiteral("The selection list could not be printed.");
+// The file dialogs of saved duties.
+inline const QString kSaveDutyTitle = QStringLiteral("Save Duty");
+inline const QString kOpenDutyTitle = QStringLiteral("Open Duty");
+inline const QString kDutyFileFilter = QStringLiteral("Duties (*.qduty);;All files (*)");
 
 // The text an edit shows for a converted value: always a decimal point, as
 // entries are typed, with at most 10 significant digits.
@@ -74,6 +82,27 @@ class TgasBoostSelectionForm : public QDialog {
   void PrintBitBtnClick();
   // The handler of both ShowDrawingBitBtn and DrawGraphBitBtn, told apart by `sender`.
   void ShowDrawingBitBtnClick(QObject* sender);
+  // "Report...": the duty report of the picked model, through the report action.
+  void ReportBitBtnClick();
+  // Saved duties: Ctrl+S writes the screen's duty to a .qduty file; Ctrl+O opens
+  // one, shows it as typing it would and lists its selections. A file that cannot
+  // be read or written is reported, and the screen stays as it was.
+  void SaveDutyShortcutActivated();
+  void OpenDutyShortcutActivated();
+  // The duty the screen shows: type, units, the type's entries as typed, gas and options.
+  TypedDuty ScreenDuty() const;
+  // Shows a duty as typing it would (type, units, the type's edits, gas, options), then lists.
+  void ShowDuty(const TypedDuty& duty);
+
+  // What "Report..." does with the picked model of the last search: set by the
+  // report area above this screen, which opens its dialog.
+  using ReportAction = std::function<void(const SearchOutcome& outcome,
+                                          const std::array<QString, kSelectionEntryCount>& entryTexts, int model)>;
+  void SetReportAction(ReportAction action) { reportAction_ = std::move(action); }
+  // The last search as it ended, whose lines the list shows.
+  const SearchOutcome& LastOutcome() const { return lastOutcome_; }
+  // The model of the picked result line; none when no line or no result line is picked.
+  std::optional<int> PickedModel() const;
 
   // An entry in psig, scfm or ft3; sets Shared.EntryValid. A refused entry is
   // reported (beep, warning) and gets the focus; an edit not showing gives 0
@@ -171,20 +200,38 @@ class TgasBoostSelectionForm : public QDialog {
   QPushButton* DrawGraphBitBtn;
   QPushButton* ListSelectionsBitBtn;
   QPushButton* MainMenuBitBtn;
+  QPushButton* ReportBitBtn;
+  QShortcut* SaveDutyShortcut;  // Ctrl+S
+  QShortcut* OpenDutyShortcut;  // Ctrl+O
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The parts of the screen the constructor makes, in its order.
+  void MakeSchematic();
+  void MakeEntries();
+  void MakeTypeChoice();
+  void MakeResultList();
+  void MakeOptions();
+  void MakeButtons();
+  void SetKeyboardOrder();
   // The type handlers' common steps; `focus` false only while the form is created.
   void ShowApplicationType(std::uint8_t type, bool focus);
   void ShowUnitCaptions();
   void ShowHeadings();
   void PaintSchematic(std::uint8_t type);
+  // The unit system and the unit button's caption, the edits left as they are.
+  void SetUnits(bool metric);
+  // The "Report..." button, in the free strip between "List Selections" and "Main Menu".
+  void CreateReportButton();
+  void AddDutyShortcuts();
 
   std::array<QLineEdit*, kSelectionEntryCount> entryEdits_{};
   std::array<QLabel*, kSelectionEntryCount> entryLabels_{};
   TimageDisplayForm* display_;
   std::unique_ptr<TimageDisplayForm> ownDisplay_;
   std::unique_ptr<platform::Printer> printer_;
+  SearchOutcome lastOutcome_;
+  ReportAction reportAction_;
 };

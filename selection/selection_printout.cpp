@@ -2,18 +2,7 @@
 
 #include "platform/numbers.h"
 
-namespace {
-
-struct Units {
-  QString Pressure, Flow, Air, Volume;
-};
-
-Units UnitsOf(bool metric) {
-  if (metric) return {"barg", "nl/min", "n.m3", "litres"};
-  return {"psig", "scfm", "scfm", "ft.3"};
-}
-
-QString TypeDescription(std::uint8_t type) {
+QString PrintedTypeDescription(std::uint8_t type) {
   switch (type) {
     case kAppFillCyl:
       return QStringLiteral("Constant pressure source charging vessel or cylinder");
@@ -26,19 +15,15 @@ QString TypeDescription(std::uint8_t type) {
   }
 }
 
-QString GasName(int gas) {
+QString PrintedGasName(int gas) {
   static const char* const kNames[] = {"Air", "Argon", "CO 2", "Helium", "Hydrogen", "Natural gas", "Nitrogen"};
   return QString::fromLatin1(gas >= 1 && gas <= 6 ? kNames[gas] : kNames[0]);
 }
 
-// One duty row: a label, the entry's text as typed and its unit, at three fractions of the page.
-struct DutyRow {
-  int Row;  // lines below the first duty row
-  const char* Label;
-  SelectionEntry Entry;
-  bool Volume;
-  double At;  // fraction of the page width of the label; the text and unit follow at +0.175 and +0.25
-};
+PrintedUnits PrintedUnitsOf(bool metric) {
+  if (metric) return {"barg", "nl/min", "n.m3", "litres"};
+  return {"psig", "scfm", "scfm", "ft.3"};
+}
 
 std::vector<DutyRow> DutyRowsOf(std::uint8_t type) {
   using E = SelectionEntry;
@@ -63,8 +48,6 @@ std::vector<DutyRow> DutyRowsOf(std::uint8_t type) {
   }
 }
 
-}  // namespace
-
 void PrintAt(platform::Printer& printer, int x, int y, const QString& text, double fraction) {
   printer.PrinterCanvas().TextOut(x + platform::TruncToInt(printer.PageWidth() * fraction), y, text);
 }
@@ -83,38 +66,36 @@ std::array<QString, 5> PrintFields(const QString& line) {
   return fields;
 }
 
-bool PrintSelectionList(platform::Printer& printer, const SelectionReport& report, const TAddressData& office,
-                        const QString& date) {
-  const bool vessel = report.Type != kAppFlow;
-  const Units units = UnitsOf(report.Metric);
-  printer.SetTitle(kSelectionDocumentTitle);
-  if (!printer.BeginDoc()) return false;
-  const int w = printer.PageWidth();
-  const int h = printer.PageHeight();
-  const int left = w / 16;
-  PrintColumns = {left, left + 4 * (w / 20), left + 7 * (w / 20), left + 10 * (w / 20), left + 13 * (w / 20)};
+std::array<int, 5> PrintColumnsFor(int pageWidth) {
+  const int left = pageWidth / 16, step = pageWidth / 20;
+  return {left, left + 4 * step, left + 7 * step, left + 10 * step, left + 13 * step};
+}
 
-  platform::Canvas& canvas = printer.PrinterCanvas();
-  canvas.CanvasPen().Width = 1;
-  canvas.CanvasBrush().Style = platform::BrushStyle::Solid;
-  platform::Font& font = canvas.CanvasFont();
-  font = platform::Font{QStringLiteral("Arial"), 12, Qt::black, true, true};
-  canvas.TextOut(0, 0, QString());
-  const int lh = canvas.TextHeight(QStringLiteral("ABC")) + 2;
+std::array<QString, 5> PrintedHeadings(std::uint8_t type) {
+  return {QStringLiteral("Model No."),
+          type == kAppFlow       ? QStringLiteral("Flow rate ")
+          : type == kAppEmptyCyl ? QStringLiteral("Emptying Time")
+                                 : QStringLiteral("Fill time"),
+          QStringLiteral("Air Used "), QStringLiteral("Cycles / min"),
+          type != kAppFlow ? QStringLiteral("Total Air Used") : QString()};
+}
 
-  canvas.TextOut(left, 0, office[1]);
-  font.Underline = false;
-  int y = 2 * (h / 240) + lh;
-  canvas.TextOut(left, y, QStringLiteral("Gas Booster  Selection choices"));
-  font.Bold = false;
-  canvas.TextOut(7 * (w / 8), y, date);
+std::array<QString, 5> PrintedUnitRow(std::uint8_t type, bool metric) {
+  const bool vessel = type != kAppFlow;
+  const PrintedUnits units = PrintedUnitsOf(metric);
+  return {QString(), vessel ? QStringLiteral("minutes") : units.Flow,
+          vessel ? units.Air + QStringLiteral(" (average)") : units.Air, vessel ? QStringLiteral("(average)") : QString(),
+          vessel ? units.Air : QString()};
+}
 
-  y += 2 * lh;
+int PrintDuty(platform::Printer& printer, int left, int y, int lh, const SelectionReport& report) {
+  const PrintedUnits units = PrintedUnitsOf(report.Metric);
+  platform::Font& font = printer.PrinterCanvas().CanvasFont();
   PrintAt(printer, left, y, QStringLiteral("Application type"), 0);
-  PrintAt(printer, left, y, QStringLiteral(":  ") + TypeDescription(report.Type), 0.175);
+  PrintAt(printer, left, y, QStringLiteral(":  ") + PrintedTypeDescription(report.Type), 0.175);
   y += lh;
   PrintAt(printer, left, y, QStringLiteral("Gas to be boosted"), 0);
-  PrintAt(printer, left, y, QStringLiteral(":  ") + GasName(report.GasType), 0.175);
+  PrintAt(printer, left, y, QStringLiteral(":  ") + PrintedGasName(report.GasType), 0.175);
   y += 2 * lh;
   font.Underline = true;
   PrintAt(printer, left, y, QStringLiteral("Inlet conditions"), 0);
@@ -134,20 +115,40 @@ bool PrintSelectionList(platform::Printer& printer, const SelectionReport& repor
     PrintAt(printer, left, rowY, row.Volume ? units.Volume : units.Pressure, row.At + 0.25);
   }
 
-  y = r + 4 * lh;
+  return r + 4 * lh;
+}
+
+bool PrintSelectionList(platform::Printer& printer, const SelectionReport& report, const TAddressData& office,
+                        const QString& date) {
+  printer.SetTitle(kSelectionDocumentTitle);
+  if (!printer.BeginDoc()) return false;
+  const int w = printer.PageWidth();
+  const int h = printer.PageHeight();
+  const int left = w / 16;
+  PrintColumns = PrintColumnsFor(w);
+
+  platform::Canvas& canvas = printer.PrinterCanvas();
+  canvas.CanvasPen().Width = 1;
+  canvas.CanvasBrush().Style = platform::BrushStyle::Solid;
+  platform::Font& font = canvas.CanvasFont();
+  font = platform::Font{QStringLiteral("Arial"), 12, Qt::black, true, true};
+  canvas.TextOut(0, 0, QString());
+  const int lh = canvas.TextHeight(QStringLiteral("ABC")) + 2;
+
+  canvas.TextOut(left, 0, office[1]);
+  font.Underline = false;
+  int y = 2 * (h / 240) + lh;
+  canvas.TextOut(left, y, QStringLiteral("Gas Booster  Selection choices"));
+  font.Bold = false;
+  canvas.TextOut(7 * (w / 8), y, date);
+
+  y = PrintDuty(printer, left, y + 2 * lh, lh, report);
   if (report.Type == kAppTransfer) {
     canvas.TextOut(left, y, report.TransferNote);
     y += 2 * lh;
   }
-  const QString headings[5] = {QStringLiteral("Model No."),
-                               report.Type == kAppFlow       ? QStringLiteral("Flow rate ")
-                               : report.Type == kAppEmptyCyl ? QStringLiteral("Emptying Time")
-                                                             : QStringLiteral("Fill time"),
-                               QStringLiteral("Air Used "), QStringLiteral("Cycles / min"),
-                               vessel ? QStringLiteral("Total Air Used") : QString()};
-  const QString unitRow[5] = {QString(), vessel ? QStringLiteral("minutes") : units.Flow,
-                              vessel ? units.Air + QStringLiteral(" (average)") : units.Air,
-                              vessel ? QStringLiteral("(average)") : QString(), vessel ? units.Air : QString()};
+  const std::array<QString, 5> headings = PrintedHeadings(report.Type);
+  const std::array<QString, 5> unitRow = PrintedUnitRow(report.Type, report.Metric);
   for (size_t i = 0; i < 5; ++i) canvas.TextOut(PrintColumns[i], y, headings[i]);
   y += lh;
   for (size_t i = 0; i < 5; ++i) canvas.TextOut(PrintColumns[i], y, unitRow[i]);

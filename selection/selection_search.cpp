@@ -9,6 +9,7 @@
 #include "catalogue/numeric_entry.h"
 #include "performance/flow_model.h"
 #include "platform/canvas.h"
+#include "platform/echoed_text.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -168,19 +169,22 @@ QString EntryText(double value, int decimals) {
   return text;
 }
 
-EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric) {
+EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric, EntryEcho echo) {
   QString t = text;
   while (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
   if (t.isEmpty()) return {std::nullopt, QStringLiteral("Null is not valid value")};
   TrimTrailingSpaces(t);
+  const auto refused = [&] {
+    return EntryReading{
+        std::nullopt, (echo == EntryEcho::Whole ? t : platform::EchoedText(t)) + QStringLiteral(" is not valid value")};
+  };
   const std::optional<double> value = platform::ParseDecimal(t.toStdString());
-  if (!value || t.startsWith(QLatin1Char('-')) || *value < 0 || !std::isfinite(*value))
-    return {std::nullopt, t + QStringLiteral(" is not valid value")};
+  if (!value || t.startsWith(QLatin1Char('-')) || *value < 0 || !std::isfinite(*value)) return refused();
   const double imperial = !metric                       ? *value
                           : kind == EntryKind::Pressure ? *value * kPsiPerBar
                                                         : *value / kLitresPerCubicFoot;
   // A pressure near the largest number overflows on its way from barg to psig.
-  if (!std::isfinite(imperial)) return {std::nullopt, t + QStringLiteral(" is not valid value")};
+  if (!std::isfinite(imperial)) return refused();
   return {imperial, {}};
 }
 
@@ -385,6 +389,7 @@ struct VesselRun {
   bool Passed = true;
   double Time = 0, TotalAir = 0, Cycles = 0;
   std::array<double, kFlowTablePoints> Flows{};
+  std::array<VesselStep, kFlowTablePoints> Steps{};
 };
 
 VesselRun RunVessel(const SelectionDuty& duty, const CompressibilityTable& gas, const TPumpRecord& model,
@@ -411,6 +416,7 @@ VesselRun RunVessel(const SelectionDuty& duty, const CompressibilityTable& gas, 
   }
   double cLim = cPrev;
   run.Flows[0] = gasFlow;
+  run.Steps[0] = {0, steps.In(0), steps.Out(0)};
 
   for (int s = 1; s <= 10; ++s) {
     double f = 0, a = 0, c = 0;
@@ -454,6 +460,7 @@ VesselRun RunVessel(const SelectionDuty& duty, const CompressibilityTable& gas, 
     const double dt = StepTime(steps.StepVolume, f, fPrev);
     if (dt > 500) run.Passed = false;
     run.Time += dt;
+    run.Steps[static_cast<size_t>(s)] = {run.Time, steps.In(s), steps.Out(s)};
     fPrev = f;
     run.TotalAir += (aPrev + a) * dt / 2;
     aPrev = a;
@@ -484,7 +491,10 @@ void SearchVessels(SearchOutcome& outcome, const VesselSteps& steps, double minI
     outcome.FlowRows[static_cast<size_t>(n - 1)] = run.Flows;
     KeepLastModel(outcome, e, gasFlow, airUsed, limited);
 
-    const bool accepted = run.Passed && model.MinInlet - 1 <= minInletTest &&
+    // A model derated to its stall point keeps the 0.001 scfm of a stalled booster at every
+    // step: it moves no gas, however soon a small vessel's steps add up.
+    const bool moves = std::any_of(run.Flows.begin(), run.Flows.end(), [](double f) { return f >= kStalledFlow; });
+    const bool accepted = run.Passed && moves && model.MinInlet - 1 <= minInletTest &&
                           InletLimit(model, duty.AirDrive) >= inletLimitTest && model.MaxOutlet >= maxOutletTest &&
                           model.MaxCompressionRatio >= e.CompressionRatio && steps.StepVolume > 0.01 &&
                           run.Time > 0.033 && Finite({run.Time, run.TotalAir, run.Cycles});
@@ -496,7 +506,9 @@ void SearchVessels(SearchOutcome& outcome, const VesselSteps& steps, double minI
     r.Minutes = platform::TruncToInt(run.Time + 0.98);  // 1.01 minutes show as 1, 1.05 as 2
     r.TotalAir = run.TotalAir;
     r.AverageAir = run.TotalAir / r.Minutes;
-    r.AverageCycles = run.Cycles / run.Time;
+    // Stalled steps count cycle rates a rounding's width below 0; a booster never runs backwards.
+    r.AverageCycles = std::max(0.0, run.Cycles / run.Time);
+    r.Steps.assign(run.Steps.begin(), run.Steps.end());
     r.CyclesPerMinute = r.AverageCycles;
     r.AirLimited = limited;
     r.GasFlow = gasFlow;
@@ -543,12 +555,6 @@ SearchOutcome SelectForTransfer(const SelectionDuty& input, const SelectionQuest
   SearchOutcome outcome;
   outcome.Duty = input;
   SelectionDuty& duty = outcome.Duty;
-  // Both vessels' contents are divided by their capacities below.
-  if (!(duty.SupplyCapacity > 0))
-    return Refusal(outcome, QStringLiteral("Supply cylinder capacity cannot be zero!"), platform::MessageKind::Error);
-  if (!(duty.ReceiverCapacity > 0))
-    return Refusal(outcome, QStringLiteral("Outlet cylinder capacity cannot be zero!"), platform::MessageKind::Error);
-
   const CompressibilityTable gas = CompressibilityTableOf(duty.GasType);
   const double s0 = Content(gas, duty.SupplyStart, duty.SupplyCapacity);
   const double r0 = Content(gas, duty.ReceiverStart, duty.ReceiverCapacity);
@@ -559,6 +565,10 @@ SearchOutcome SelectForTransfer(const SelectionDuty& input, const SelectionQuest
                    QStringLiteral("There is not enough gas in the supply cylinder to fill\rthe outlet cylinder to the "
                                   "final pressure."),
                    platform::MessageKind::Warning);
+  // An empty supply that passed the check has nothing to transfer, and its end pressure
+  // would divide by the capacity; a receiver of no capacity goes on to the checks below.
+  if (!(duty.SupplyCapacity > 0))
+    return Refusal(outcome, QStringLiteral("Supply cylinder capacity cannot be zero!"), platform::MessageKind::Error);
   double pEnd = (s0 + r0 - rF) * kAtmosphere / duty.SupplyCapacity - kAtmosphere;
   if (duty.GasType != 0) pEnd = RealGasPressure(gas, pEnd);
   if (!Finite({s0, r0, sMin, rF, pEnd}))

@@ -70,12 +70,23 @@ struct EntryReading {
   std::optional<double> Value;
   QString Message;  // when refused
 };
-EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric);
+// The screen quotes a refused entry whole; the command line, whose entries may be
+// of any length, quotes its beginning (platform::EchoedText).
+enum class EntryEcho : std::uint8_t { Whole, Abbreviated };
+EntryReading ReadEntryText(const QString& text, EntryKind kind, bool metric, EntryEcho echo = EntryEcho::Whole);
 
 // An entry the search corrected, in the screen's units, for the screen to show.
 struct EntryCorrection {
   SelectionEntry Entry;
   QString Text;
+};
+
+// One of the eleven points a vessel search integrates a model over: the minutes
+// from the start and the two vessels' pressures (psig) at that step.
+struct VesselStep {
+  double Time = 0;
+  double Supply = 0;    // the supply cylinder, or the constant source of a fill
+  double Receiver = 0;  // the receiver, or the line an emptying feeds
 };
 
 // One listed model.
@@ -91,6 +102,7 @@ struct SelectionResult {
   double TotalAir = 0;       // vessel types: scf
   double AverageAir = 0;     // vessel types: total air / whole minutes
   double AverageCycles = 0;  // vessel types: cycles per minute over the unrounded time
+  std::vector<VesselStep> Steps;  // vessel types: the steps as the search integrated them
   QString Line;              // the list line
 };
 

@@ -1,6 +1,8 @@
 #include "platform/widgets/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -34,6 +36,23 @@ Answer QtDialogs::Message(MessageKind kind, const QString& text, MessageButtons 
 bool QtDialogs::ChoosePrinter(Printer& printer) {
   QPrintDialog dialog(&printer.Device(), QApplication::activeWindow());
   return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtDialogs::AskFileName(FileQuestion question, const QString& title, const QString& filter,
+                               const QString& suffix, const QString& suggested) {
+  QFileDialog dialog(QApplication::activeWindow(), title, suggested.isEmpty() ? lastFolder_ : suggested, filter);
+  if (question == FileQuestion::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  const QString chosen = dialog.selectedFiles().front();
+  lastFolder_ = QFileInfo(chosen).absolutePath();
+  return chosen;
 }
 
 }  // namespace platform

@@ -11,6 +11,11 @@ class QtDialogs : public Dialogs {
   void Beep() override;
   Answer Message(MessageKind kind, const QString& text, MessageButtons buttons) override;
   bool ChoosePrinter(Printer& printer) override;
+  QString AskFileName(FileQuestion question, const QString& title, const QString& filter, const QString& suffix,
+                      const QString& suggested) override;
+
+ private:
+  QString lastFolder_;  // where the last file was chosen: the next dialog starts there
 };
 
 }  // namespace platform

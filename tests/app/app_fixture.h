@@ -9,22 +9,7 @@
 #include "catalogue/shared_state.h"
 #include "platform/app_paths.h"
 #include "tests/support/recording_dialogs.h"
-
-// Records what the program asks of the desktop's screen saver.
-class RecordingScreenSaverInhibitor : public platform::ScreenSaverInhibitor {
- public:
-  void Inhibit() override {
-    ++Inhibits;
-    Held = true;
-  }
-  void Release() override {
-    if (Held) ++Releases;
-    Held = false;
-  }
-  bool Held = false;
-  int Inhibits = 0;
-  int Releases = 0;  // of a held inhibition
-};
+#include "tests/support/recording_screen_saver_inhibitor.h"
 
 class AppFixture : public ::testing::Test {
  protected:

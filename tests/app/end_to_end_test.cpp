@@ -23,15 +23,9 @@
 #include "selection/selection_form.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
-
-QString PdfText(const QString& path) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!p.waitForFinished(60000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Replaces what an edit holds by typing, as a user does.
 void Type(QLineEdit* edit, const QString& text) {

@@ -280,6 +280,52 @@ TEST_F(MainFormTest, HoldsOffTheDesktopScreenSaverWhileInFront) {
   EXPECT_EQ(inhibitor_->Releases, 2);
 }
 
+// The program's own screen saver comes to the front, and the program behind it is
+// inactive: the desktop's saver or lock must not start over it. The hold lasts as
+// long as that program runs, however it ends, and no longer.
+TEST_F(MainFormTest, HoldsOffTheDesktopScreenSaverWhileItsOwnRuns) {
+  const QString started = Dir() + QStringLiteral("/started");
+  const QString stop = Dir() + QStringLiteral("/stop");
+  for (const char* end : {"exit 0", "kill -KILL $$"}) {  // ends, or crashes
+    SCOPED_TRACE(end);
+    QFile::remove(started);
+    QFile::remove(stop);
+    QFile script(ScreenSaverPath());
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write(QStringLiteral("#!/bin/sh\ntouch '%1'\nwhile [ ! -e '%2' ]; do sleep 0.02; done\n%3\n")
+                     .arg(started, stop, QString::fromLatin1(end))
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    main_->LaunchScreenSaver();
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(started); }));
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);  // the screen saver in front
+    EXPECT_TRUE(inhibitor_->Held);
+    QTest::qWait(50);
+    EXPECT_TRUE(inhibitor_->Held);
+    QFile(stop).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(WaitFor([&] { return !inhibitor_->Held; }));
+  }
+  EXPECT_TRUE(dialogs_->Messages.empty());
+
+  // Back in front when it ends, the program keeps holding; a failed start holds nothing.
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  QFile::remove(stop);
+  main_->LaunchScreenSaver();
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(started); }));
+  QFile(stop).open(QIODevice::WriteOnly);
+  QTest::qWait(200);
+  EXPECT_TRUE(inhibitor_->Held);
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_FALSE(inhibitor_->Held);
+  QFile::remove(ScreenSaverPath());
+  main_->LaunchScreenSaver();
+  EXPECT_FALSE(inhibitor_->Held);
+  EXPECT_EQ(dialogs_->Texts(), QStringList({MissingProgramWarning()}));
+}
+
 TEST_F(MainFormTest, ScreenSaverReportingItsEndResetsTheIdleCount) {
   main_->IdleTicks = 9;
   QLocalSocket socket;

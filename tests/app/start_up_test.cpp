@@ -136,6 +136,24 @@ TEST_F(StartUpTest, MainWindowCreationReadsTheOfficeFile) {
   EXPECT_EQ(Shared.OfficeIndex, 0);
 }
 
+// An office file without an office says so once, naming the file, and the main
+// window comes up all the same.
+TEST_F(StartUpTest, AnOfficeFileWithoutAnOfficeIsReportedOnceAtStart) {
+  QFile file(platform::FileBesideExecutable(QStringLiteral("QuorinGasBoosterAddresses.txt")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const auto forms = StartUp(Options());
+  forms->MainForm().show();
+  QCoreApplication::processEvents();
+  forms->MainForm().hide();
+  forms->MainForm().show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(dialogs_->Messages.size(), 1u) << dialogs_->Texts().join("\n").toStdString();
+  EXPECT_TRUE(dialogs_->Messages[0].Text.contains("holds no office")) << dialogs_->Messages[0].Text.toStdString();
+  EXPECT_TRUE(dialogs_->Messages[0].Text.contains(file.fileName())) << dialogs_->Messages[0].Text.toStdString();
+  EXPECT_TRUE(forms->MainForm().isVisible());
+}
+
 TEST_F(StartUpTest, MainWindowControlsSitWhereTheLayoutPutsThem) {
   const auto forms = StartUp(Options());
   TGasBoostMainForm& main = forms->MainForm();

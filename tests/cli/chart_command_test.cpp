@@ -11,17 +11,9 @@
 #include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "tests/support/run_cli.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
-
-// A PDF's text and page size as the poppler tools read them.
-QString Poppler(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(tool, args);
-  if (!p.waitForFinished(60000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-QString PdfText(const QString& pdf) { return Poppler("pdftotext", {"-layout", pdf, "-"}); }
 
 TEST(ChartCommand, PrintsTheChartInBargAndLitresUnlessImperialForTheChosenOffice) {
   QTemporaryDir dir;

@@ -8,11 +8,15 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "catalogue/pump_record.h"
 #include "cli/arguments.h"
-#include "cli/json_writer.h"
+#include "selection/selection_search.h"
 #include "tests/support/run_cli.h"
 
 TEST(CliModels, JsonHoldsEveryFieldOfAllFortyFourModels) {
@@ -69,12 +73,6 @@ TEST(CliArguments, ValuesFollowEvenWhenEmptyOrNegativeOrAttached) {
   EXPECT_EQ(ParseModelOption("8KVT-30/150"), 40);
   EXPECT_EQ(ParseModelOption("45"), std::nullopt);
   EXPECT_EQ(ParseGasOption("CO2"), 2);
-}
-
-TEST(JsonWriter, WritesShortestRoundTripNumbersInOrder) {
-  JsonWriter w;
-  w.BeginObject().Field("b", 0.1).Field("a", 1e300).Field("s", QString("x\"y")).Key("n").Null().EndObject();
-  EXPECT_EQ(w.Text(), R"({"b": 0.1, "a": 1e+300, "s": "x\"y", "n": null})");
 }
 
 namespace {
@@ -142,4 +140,111 @@ TEST(CliOutput, AFullDeviceIsReportedAndStaysADevice) {
     EXPECT_FALSE(r.Err.contains("libpng")) << r.Err.toStdString();  // the reason alone, not the encoder's words
     ASSERT_TRUE(IsCharacterDevice("/dev/full"));
   }
+}
+
+namespace {
+
+// Runs the program with its standard output on `fd` instead of a pipe to us, and
+// SIGPIPE ignored, so that a closed pipe shows as a failed write, not a signal.
+RunResult RunCliWritingTo(const QStringList& args, int fd) {
+  QProcess p;
+  p.setChildProcessModifier([fd] {
+    ::dup2(fd, STDOUT_FILENO);
+    std::signal(SIGPIPE, SIG_IGN);
+  });
+  p.start(QUORIN_CLI, args);
+  p.waitForFinished(120000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, {}, p.readAllStandardError()};
+}
+
+}  // namespace
+
+// Whatever a command prints must reach standard output: on a full device or a
+// pipe nobody reads, it fails with the reason instead of reporting success.
+TEST(CliOutput, StandardOutputThatCannotBeWrittenFailsWithTheReason) {
+  const QStringList commands[] = {
+      {"models", "--json"},
+      {"models"},
+      {"perf", "--model", "1", "--outlet", "200", "--inlet", "100", "--air", "90"},
+      {"select", "flow", "--air", "90", "--air-available", "250", "--inlet", "100", "--outlet", "200", "--flow", "10"},
+      {"select", "flow", "--air", "90", "--air-available", "250", "--inlet", "100", "--outlet", "200", "--flow", "10",
+       "--json"},
+      {"graph", "--model", "1", "--texts"},
+      {"drawing", "--model", "1", "--texts"},
+      {"--help"},
+      {"graph", "--help"},
+  };
+  int closedPipe[2];
+  ASSERT_EQ(::pipe2(closedPipe, O_CLOEXEC), 0);
+  ::close(closedPipe[0]);
+  const int full = IsCharacterDevice("/dev/full") ? ::open("/dev/full", O_WRONLY | O_CLOEXEC) : -1;
+  for (const QStringList& command : commands) {
+    SCOPED_TRACE(command.join(' ').toStdString());
+    const RunResult toPipe = RunCliWritingTo(command, closedPipe[1]);
+    EXPECT_EQ(toPipe.Code, 1);
+    EXPECT_TRUE(toPipe.Err.contains("cannot write standard output: Broken pipe")) << toPipe.Err.toStdString();
+    if (full < 0) continue;
+    const RunResult toFull = RunCliWritingTo(command, full);
+    EXPECT_EQ(toFull.Code, 1);
+    EXPECT_TRUE(toFull.Err.contains("cannot write standard output: No space left on device"))
+        << toFull.Err.toStdString();
+  }
+  ::close(closedPipe[1]);
+  if (full >= 0) ::close(full);
+}
+
+// A rejected value of any length comes back by its beginning: the message stays
+// short, for every command and every kind of value.
+TEST(CliMessages, ALongRejectedValueIsQuotedByItsBeginning) {
+  const QString letters(20000, QLatin1Char('x'));
+  const QString digits = QString(20000, QLatin1Char('7')) + QLatin1Char('x');  // not a number after all
+  const QStringList flow = {"select",  "flow", "--air",    "90",  "--air-available", "250",
+                            "--inlet", "100",  "--outlet", "200", "--flow",          "10"};
+  QStringList badFlow = flow;
+  badFlow[11] = digits;
+  QStringList badAir = flow;
+  badAir[3] = letters;
+  const struct {
+    QStringList Args;
+    QString Value;
+  } cases[] = {
+      {{"perf", "--model", letters, "--outlet", "1", "--inlet", "1", "--air", "1"}, letters},
+      {{"perf", "--model", "1", "--outlet", "1", "--inlet", digits, "--air", "1"}, digits},
+      {{"perf", "--model", "1", "--outlet", "1", "--inlet", "1", "--air", "1", "--gas", letters}, letters},
+      {{"graph", "--model", letters, "--texts"}, letters},
+      {{"graph", "--model", "1", "--air", digits, "--texts"}, digits},
+      {{"graph", "--model", "1", "--inlet-scale", letters, "--texts"}, letters},
+      {{"drawing", "--model", letters, "--texts"}, letters},
+      {{"datasheet", "--model", letters, "--graph", "--out", "x.pdf"}, letters},
+      {{"datasheet", "--model", "1", "--graph", "--air", letters, "--out", "x.pdf"}, letters},
+      {{"chart", "--office", digits, "--out", "x.pdf"}, digits},
+      {badFlow, digits},
+      {badAir, letters},
+      {flow + QStringList{"--gas", letters}, letters},
+      {{"select", letters}, letters},
+      {{letters}, letters},
+      {{"models", "--" + letters}, "--" + letters},
+      {{"models", letters}, letters},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Args.join(' ').left(60).toStdString());
+    const RunResult r = RunCli(c.Args);
+    const QString err = QString::fromLocal8Bit(r.Err);
+    EXPECT_EQ(r.Code, 2);
+    EXPECT_TRUE(err.contains(c.Value.left(40) + "...")) << err.left(300).toStdString();
+    EXPECT_FALSE(err.contains(c.Value.left(41))) << err.left(300).toStdString();
+    EXPECT_LT(err.size(), 5000);  // the usage that follows some refusals included
+  }
+}
+
+// The screen quotes a refused entry whole (it is no longer than its edit); the
+// command line quotes a long one by its beginning.
+TEST(CliMessages, AnEntryIsQuotedWholeOnTheScreenAndAbbreviatedOnTheCommandLine) {
+  const QString entry = QString(100, QLatin1Char('5')) + QStringLiteral(".5.");
+  EXPECT_EQ(ReadEntryText(entry, EntryKind::Pressure, false).Message, entry + " is not valid value");
+  EXPECT_EQ(ReadEntryText(entry, EntryKind::Pressure, false, EntryEcho::Abbreviated).Message,
+            QString(40, QLatin1Char('5')) + "... is not valid value");
+  EXPECT_EQ(ReadEntryText(" 1x ", EntryKind::FlowOrVolume, true, EntryEcho::Abbreviated).Message,
+            "1x is not valid value");
+  EXPECT_EQ(ReadEntryText("", EntryKind::Pressure, false, EntryEcho::Abbreviated).Message, "Null is not valid value");
 }

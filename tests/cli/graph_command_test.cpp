@@ -2,12 +2,14 @@
 // screen would show, the unit systems and the texts record.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "tests/support/run_cli.h"
 
@@ -147,6 +149,36 @@ TEST(GraphCommand, TextsRecordEveryFieldOfEveryText) {
   EXPECT_GT(height10, 0);
   // A longer text of the same font is wider.
   EXPECT_GT(texts[5].toObject()["width"].toInt(), texts[4].toObject()["width"].toInt());
+}
+
+// An output named .svg is the same picture as a vector: its size, and every text the graph draws.
+TEST(GraphCommand, AnSvgOutputHoldsThePicturesTextsAtItsSize) {
+  QTemporaryDir dir;
+  for (const QStringList& picture : {QStringList{"graph", "--model", "KV-233", "--air", "100", "--metric"},
+                                     QStringList{"drawing", "--model", "8KVT-30/150", "--inches"}}) {
+    const QString svg = dir.filePath(picture.front() + ".svg");
+    const RunResult r = RunCli(picture + QStringList{"--out", svg});
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QStringList texts;
+    QString width, height;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == QLatin1String("svg") && width.isEmpty()) {
+        width = xml.attributes().value("width").toString();
+        height = xml.attributes().value("height").toString();
+      }
+      if (xml.name() == QLatin1String("text")) texts << xml.readElementText();
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(width, "619");
+    EXPECT_EQ(height, "461");
+    QStringList drawn = TextsOf(Texts(RunCli(picture + QStringList{"--texts"})));
+    drawn.removeAll(QString());
+    EXPECT_EQ(texts, drawn);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // quorin-booster select, run as a user would.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "tests/support/run_cli.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 
@@ -119,7 +122,8 @@ TEST(SelectCommand, EntriesAndDutiesRefusedAsTheScreenRefusesThem) {
       {{"select", "pump"}, 2, "flow, fill, transfer or empty"},
       {kTypical + QStringList{"--gas", "Neon"}, 2, "Neon"},
       {kTypical + QStringList{"--office", "2"}, 2, "--office goes with --print"},
-      {with(kTransfer, "--supply-capacity", "0") + QStringList{"--yes"}, 2, "Supply cylinder capacity cannot be zero!"},
+      {with(kTransfer, "--supply-capacity", "0") + QStringList{"--yes"}, 2,
+       "There is not enough gas in the supply cylinder to fill\nthe outlet cylinder to the final pressure."},
   };
   for (const Case& c : cases) {
     const RunResult r = RunCli(c.Args);
@@ -135,16 +139,95 @@ TEST(SelectCommand, PrintsTheListAsPrintListDoes) {
   const QString pdf = dir.filePath("list.pdf");
   const RunResult r = RunCli(kTransfer + QStringList{"--yes", "--print", pdf, "--office", "3"});
   ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-  QProcess text;
-  text.start("pdftotext", {"-layout", pdf, "-"});
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const QString page = QString::fromUtf8(text.readAllStandardOutput());
+  const QString page = PdfText(pdf);
   EXPECT_TRUE(page.contains("Gas Booster  Selection choices") || page.contains("Gas Booster Selection choices"));
   EXPECT_TRUE(page.contains("Cylinder supply charging vessel or cylinder"));
   // The corrected start pressures, as the screen's edits hold them after the search.
   EXPECT_TRUE(page.contains(QRegularExpression("Initial inlet\\s+850\\s+psig"))) << page.toStdString();
   EXPECT_TRUE(page.contains("after this transfer.")) << page.toStdString();
   EXPECT_TRUE(page.contains("Fill time"));
+}
+
+// A duty saved from the options runs again from its file, and options beside it override its fields.
+TEST(SelectCommand, SavedDutiesRunAgainAndOptionsOverrideTheirFields) {
+  QTemporaryDir dir;
+  const QString typical = dir.filePath("typical.qduty");
+  const RunResult saved = RunCli(kTypical + QStringList{"--json", "--save-duty", typical});
+  ASSERT_EQ(saved.Code, 0) << saved.Err.toStdString();
+  QFile file(typical);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(),
+            R"({"format": "quorin-duty", "version": 1, "type": "flow", "metric": false, )"
+            R"("entries": {"air": "90", "air-available": "250", "inlet": "100", "outlet": "200", "flow": "10"}, )"
+            R"("gas": 0, "ignoreAir": false, "ignoreFlow": false})"
+            "\n");
+  EXPECT_EQ(RunCli({"select", "--duty", typical, "--json"}).Out, saved.Out);
+  EXPECT_EQ(RunCli({"select", "flow", "--duty=" + typical}).Out, RunCli(kTypical).Out);
+
+  // Entries, flags and the gas given beside the file win; the type named first too.
+  EXPECT_EQ(RunCli({"select", "--json", "--duty", typical, "--flow", "40", "--gas", "Helium", "--ignore-air"}).Out,
+            RunCli({"select", "flow", "--air", "90", "--air-available", "250", "--inlet", "100", "--outlet", "200",
+                    "--flow", "40", "--gas", "4", "--ignore-air", "--json"})
+                .Out);
+  const RunResult fill = RunCli({"select", "fill", "--duty", typical, "--receiver-start", "100", "--json"});
+  ASSERT_EQ(fill.Code, 0) << fill.Err.toStdString();
+  EXPECT_EQ(fill.Out,
+            RunCli({"select", "fill", "--air", "90", "--air-available", "250", "--inlet", "100", "--receiver-start",
+                    "100", "--receiver-final", "1000", "--receiver-capacity", "1.00", "--json"})
+                .Out);
+
+  // A question the saved duty answers, and a refused entry the check reports as the options' would be.
+  const QString transfer = dir.filePath("transfer.qduty");
+  ASSERT_EQ(RunCli(kTransfer + QStringList{"--yes", "--save-duty", transfer}).Code, 0);
+  EXPECT_EQ(RunCli({"select", "--duty", transfer, "--json"}).Out,
+            RunCli(kTransfer + QStringList{"--yes", "--json"}).Out);
+  const RunResult refused = RunCli({"select", "--duty", typical, "--outlet", "2OO"});
+  EXPECT_EQ(refused.Code, 2);
+  EXPECT_EQ(refused.Err, "2OO is not valid value\n");
+}
+
+TEST(SelectCommand, ADutyFileThatCannotBeReadOrWrittenIsReported) {
+  QTemporaryDir dir;
+  QFile bad(dir.filePath("bad.qduty"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write(R"({"format": "quorin-duty", "version": 1, "entries": {"outlet": 200}})");
+  bad.close();
+  const struct {
+    QStringList Args;
+    int Code;
+    QString Error;
+  } cases[] = {
+      {{"select", "--duty", bad.fileName()},
+       2,
+       QStringLiteral(R"(select: cannot read the duty "%1": entry "outlet" must be text, as typed, not 200)")
+           .arg(bad.fileName())},
+      {{"select", "--duty", dir.filePath("none.qduty")},
+       2,
+       QStringLiteral(R"(select: cannot read the duty "%1": No such file or directory)")
+           .arg(dir.filePath("none.qduty"))},
+      {{"select", "--duty", ""}, 2, "select: --duty needs a file name"},
+      {kTypical + QStringList{"--save-duty", dir.filePath("no/such/d.qduty")}, 1,
+       QStringLiteral(R"(select: cannot write "%1": No such file or directory)").arg(dir.filePath("no/such/d.qduty"))},
+      {{"select", "--json"}, 2, R"(select: unknown application type "--json")"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = RunCli(c.Args);
+    EXPECT_EQ(r.Code, c.Code) << c.Args.join(' ').toStdString();
+    EXPECT_TRUE(QString::fromUtf8(r.Err).startsWith(c.Error)) << r.Err.toStdString();
+    EXPECT_TRUE(r.Out.isEmpty());
+  }
+}
+
+TEST(SelectCommand, AListThatCannotBePrintedIsAFailure) {
+  QTemporaryDir dir;
+  // A folder that does not exist, and a folder where the file should be.
+  for (const QString& pdf : {dir.filePath("no/such/folder/list.pdf"), dir.path()}) {
+    const RunResult r = RunCli(kTypical + QStringList{"--print", pdf});
+    const QString err = QString::fromUtf8(r.Err);
+    EXPECT_EQ(r.Code, 1) << pdf.toStdString() << "\n" << err.toStdString();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("select: cannot write \"%1\": ").arg(pdf))) << err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("no")));
 }
 
 }  // namespace

@@ -197,4 +197,65 @@ TEST_F(TabListBoxTest, EveryRowChangeIsReportedOrDoesNotHappen) {
   EXPECT_EQ(clicked.count(), 4);
 }
 
+// A list of this kind always keeps a selected row once it has one: no modifier
+// held with a click, a double click, Space or an arrow key takes it away.
+TEST_F(TabListBoxTest, NoClickOrKeyEmptiesTheList) {
+  struct Case {
+    const char* Action;
+    Qt::KeyboardModifiers Modifiers;
+    int Expected;  // the row selected afterwards; row 1 is selected before
+    bool Reported;
+  };
+  const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier,
+                                               Qt::ControlModifier | Qt::ShiftModifier};
+  std::vector<Case> cases;
+  for (Qt::KeyboardModifiers m : kModifiers) {
+    cases.push_back({"click the selected row", m, 1, true});  // a click reports even its own row
+    cases.push_back({"double-click the selected row", m, 1, true});
+    cases.push_back({"click another row", m, 2, true});
+    cases.push_back({"Space", m, 1, false});
+    cases.push_back({"Down", m, 2, true});
+    cases.push_back({"click below the rows", m, 1, false});
+    cases.push_back({"drag below the rows", m, 1, false});
+  }
+  for (const char* line : {"\tKV\t-15", "\tKV\t-30", "\tKV\t-62", "\tKV\t-75"}) list.AddLine(line);
+  list.resize(160, 200);
+  list.show();
+  list.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+  const QPoint below = centre(3) + QPoint(0, 60);
+  ASSERT_EQ(list.itemAt(below), nullptr);
+  for (const Case& c : cases) {
+    const std::string action = c.Action;
+    SCOPED_TRACE(action + " with " + QKeySequence(c.Modifiers).toString().toStdString());
+    list.SetItemIndex(1);
+    QSignalSpy clicked(&list, &TTabListBox::Clicked);
+    if (action == "click the selected row") QTest::mouseClick(list.viewport(), Qt::LeftButton, c.Modifiers, centre(1));
+    if (action == "double-click the selected row") {  // press, release, double-click, release
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, c.Modifiers, centre(1));
+      QTest::mouseDClick(list.viewport(), Qt::LeftButton, c.Modifiers, centre(1));
+      QTest::mouseRelease(list.viewport(), Qt::LeftButton, c.Modifiers, centre(1));
+    }
+    if (action == "click another row") QTest::mouseClick(list.viewport(), Qt::LeftButton, c.Modifiers, centre(2));
+    if (action == "click below the rows") QTest::mouseClick(list.viewport(), Qt::LeftButton, c.Modifiers, below);
+    if (action == "drag below the rows") {
+      QTest::mousePress(list.viewport(), Qt::LeftButton, c.Modifiers, centre(1));
+      QMouseEvent move(QEvent::MouseMove, QPointF(below), QPointF(list.viewport()->mapToGlobal(below)), Qt::NoButton,
+                       Qt::LeftButton, c.Modifiers);
+      QApplication::sendEvent(list.viewport(), &move);
+      QTest::mouseRelease(list.viewport(), Qt::LeftButton, c.Modifiers, below);
+    }
+    if (action == "Space") QTest::keyClick(&list, Qt::Key_Space, c.Modifiers);
+    if (action == "Down") QTest::keyClick(&list, Qt::Key_Down, c.Modifiers);
+    EXPECT_EQ(list.ItemIndex(), c.Expected);
+    EXPECT_EQ(list.selectedItems(), QList<QListWidgetItem*>{list.item(c.Expected)});
+    if (c.Reported) {
+      EXPECT_GE(clicked.count(), 1);
+    } else {
+      EXPECT_EQ(clicked.count(), 0);
+    }
+  }
+}
+
 }  // namespace

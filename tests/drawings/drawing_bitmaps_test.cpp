@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
+#include <vector>
 
 #include "drawings/drawing_bitmaps.h"
 
@@ -11,7 +13,7 @@ const QColor kCyan(0, 255, 255);
 
 bool IsGrey(const QColor& c) { return c.red() == c.green() && c.green() == c.blue(); }
 
-const QImage& Bitmap(const char* name) { return GasBoostDrgImagesForm().Bitmap(name); }
+QImage Bitmap(const char* name) { return GasBoostDrgImagesForm().Bitmap(name); }
 
 }  // namespace
 
@@ -34,6 +36,19 @@ TEST(DrawingBitmaps, StoreHoldsAllTwentySixAtTheirNaturalSizes) {
   EXPECT_TRUE(store.Bitmap("").isNull());
 }
 
+// The bitmaps of the last drawing stay decoded for the next one; older ones are
+// let go, so a session that draws every model does not hold all 26.
+TEST(DrawingBitmaps, KeepsOnlyTheRecentlyUsedDecoded) {
+  const TGasBoostDrgImagesForm store;
+  const qint64 first = store.Bitmap("KV15topImage").cacheKey();
+  for (size_t i = 0; i + 1 < TGasBoostDrgImagesForm::kKept; ++i) store.Bitmap(kDrawingBitmaps[i].Name);
+  EXPECT_EQ(store.Bitmap("KV15topImage").cacheKey(), first) << "still among the recent ones";
+  for (size_t i = 0; i < TGasBoostDrgImagesForm::kKept; ++i) store.Bitmap(kDrawingBitmaps[10 + i].Name);
+  const QImage again = store.Bitmap("KV15topImage");
+  EXPECT_NE(again.cacheKey(), first) << "let go and decoded again";
+  EXPECT_EQ(again.size(), QSize(120, 155));
+}
+
 TEST(DrawingBitmaps, LineArtInGreysOnWhiteWithCyanAirCylinders) {
   // Pictures that show an air drive side on or in plan have cyan in them;
   // the end views, fixing plan and relief valve show none.
@@ -43,7 +58,7 @@ TEST(DrawingBitmaps, LineArtInGreysOnWhiteWithCyanAirCylinders) {
                                        "KV303btmImage", "KVD7RightImage", "KVT7RightImage"};
   for (const DrawingBitmapEntry& entry : kDrawingBitmaps) {
     SCOPED_TRACE(entry.Name);
-    const QImage& image = Bitmap(entry.Name);
+    const QImage image = Bitmap(entry.Name);
     int cyan = 0, white = 0, other = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) {
@@ -78,8 +93,8 @@ TEST(DrawingBitmaps, PiecesSetSideBySideJoinWithoutGaps) {
       {"KVD32ctrImage", 106, "KVT7RightImage"}};
   for (const Joint& j : joints) {
     SCOPED_TRACE(std::string(j.Left) + " | " + j.Right);
-    const QImage& left = Bitmap(j.Left);
-    const QImage& right = Bitmap(j.Right);
+    const QImage left = Bitmap(j.Left);
+    const QImage right = Bitmap(j.Right);
     ASSERT_EQ(left.height(), right.height());
     int shared = 0;
     for (int y = 0; y < left.height(); ++y) {
@@ -105,7 +120,7 @@ TEST(DrawingBitmaps, OverlaysMatchThePictureTheyCoverAlongTheirInnerEdges) {
                               {"E8KVT60150overlayImage", "E8KVT30150Image", 0, 0, false, false, true}};
   for (const Overlay& o : overlays) {
     SCOPED_TRACE(o.Name);
-    const QImage& overlay = Bitmap(o.Name);
+    const QImage overlay = Bitmap(o.Name);
     const QImage& base = Bitmap(o.Base);
     const auto check = [&](int ox, int oy) {
       const int bx = o.X + ox, by = o.Y + oy;
@@ -118,5 +133,37 @@ TEST(DrawingBitmaps, OverlaysMatchThePictureTheyCoverAlongTheirInnerEdges) {
       for (int y = 0; y < overlay.height(); ++y) check(0, y);
     if (o.RightEdge)
       for (int y = 0; y < overlay.height(); ++y) check(overlay.width() - 1, y);
+  }
+}
+
+// The fixing holes of the 8-inch side elevations are hidden outlines in the base frame:
+// nothing on the frame's rows may stick out past its two ends, as each variant is drawn
+// (the bare elevation, or an overlay over it).
+TEST(DrawingBitmaps, EightInchElevationsKeepTheirFixingHolesInsideTheBaseFrame) {
+  for (const char* overlay : {"", "E8KVD1overlayImage", "E8KVD28overlayImage"}) {
+    SCOPED_TRACE(*overlay ? overlay : "E8KVD2Image alone");
+    QImage elevation(440, 200, QImage::Format_RGB32);
+    elevation.fill(kWhite);
+    {
+      QPainter p(&elevation);
+      p.drawImage(0, 0, Bitmap("E8KVD2Image"));
+      if (*overlay) p.drawImage(226, 60, Bitmap(overlay));
+    }
+    // The frame's top and bottom lines: the black rows of its left part, below the booster.
+    const int column = 50;
+    std::vector<int> lines;
+    for (int y = 150; y < elevation.height(); ++y)
+      if (elevation.pixelColor(column, y) == Qt::black) lines.push_back(y);
+    ASSERT_EQ(lines.size(), 2u);
+    int start = column, end = column;
+    while (elevation.pixelColor(start - 1, lines[0]) == Qt::black) --start;
+    while (elevation.pixelColor(end + 1, lines[0]) == Qt::black) ++end;
+    std::vector<QPoint> outside;
+    for (int y = lines[0]; y <= lines[1]; ++y)
+      for (int x = 0; x < elevation.width(); ++x)
+        if ((x < start || x > end) && elevation.pixelColor(x, y) != kWhite) outside.emplace_back(x, y);
+    if (!outside.empty())
+      ADD_FAILURE() << outside.size() << " pixels past the frame's ends " << start << " and " << end
+                    << ", the first at (" << outside.front().x() << ", " << outside.front().y() << ")";
   }
 }

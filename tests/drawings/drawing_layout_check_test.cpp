@@ -5,8 +5,10 @@
 #include <QColor>
 #include <optional>
 
+using drawing_layout::NoTextDrawnOver;
 using drawing_layout::TextLayoutIsClean;
 using drawing_layout::TextLayoutProblems;
+using drawing_layout::TextsDrawnOver;
 using platform::TextRecord;
 
 namespace {
@@ -81,4 +83,68 @@ TEST(DrawingLayoutCheck, AllowedPairsPassInEitherOrder) {
   EXPECT_FALSE(TextLayoutIsClean({a, b}, 619, 461));
   EXPECT_TRUE(TextLayoutIsClean({a, b}, 619, 461, {{"791 mm", "Relief valve"}}));
   EXPECT_TRUE(TextLayoutIsClean({b, a}, 619, 461, {{"791 mm", "Relief valve"}}));
+}
+
+namespace {
+
+// Labels and lines in drawing order on a white 619 x 461 picture, the texts recorded.
+struct Drawn {
+  platform::Picture Picture{619, 461};
+  std::vector<TextRecord> Texts;
+  Drawn() {
+    Picture.Image.fill(Qt::white);
+    Picture.TextLog = &Texts;
+    Picture.State.CanvasFont = kArial10;
+  }
+  void Label(const QString& text, int x, int y, bool opaque) {
+    Picture.State.CanvasBrush =
+        platform::Brush{QColor(255, 255, 0), opaque ? platform::BrushStyle::Solid : platform::BrushStyle::Clear};
+    platform::Canvas(Picture).TextOut(x, y, text);
+  }
+  void Line(int x0, int y0, int x1, int y1) {
+    platform::Canvas c(Picture);
+    c.MoveTo(x0, y0);
+    c.LineTo(x1, y1);
+  }
+};
+
+}  // namespace
+
+TEST(DrawingLayoutCheck, ReportsALineDrawnAcrossALabelAfterItButNotOneTheLabelCovers) {
+  // A leader drawn after the label, through the gap between two letters of its opaque cell.
+  Drawn after;
+  after.Label("Gas Outlet Port", 100, 100, true);
+  const TextRecord& label = after.Texts.front();
+  const int gap = label.X + platform::Canvas(after.Picture).TextWidth("Gas Outlet Po") + 1;
+  after.Line(gap, 90, gap, 130);
+  const auto problems = TextsDrawnOver(after.Texts, after.Picture.Image);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("drawn over after it (15 pixels): \"Gas Outlet Port\""), std::string::npos) << problems[0];
+  // The same line drawn first: the label's background covers it, the label stays whole.
+  Drawn before;
+  before.Line(gap, 90, gap, 130);
+  before.Label("Gas Outlet Port", 100, 100, true);
+  EXPECT_TRUE(NoTextDrawnOver(before.Texts, before.Picture.Image));
+  // A label that a line crosses on purpose can be let through by its text.
+  EXPECT_TRUE(NoTextDrawnOver(after.Texts, after.Picture.Image, {"Gas Outlet Port"}));
+}
+
+TEST(DrawingLayoutCheck, ATransparentLabelCountsOnlyItsLettersAndALaterTextIsLeftToTheOverlapCheck) {
+  // Transparent on a grey band: the band is no fault, a line through the letters is.
+  Drawn drawn;
+  {
+    platform::Canvas c(drawn.Picture);
+    c.CanvasBrush() = platform::Brush{QColor(192, 192, 192), platform::BrushStyle::Solid};
+    c.FillRect(90, 95, 300, 120);
+  }
+  drawn.Label("  406 mm", 100, 100, false);
+  EXPECT_TRUE(NoTextDrawnOver(drawn.Texts, drawn.Picture.Image));
+  drawn.Line(100, 107, 200, 107);
+  EXPECT_FALSE(NoTextDrawnOver(drawn.Texts, drawn.Picture.Image));
+  // An opaque text written over an earlier one is an overlap, not a line across it.
+  Drawn texts;
+  texts.Label("Exhaust", 100, 100, true);
+  texts.Label("Muffler", 120, 105, true);
+  EXPECT_TRUE(NoTextDrawnOver(texts.Texts, texts.Picture.Image));
+  EXPECT_FALSE(TextLayoutIsClean(texts.Texts, 619, 461));
 }

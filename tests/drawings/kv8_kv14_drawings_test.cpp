@@ -439,12 +439,15 @@ TEST_F(EightAndFourteenInchDrawings, FourteenInchWidthNoteFollowsTheUnitsInTheBo
   }
 }
 
-TEST_F(EightAndFourteenInchDrawings, EveryModelsTextsStayOnThePictureAndClearOfEachOther) {
+TEST_F(EightAndFourteenInchDrawings, EveryModelsTextsStayOnThePictureClearOfEachOtherAndOfLaterLines) {
   // The whole catalogue, so a change to a shared primitive shows wherever it crowds a drawing.
   for (int model = 1; model <= 44; ++model)
     for (const bool metric : {true, false}) {
       Draw(model, metric);
       EXPECT_TRUE(drawing_layout::TextLayoutIsClean(texts, 619, 461))
+          << "model " << model << (metric ? " in mm" : " in inches");
+      // The width group's centre line crosses the gap in "Ctr   Line" on purpose.
+      EXPECT_TRUE(drawing_layout::NoTextDrawnOver(texts, picture.Image, {"Ctr   Line"}))
           << "model " << model << (metric ? " in mm" : " in inches");
     }
 }

@@ -81,13 +81,14 @@ TEST(PageLayout, PrintMetricsPreparesLineHeightAndPrintPosition) {
 
 class DataSheetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    StartUpState();
-    picture = platform::Picture(619, 461);
-    picture.Image.fill(Qt::red);
-  }
+  void SetUp() override { StartUpState(); }
   QTemporaryDir dir;
-  platform::Picture picture;
+  // A picture that is red all over.
+  PictureRepaint picture{QStringLiteral("red"), [](platform::Picture& p) {
+                            platform::Canvas c(p);
+                            c.CanvasBrush() = {Qt::red, platform::BrushStyle::Solid};
+                            c.FillRect(0, 0, p.Width(), p.Height());
+                          }};
 };
 
 TEST_F(DataSheetTest, PlacesThePictureAndTheLinesOnThePage) {
@@ -97,7 +98,7 @@ TEST_F(DataSheetTest, PlacesThePictureAndTheLinesOnThePage) {
   std::vector<platform::TextRecord> log;
   printer.SetTextLog(&log);
   SetDataSheetMargins();
-  const std::optional<DataSheetLayout> layout = PrintDataSheet(printer, picture.Image, Shared.Offices[1], "15/12/2026");
+  const std::optional<DataSheetLayout> layout = PrintDataSheet(printer, picture, Shared.Offices[1], "15/12/2026");
   ASSERT_TRUE(layout);
   EXPECT_EQ(layout->PageWidth, 4800);
   EXPECT_EQ(layout->PageHeight, 6600);
@@ -148,7 +149,7 @@ TEST_F(DataSheetTest, PictureIsStretchedIntoItsRectangle) {
   printer.SetPdfOutput(path);
   FullPage(printer, 8, 11);
   SetDataSheetMargins();
-  const std::optional<DataSheetLayout> layout = PrintDataSheet(printer, picture.Image, Shared.Offices[1], "today");
+  const std::optional<DataSheetLayout> layout = PrintDataSheet(printer, picture, Shared.Offices[1], "today");
   ASSERT_TRUE(layout);
   // Rendered at 50 pixels per inch: a twelfth of the device pixels.
   QProcess render;
@@ -173,7 +174,7 @@ TEST_F(DataSheetTest, PictureIsStretchedIntoItsRectangle) {
 TEST_F(DataSheetTest, AnOutputThatCannotBeOpenedPrintsNothing) {
   platform::Printer printer;
   printer.SetPdfOutput(dir.filePath("no/such/folder/sheet.pdf"));
-  EXPECT_FALSE(PrintDataSheet(printer, picture.Image, Shared.Offices[1], "today"));
+  EXPECT_FALSE(PrintDataSheet(printer, picture, Shared.Offices[1], "today"));
   EXPECT_FALSE(printer.Printing());
 }
 
@@ -239,7 +240,7 @@ TEST_F(DataSheetTest, OfficeLinesFromAWindowsFilePrintAsWritten) {
   const QString pdf = dir.filePath("ansi.pdf");
   printer.SetPdfOutput(pdf);
   SetDataSheetMargins();
-  ASSERT_TRUE(PrintDataSheet(printer, picture.Image, SelectedOffice(), "15/12/2026"));
+  ASSERT_TRUE(PrintDataSheet(printer, picture, SelectedOffice(), "15/12/2026"));
   const QString text = PdfText(pdf);
   EXPECT_TRUE(text.contains(QString::fromUtf8("O’Brien Pneumatics – Cork €"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QString::fromUtf8("Please contact O’Brien Pneumatics – Cork € if you require assistance.")))

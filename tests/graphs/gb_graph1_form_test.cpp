@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
+#include "graphs/gb_graph1_form.h"
 
-#include <QScreen>
 #include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QComboBox>
@@ -9,17 +9,20 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "graphs/adjust_air_drive_form.h"
-#include "graphs/gb_graph1_form.h"
 #include "graphs/model_data_form.h"
+#include "platform/clipboard.h"
 #include "tests/graphs/graphs_test_support.h"
+#include "tests/graphs/svg_check.h"
 #include "tests/support/failing_output.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/recording_dialogs.h"
@@ -298,12 +301,23 @@ TEST_F(GraphScreenTest, ModelSelectionDataShowsTheListedModel) {
   EXPECT_EQ(shown, "KVD-15 ");
 }
 
-TEST_F(GraphScreenTest, CopyPutsThePictureOnTheClipboard) {
-  ShowIn(4);
-  form->CopyToClipboardBitBtn->click();
-  const QImage copied = QGuiApplication::clipboard()->image();
-  ASSERT_FALSE(copied.isNull());
-  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), form->PerformanceGraphImage.Image);
+TEST_F(GraphScreenTest, CopyPutsThePictureOnTheClipboardAsABitmapAndAnSvg) {
+  for (int state : {4, 1}) {  // the graph, the drawing in inches
+    ShowIn(state);
+    form->CopyToClipboardBitBtn->click();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), form->PerformanceGraphImage.Image);
+    // Office programs paste the vector: the same picture, its texts as text.
+    const QByteArray svg = QGuiApplication::clipboard()->mimeData()->data(platform::kSvgMimeType);
+    const SvgSummary summary = ReadSvg(svg);
+    ASSERT_EQ(summary.Error, QString());
+    EXPECT_EQ(summary.Width, "619");
+    QStringList drawn = Drawn();
+    drawn.removeAll(QString());
+    EXPECT_EQ(summary.TextStrings(), drawn);
+    EXPECT_LT(SvgDifference(svg, form->PerformanceGraphImage.Image), 0.01);
+  }
 }
 
 TEST_F(GraphScreenTest, TheMemoPassesTheFocusOn) {
@@ -332,9 +346,25 @@ TEST_F(GraphScreenTest, PrintsTheDataSheetToTheChosenPdf) {
   // Telephone and fax on one line (the text reader shrinks the spaces between them).
   EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(Shared.Offices[2][6]) + " +" +
                                                QRegularExpression::escape(Shared.Offices[2][7]))));
-  // The graph is printed as a picture: its texts are not the page's text.
-  EXPECT_FALSE(text.contains("Gas Flow"));
+  // The graph is painted on the page as it is on the screen, in lines and text, no bitmap.
+  EXPECT_TRUE(text.contains("Gas Flow"));
+  EXPECT_TRUE(text.contains("Outlet pressure"));
+  EXPECT_TRUE(text.contains("Performance prediction and curves are for guidance only."));
+  EXPECT_TRUE(PdfImages(pdf).isEmpty()) << PdfImages(pdf).join(", ").toStdString();
   EXPECT_TRUE(dialogs->Messages.empty());
+
+  // A drawing, too: its texts on the page; only the outline pictures inside it are images.
+  ShowIn(2);
+  const QString drawing = dir.filePath("drawing.pdf");
+  dialogs->PdfPath = drawing;
+  form->PrintBitBtn->click();
+  const QString drawingText = PdfText(drawing);
+  EXPECT_TRUE(drawingText.contains(Shared.CurrentModel.Series.trimmed())) << drawingText.toStdString();
+  EXPECT_TRUE(drawingText.contains("mm")) << drawingText.toStdString();
+  for (const QString& image : PdfImages(drawing)) {
+    const QStringList size = image.split(' ');
+    EXPECT_LT(size[1].toInt(), 619) << image.toStdString();
+  }
 }
 
 TEST_F(GraphScreenTest, CancellingThePrintDialogPrintsNothing) {

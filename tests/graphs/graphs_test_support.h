@@ -13,6 +13,7 @@
 #include "catalogue/shared_state.h"
 #include "offices/offices.h"
 #include "platform/canvas.h"
+#include "tests/support/pdf_tools.h"
 
 inline void StartUpState() {
   InitialiseSharedState();
@@ -52,12 +53,4 @@ inline bool HoldsShortDate(const QString& text, const QDate& date) {
       return true;
   }
   return false;
-}
-
-// The text of a PDF, as pdftotext reads it.
-inline QString PdfText(const QString& path) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!p.waitForFinished(60000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -1,17 +1,21 @@
+#include "graphs/image_display_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "graphs/gb_graph1_form.h"
-#include "graphs/image_display_form.h"
 #include "performance/graph_settings.h"
 #include "performance/operating_point.h"
+#include "platform/clipboard.h"
 #include "tests/graphs/graphs_test_support.h"
+#include "tests/graphs/svg_check.h"
 #include "tests/support/recording_dialogs.h"
 
 namespace {
@@ -144,6 +148,16 @@ TEST_F(SelectedModelTest, CopiesAndPrintsItsPicture) {
   display->CopyToClipboardBitBtn->click();
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
             display->PerformanceGraphImage.Image);
+  const QByteArray svg = QGuiApplication::clipboard()->mimeData()->data(platform::kSvgMimeType);
+  EXPECT_TRUE(ReadSvg(svg).TextStrings().join('|').contains(TrimmedDesignation(Shared.CurrentModel)));
+  EXPECT_LT(SvgDifference(svg, display->PerformanceGraphImage.Image), 0.01);
+  // The graph with the duty marked goes as a vector too.
+  SelectFlowDuty(kDisplayGraphImperial);
+  display->FormShow();
+  display->CopyToClipboardBitBtn->click();
+  const QByteArray graphSvg = QGuiApplication::clipboard()->mimeData()->data(platform::kSvgMimeType);
+  EXPECT_TRUE(ReadSvg(graphSvg).TextStrings().contains("Gas Flow"));
+  EXPECT_LT(SvgDifference(graphSvg, display->PerformanceGraphImage.Image), 0.01);
 
   QTemporaryDir dir;
   dialogs->PdfPath = dir.filePath("selected.pdf");

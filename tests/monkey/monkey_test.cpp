@@ -31,6 +31,9 @@
 
 #include "app/form_set.h"
 #include "app/main_form.h"
+#include "catalogue/shared_state.h"
+#include "controls/tab_list_box.h"
+#include "selection/selection_form.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -45,12 +48,15 @@ unsigned long EnvNumber(const char* name, unsigned long otherwise) {
   return end && *end == '\0' ? value : otherwise;
 }
 
-// Answers every question and the print dialog at random, from a generator of its
-// own so that the actions do not depend on how many questions came up; accepted
-// printouts go to a PDF file in the test's folder.
+// Answers every question, the print dialog and the file dialogs at random, from a
+// generator of its own so that the actions do not depend on how many questions came
+// up; accepted printouts go to a PDF file in the test's folder, saved and opened
+// duties to a duty file there.
 class MonkeyDialogs : public RecordingDialogs {
  public:
-  MonkeyDialogs(unsigned seed, const QString& pdfPath) : random_(seed) { PdfPath = pdfPath; }
+  MonkeyDialogs(unsigned seed, const QString& pdfPath, const QString& dutyPath) : random_(seed), dutyPath_(dutyPath) {
+    PdfPath = pdfPath;
+  }
 
   platform::Answer Message(platform::MessageKind kind, const QString& text, platform::MessageButtons buttons) override {
     using platform::Answer;
@@ -64,10 +70,17 @@ class MonkeyDialogs : public RecordingDialogs {
     PrinterChoices = {Coin()};
     return RecordingDialogs::ChoosePrinter(printer);
   }
+  QString AskFileName(platform::FileQuestion question, const QString& title, const QString& filter,
+                      const QString& suffix, const QString& suggested) override {
+    FileNames = {Coin() ? dutyPath_ : QString()};
+    if (FileQuestions.size() > 1000) FileQuestions.clear();
+    return RecordingDialogs::AskFileName(question, title, filter, suffix, suggested);
+  }
 
  private:
   bool Coin() { return random_() % 2 == 0; }
   std::mt19937 random_;
+  QString dutyPath_;
 };
 
 // Ends the program when no action has started for `limit`: a hang that no event
@@ -116,6 +129,25 @@ const char* const kTexts[] = {
     "12",         "90", "0",  "0.5", "6.2", "100.",        ".5",  "7079.2", "1e400", "1e308",  "1e-400",
     "-5",         "",   "  ", "abc", "12a", "99999999999", "1,5", "3,000",  "+3",    "  42  ", "1.7976931348623157e308",
     "0.000000001"};
+
+// A duty of each application type, in imperial units, for which models are listed.
+struct DutyEntry {
+  SelectionEntry Entry;
+  const char* Text;
+};
+const std::vector<DutyEntry> kListedDuties[] = {
+    {{SelectionEntry::AirDrive, "90"}, {SelectionEntry::AirAvailable, "250"}, {SelectionEntry::Inlet, "100"},
+     {SelectionEntry::Outlet, "200"}, {SelectionEntry::FlowRequired, "10"}},
+    {{SelectionEntry::AirDrive, "90"}, {SelectionEntry::AirAvailable, "250"}, {SelectionEntry::Inlet, "1000"},
+     {SelectionEntry::ReceiverStart, "1000"}, {SelectionEntry::ReceiverFinal, "3000"},
+     {SelectionEntry::ReceiverCapacity, "14.5"}},
+    {{SelectionEntry::AirDrive, "90"}, {SelectionEntry::AirAvailable, "250"}, {SelectionEntry::SupplyStart, "2000"},
+     {SelectionEntry::SupplyMin, "500"}, {SelectionEntry::SupplyCapacity, "14.5"},
+     {SelectionEntry::ReceiverStart, "0"}, {SelectionEntry::ReceiverFinal, "1500"},
+     {SelectionEntry::ReceiverCapacity, "14.5"}},
+    {{SelectionEntry::AirDrive, "90"}, {SelectionEntry::AirAvailable, "250"}, {SelectionEntry::SupplyStart, "200"},
+     {SelectionEntry::SupplyMin, "100"}, {SelectionEntry::SupplyCapacity, "14.5"}, {SelectionEntry::Outlet, "300"}},
+};
 
 const Qt::Key kKeys[] = {Qt::Key_0,      Qt::Key_1,        Qt::Key_2,         Qt::Key_5,       Qt::Key_9,
                          Qt::Key_A,      Qt::Key_E,        Qt::Key_M,         Qt::Key_X,       Qt::Key_Period,
@@ -257,6 +289,11 @@ class Monkey {
   }
 
   void Act(QWidget* window) {
+    auto* selection = qobject_cast<TgasBoostSelectionForm*>(window);
+    if (selection && Pick(10) == 0) {
+      ListDuty(selection);
+      return;
+    }
     const int dice = Pick(100);
     if (window == &main_ && dice < 30) {
       MenuClick();
@@ -324,7 +361,7 @@ class Monkey {
     if (dice < 15) {  // an accelerator, as the captions' & letters give them
       Key(window, static_cast<Qt::Key>(Qt::Key_A + Pick(26)), Qt::AltModifier);
     } else if (dice < 20) {
-      const Qt::Key keys[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_P};
+      const Qt::Key keys[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_P, Qt::Key_S, Qt::Key_O};
       Key(window, keys[Pick(std::size(keys))], Qt::ControlModifier);
     } else {
       Key(window, kKeys[Pick(std::size(kKeys))], dice < 25 ? Qt::ShiftModifier : Qt::NoModifier);
@@ -362,12 +399,34 @@ class Monkey {
     Note(Describe(window) + " fill in");
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
       if (!window->isVisible() || QApplication::activePopupWidget()) return;
-      if (!Reachable(edit, window)) continue;
-      Click(window, edit->mapTo(window, edit->rect().center()), Qt::LeftButton, false);
-      Key(window, Qt::Key_A, Qt::ControlModifier);
-      const char* text = kPlausible[Pick(std::size(kPlausible))];
-      for (const char* c = text; *c; ++c) Press(window, *c, {}, QString(QChar::fromLatin1(*c)));
+      if (Reachable(edit, window)) Replace(window, edit, kPlausible[Pick(std::size(kPlausible))]);
     }
+  }
+
+  // The text of an edit replaced by `text`, typed.
+  void Replace(QWidget* window, QLineEdit* edit, const char* text) {
+    Click(window, edit->mapTo(window, edit->rect().center()), Qt::LeftButton, false);
+    Key(window, Qt::Key_A, Qt::ControlModifier);
+    for (const char* c = text; *c; ++c) Press(window, *c, {}, QString(QChar::fromLatin1(*c)));
+  }
+
+  // A duty that lists models, entered and listed as a user would, and often the
+  // graph or drawing of a listed model straight after: random entries seldom
+  // list anything, and nothing leads on from an empty list.
+  void ListDuty(TgasBoostSelectionForm* form) {
+    Note(Describe(form) + " list a duty");
+    if (Shared.MetricUnits) Click(form, form->metricImperialUnitsBitBtn->geometry().center(), Qt::LeftButton, false);
+    const std::uint8_t type = Shared.ApplicationType <= kAppEmptyCyl ? Shared.ApplicationType : std::uint8_t{kAppFlow};
+    for (const DutyEntry& entry : kListedDuties[type]) {
+      if (!form->isVisible() || QApplication::activePopupWidget() || Shared.MetricUnits) return;
+      QLineEdit* edit = form->EntryEdit(entry.Entry);
+      if (Reachable(edit, form)) Replace(form, edit, entry.Text);
+    }
+    if (!form->isVisible() || QApplication::activePopupWidget()) return;
+    Click(form, form->ListSelectionsBitBtn->geometry().center(), Qt::LeftButton, false);
+    if (!form->isVisible() || form->SelectionTabListBox->ItemIndex() < 0 || Pick(3) == 0) return;
+    QPushButton* show = Pick(2) == 0 ? form->DrawGraphBitBtn : form->ShowDrawingBitBtn;
+    Click(form, show->geometry().center(), Qt::LeftButton, false);
   }
 
   void WindDown(QWidget* popup, QWidget* window) {
@@ -526,8 +585,8 @@ class Monkey {
 // Puts the monkey's dialogs in place of the fixture's recorder for one test.
 class ScopedMonkeyDialogs {
  public:
-  ScopedMonkeyDialogs(unsigned seed, const QString& pdfPath)
-      : previous_(platform::SetAppDialogs(std::make_unique<MonkeyDialogs>(seed, pdfPath))) {}
+  ScopedMonkeyDialogs(unsigned seed, const QString& pdfPath, const QString& dutyPath)
+      : previous_(platform::SetAppDialogs(std::make_unique<MonkeyDialogs>(seed, pdfPath, dutyPath))) {}
   ~ScopedMonkeyDialogs() { platform::SetAppDialogs(std::move(previous_)); }
 
  private:
@@ -546,7 +605,8 @@ TEST_F(MonkeyTest, RandomInputOnEveryScreenNeitherCrashesNorHangs) {
   const auto seed = static_cast<unsigned>(EnvNumber("QUORIN_MONKEY_SEED", 20261215));
   const unsigned long steps = EnvNumber("QUORIN_MONKEY_STEPS", 3000);
   std::fprintf(stderr, "monkey: seed %u, %lu actions\n", seed, steps);
-  const ScopedMonkeyDialogs dialogs(seed, Dir() + QStringLiteral("/printout.pdf"));
+  const ScopedMonkeyDialogs dialogs(seed, Dir() + QStringLiteral("/printout.pdf"),
+                                    Dir() + QStringLiteral("/duty.qduty"));
   QApplication::setQuitOnLastWindowClosed(false);  // the main menu's Close button ends no test
 
   const std::unique_ptr<FormSet> forms = StartUp(Options());
@@ -568,6 +628,9 @@ TEST_F(MonkeyTest, RandomInputOnEveryScreenNeitherCrashesNorHangs) {
     if (steps >= 500) {
       for (const QString& name : TGasBoostMainForm::MenuScreens())
         EXPECT_TRUE(monkey.Visits().count(forms->Screen(name))) << name.toStdString() << " never came up";
+      // The Selected Model display, reached from a listed duty.
+      EXPECT_TRUE(monkey.Visits().count(forms->Screen(QStringLiteral("TimageDisplayForm"))))
+          << "the Selected Model display never came up";
     }
   }
   qInstallMessageHandler(previousHandler);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QAbstractItemView>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 
@@ -57,13 +58,17 @@ TEST_F(IntroductionFormTest, LayoutAsDesigned) {
     EXPECT_EQ(c.Control->geometry(), c.Geometry);
     EXPECT_EQ(form_.findChild<QWidget*>(c.Name), c.Control);
   }
-  // The pictures are decoded on first showing, each at its label's exact size.
-  for (QLabel* image : {form_.QuorinNameImage, form_.WorldNetworkImage, form_.QuorinFactoryImage})
-    EXPECT_TRUE(image->pixmap().isNull()) << image->objectName().toStdString();
-  form_.show();
-  for (QLabel* image : {form_.QuorinNameImage, form_.WorldNetworkImage, form_.QuorinFactoryImage})
-    EXPECT_EQ(image->pixmap().size(), image->size()) << image->objectName().toStdString();
-  form_.hide();
+  // The pictures are decoded while the screen shows, each at its label's exact size,
+  // and let go when it closes.
+  const QList<QLabel*> pictures = {form_.QuorinNameImage, form_.WorldNetworkImage, form_.QuorinFactoryImage};
+  for (QLabel* image : pictures) EXPECT_TRUE(image->pixmap().isNull()) << image->objectName().toStdString();
+  for (int visit = 0; visit < 2; ++visit) {
+    form_.show();
+    for (QLabel* image : pictures)
+      EXPECT_EQ(image->pixmap().size(), image->size()) << image->objectName().toStdString();
+    form_.hide();
+    for (QLabel* image : pictures) EXPECT_TRUE(image->pixmap().isNull()) << image->objectName().toStdString();
+  }
 
   const struct {
     ReadOnlyMemo* Memo;
@@ -235,6 +240,18 @@ TEST_F(IntroductionFormTest, MemosPassTheFocusOn) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus == form_.CountryComboBox || focus == form_.MainMenuBitBtn)
         << (focus ? focus->objectName().toStdString() : "none");
+  }
+}
+
+// Centred on the screen at each opening, as every other screen, also after the user moved it.
+TEST_F(IntroductionFormTest, OpensCentredOnTheScreen) {
+  for (int opening = 0; opening < 2; ++opening) {
+    form_.show();
+    QApplication::processEvents();
+    const QRect available = form_.screen()->availableGeometry();
+    EXPECT_LE((form_.frameGeometry().center() - available.center()).manhattanLength(), 2) << opening;
+    form_.move(form_.pos() + QPoint(40, 30));
+    form_.hide();
   }
 }
 

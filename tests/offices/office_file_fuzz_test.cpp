@@ -104,6 +104,10 @@ TEST_F(OfficeFileFuzzTest, GarbageFilesKeepTheTableSound) {
     ASSERT_LE(headers, kOfficeCount);
     ASSERT_TRUE(IsListedOffice(Shared.OfficeIndex) || (headers == 0 && Shared.OfficeIndex == 0)) << Shared.OfficeIndex;
     ASSERT_LE(dialogs_->Messages.size(), 2u);
+    // A file that leaves no office listed always says why.
+    if (headers == 0) {
+      ASSERT_GE(dialogs_->Messages.size(), 1u) << bytes.toHex().toStdString();
+    }
 
     const ExpectedTable expected = ReadPlainly(bytes);
     ASSERT_EQ(Shared.OfficeIndex, expected.Index) << bytes.toHex().toStdString();

@@ -1,5 +1,7 @@
 // Reading the office address file: one small file per case.
 #include <QDir>
+#include <sys/stat.h>
+
 #include <vector>
 
 #include "tests/offices/office_files_fixture.h"
@@ -105,7 +107,9 @@ const OfficeFileCase kCases[] = {
      {{QString(kMaxOfficeLineLength - 1, QLatin1Char('y')), "a"}}, 0, 1, "cut short"},
     {"BinaryBytesAreKeptAsCharacters", QByteArray("[A\0B]\r\n\x01\x7f\xff\r\n", 11),
      {{QString::fromLatin1("A\0B", 3), QString::fromLatin1("\x01\x7f\xff", 3)}}, 0, 0, ""},
-    {"EmptyFileLeavesAnEmptyTable", "", {}, 0, 0, ""},
+    {"EmptyFileLeavesAnEmptyTableAndSaysSo", "", {}, 0, 1, "It holds no office"},
+    {"IndexLineAloneHoldsNoOffice", "[IDX2]\r\n", {}, 0, 1, "It holds no office"},
+    {"UnlabelledEntriesHoldNoListedOffice", "[\r\nCompany\r\n", {{"", "Company"}}, 0, 1, "It holds no office"},
 };
 
 void PrintTo(const OfficeFileCase& c, std::ostream* os) { *os << c.Name; }
@@ -173,6 +177,46 @@ TEST_F(OfficeFileTest, AnUnreadableFileIsReportedAndLeavesTheTableEmpty) {
   EXPECT_EQ(Shared.OfficeIndex, 0);
   for (const TAddressData& office : Shared.Offices)
     for (const QString& line : office.Lines) EXPECT_TRUE(line.isEmpty());
+}
+
+// A name that does not lead to a regular file of a sensible size is never read:
+// a pipe, or a device like /dev/zero, would otherwise hold the start-up for ever.
+TEST_F(OfficeFileTest, APipeOrAnOversizedFileIsReportedUnreadWithTheTableEmpty) {
+  const QString path = Path(kOfficeFileName);
+  ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  {
+    // The feeder ends after 4 MiB: a reader of the pipe would see offices and an end.
+    const PipeFeeder feeder(path, 4 * kMaxOfficeFileSize);
+    LoadOfficeFile();
+    EXPECT_FALSE(feeder.Opened());
+  }
+  ASSERT_EQ(dialogs_->Messages.size(), 1u) << dialogs_->Texts().join("\n").toStdString();
+  EXPECT_EQ(dialogs_->Messages[0].Kind, platform::MessageKind::Error);
+  EXPECT_TRUE(dialogs_->Messages[0].Text.contains("could not be read (it is a pipe, not a file)"))
+      << dialogs_->Messages[0].Text.toStdString();
+  EXPECT_TRUE(dialogs_->Messages[0].Text.contains(kOfficeFileName));
+  for (const TAddressData& office : Shared.Offices)
+    for (const QString& line : office.Lines) EXPECT_TRUE(line.isEmpty());
+
+  // A regular file is read up to the largest size an office file may have, and not beyond.
+  for (const qint64 size : {kMaxOfficeFileSize, kMaxOfficeFileSize + 1}) {
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(QFile::remove(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Region]\r\nCompany\r\n");
+    ASSERT_TRUE(file.resize(size));  // the rest is a line of zero bytes
+    file.close();
+    dialogs_->Messages.clear();
+    LoadOfficeFile();
+    const bool read = size <= kMaxOfficeFileSize;
+    EXPECT_EQ(Shared.Offices[0][1], read ? "Company" : "");
+    ASSERT_EQ(dialogs_->Messages.size(), 1u);
+    EXPECT_EQ(dialogs_->Messages[0].Text.contains(
+                  QStringLiteral("could not be read (it holds more than %1 bytes").arg(kMaxOfficeFileSize)),
+              !read)
+        << dialogs_->Messages[0].Text.toStdString();
+  }
 }
 
 // A line end split across two reads of the file must still count once: the

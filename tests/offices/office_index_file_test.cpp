@@ -80,6 +80,19 @@ TEST_P(IndexFileCases, ReadGivesAnIndexInsideTheList) {
 INSTANTIATE_TEST_SUITE_P(OfficeIndexFile, IndexFileCases, ::testing::ValuesIn(kIndexCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A pipe by the index file's name is never opened (it would wait for a writer
+// for ever): it counts as no index file.
+TEST_F(OfficeIndexFileTest, APipeIsTakenAsNoIndexFile) {
+  const QString path = Path(kOfficeIndexFileName);
+  ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  const PipeFeeder feeder(path, 4);
+  Shared.OfficeIndex = 4;
+  ReadOfficeIndexFile();
+  EXPECT_FALSE(feeder.Opened());
+  EXPECT_EQ(Shared.OfficeIndex, 4);
+  EXPECT_TRUE(dialogs_->Messages.empty());
+}
+
 TEST_F(OfficeIndexFileTest, MissingFileKeepsTheIndexButANegativeOneBecomesOne) {
   Shared.OfficeIndex = 6;
   ReadOfficeIndexFile();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
 #include "platform/canvas.h"
 
 using platform::BrushStyle;
@@ -164,4 +168,67 @@ TEST(Canvas, PolygonOutlinesEveryCornerAndFillsWithTheBrush) {
   for (const QPoint& corner : arrowhead) EXPECT_EQ(c.Pixels(corner.x(), corner.y()), kBlack) << corner.x() << "," << corner.y();
   EXPECT_EQ(c.Pixels(7, 10), QColor(255, 255, 0));
   EXPECT_EQ(c.Pixels(10, 10), kWhite);
+}
+
+namespace {
+// A frame, a filled box and a line of text: enough to see where a picture lands.
+void PaintSample(Picture& picture) {
+  Canvas c(picture);
+  c.CanvasBrush() = {Qt::blue, BrushStyle::Solid};
+  c.FillRect(10, 20, 30, 40);
+  c.CanvasBrush().Style = BrushStyle::Clear;
+  c.CanvasFont() = platform::Font{QStringLiteral("Arial"), 12, Qt::black, true, false};
+  c.TextOut(50, 60, QStringLiteral("Outlet pressure"));
+  c.CanvasPen() = {Qt::red, 1, platform::PenStyle::Solid};
+  c.MoveTo(-50, 5);
+  c.LineTo(500, 5);  // runs off both sides: cut at the picture's edges
+}
+}  // namespace
+
+TEST(VectorPicture, LaysOutThePictureAsOnScreenScaledIntoItsTarget) {
+  std::vector<platform::TextRecord> onScreen, scaled;
+  Picture raster(200, 100);
+  raster.TextLog = &onScreen;
+  PaintSample(raster);
+
+  QImage page(500, 300, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  {
+    QPainter painter(&page);
+    platform::VectorPicture vector(painter, QRectF(50, 50, 400, 200), 200, 100);
+    vector.Get().TextLog = &scaled;
+    PaintSample(vector.Get());
+  }
+  // The same texts at the same picture positions and measures.
+  ASSERT_EQ(onScreen.size(), 1u);
+  ASSERT_EQ(scaled.size(), 1u);
+  EXPECT_EQ(scaled[0].X, onScreen[0].X);
+  EXPECT_EQ(scaled[0].Width, onScreen[0].Width);
+  EXPECT_EQ(scaled[0].Height, onScreen[0].Height);
+  // The box (10, 20)-(30, 40) lands at twice the size from the target's corner.
+  EXPECT_EQ(page.pixelColor(50 + 2 * 10 + 1, 50 + 2 * 20 + 1), QColor(Qt::blue));
+  EXPECT_EQ(page.pixelColor(50 + 2 * 30 - 2, 50 + 2 * 40 - 2), QColor(Qt::blue));
+  EXPECT_EQ(page.pixelColor(50 + 2 * 30 + 2, 50 + 2 * 40 + 2), QColor(Qt::white));
+  // The line is cut at the target's edges.
+  EXPECT_EQ(page.pixelColor(60, 50 + 2 * 5), QColor(Qt::red));
+  EXPECT_EQ(page.pixelColor(40, 50 + 2 * 5), QColor(Qt::white));
+  EXPECT_EQ(page.pixelColor(460, 50 + 2 * 5), QColor(Qt::white));
+  // The painter is handed back as it was.
+  QPainter after(&page);
+  EXPECT_TRUE(after.transform().isIdentity());
+}
+
+TEST(VectorPicture, PaintsRealTextAndNoBitmapIntoAPdf) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(1200);
+    QPainter painter(&writer);
+    platform::VectorPicture vector(painter, QRectF(0, 0, 200 * 12.5, 100 * 12.5), 200, 100);
+    PaintSample(vector.Get());
+  }
+  const QByteArray bytes = pdf.data();
+  EXPECT_FALSE(bytes.contains("/Subtype /Image"));
+  EXPECT_TRUE(bytes.contains("/FontFile2"));  // the text's glyphs are embedded as a font
 }

@@ -7,9 +7,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
+#include <climits>
 #include <functional>
+#include <optional>
 
 #include "platform/screen_saver_inhibitor.h"
+#include "tests/support/recording_screen_saver_inhibitor.h"
 
 namespace {
 
@@ -106,6 +109,54 @@ TEST(ScreenSaverInhibitor, NoBusIsNoError) {
   inhibitor.Inhibit();
   inhibitor.Release();
   EXPECT_EQ(inhibitor.Cookie(), 0u);
+}
+
+// A program started in the program's place keeps the desktop's screen saver off
+// until it ends, each of several until the last has ended, in front or not.
+TEST(ScreenSaverHold, HeldWhileInFrontOrWhileAProgramHeldForRuns) {
+  auto inhibitor = std::make_shared<RecordingScreenSaverInhibitor>();
+  std::optional<platform::ScreenSaverHold> hold(std::in_place, inhibitor);
+  hold->SetInFront(true);
+  EXPECT_TRUE(inhibitor->Held);
+  hold->SetInFront(false);
+  EXPECT_FALSE(inhibitor->Held);
+
+  QProcess first, second;
+  for (QProcess* p : {&first, &second}) {
+    p->start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(p->waitForStarted(5000));
+    hold->HoldWhileRunning(p->processId());
+  }
+  EXPECT_TRUE(inhibitor->Held);
+  EXPECT_EQ(hold->RunningHeldFor(), 2);
+  first.kill();  // a crash is an end like any other
+  ASSERT_TRUE(first.waitForFinished(5000));
+  ASSERT_TRUE(WaitFor([&] { return hold->RunningHeldFor() == 1; }));
+  EXPECT_TRUE(inhibitor->Held);
+  second.kill();
+  ASSERT_TRUE(second.waitForFinished(5000));
+  EXPECT_TRUE(WaitFor([&] { return !inhibitor->Held; }));
+  EXPECT_EQ(hold->RunningHeldFor(), 0);
+
+  hold->SetInFront(true);
+  hold.reset();  // the program ends
+  EXPECT_FALSE(inhibitor->Held);
+}
+
+TEST(ScreenSaverHold, NothingHeldForAProgramThatHasEndedOrForNoProgram) {
+  auto inhibitor = std::make_shared<RecordingScreenSaverInhibitor>();
+  platform::ScreenSaverHold hold(inhibitor);
+  for (qint64 pid : {qint64{0}, qint64{-1}, qint64{INT_MAX} + 1}) hold.HoldWhileRunning(pid);
+  EXPECT_EQ(inhibitor->Inhibits, 0);
+
+  QProcess ended;
+  ended.start(QStringLiteral("true"));
+  ASSERT_TRUE(ended.waitForStarted(5000));
+  const qint64 pid = ended.processId();
+  ASSERT_TRUE(ended.waitForFinished(5000));
+  hold.HoldWhileRunning(pid);
+  EXPECT_EQ(hold.RunningHeldFor(), 0);
+  EXPECT_EQ(inhibitor->Inhibits, 0);
 }
 
 }  // namespace

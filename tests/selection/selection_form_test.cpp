@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/numeric_entry.h"
@@ -28,51 +26,14 @@
 #include "graphs/image_display_form.h"
 #include "offices/offices.h"
 #include "platform/numbers.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 
 using platform::MessageButtons;
 using platform::MessageKind;
-
-// Closes each modal dialog a step opens with `close`; a dialog still open a
-// few seconds later fails the test and is rejected, so a test never hangs.
-class ModalWatch {
- public:
-  explicit ModalWatch(std::function<void(QDialog&)> close) : close_(std::move(close)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-    poll_.start(10);
-    watchdog_.setSingleShot(true);
-    QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-      if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        ADD_FAILURE() << "a modal dialog did not close: " << open->windowTitle().toStdString();
-        open->reject();
-      }
-    });
-    watchdog_.start(5000);
-  }
-  int Opened() const { return opened_; }
-
- private:
-  void Poll() {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      handled_ = nullptr;
-      return;
-    }
-    if (dialog == handled_) return;
-    handled_ = dialog;
-    ++opened_;
-    // The same dialog opened again at once is a new opening.
-    QObject::connect(
-        dialog, &QDialog::finished, &poll_, [this] { handled_ = nullptr; }, Qt::SingleShotConnection);
-    close_(*dialog);
-  }
-  std::function<void(QDialog&)> close_;
-  QTimer poll_, watchdog_;
-  QDialog* handled_ = nullptr;
-  int opened_ = 0;
-};
 
 int Tabs(const QString& line) { return static_cast<int>(line.count(QLatin1Char('\t'))); }
 
@@ -395,6 +356,11 @@ TEST_F(SelectionFormTest, TypicalRequestListsModels) {
   EXPECT_EQ(form->SelectionTabListBox->ItemIndex(), 0);
   EXPECT_EQ(form->focusWidget(), form->SelectionTabListBox);
   EXPECT_EQ(form->SelectionTabListBox->TabStopPixels().size(), 6u);
+  // Rows 18 pixels high, whatever the font's own height.
+  ASSERT_GE(lines.size(), 2);
+  const TTabListBox& list = *form->SelectionTabListBox;
+  EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 18);
+  EXPECT_EQ(list.visualItemRect(list.item(1)).top() - list.visualItemRect(list.item(0)).top(), 18);
   EXPECT_DOUBLE_EQ(Shared.AirDrivePressure, 90);
   EXPECT_DOUBLE_EQ(Shared.FlowRequired, 10);
   EXPECT_TRUE(dialogs->Messages.empty());
@@ -508,7 +474,7 @@ TEST_F(SelectionFormTest, TransferEqualisesAndShowsTheSupplyNote) {
 }
 
 TEST_F(SelectionFormTest, NoPumpSelected) {
-  ModalWatch watch([](QDialog& d) { d.reject(); });
+  NoModalDialog noDisplay;
   // Reaching the list with the keyboard picks no line.
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -522,7 +488,6 @@ TEST_F(SelectionFormTest, NoPumpSelected) {
   EXPECT_EQ(dialogs->Texts(), QStringList({"No pump selected", "No pump selected...", "No pump selected..."}));
   for (const RecordedMessage& m : dialogs->Messages) EXPECT_EQ(m.Kind, MessageKind::Warning);
   EXPECT_EQ(dialogs->Beeps, 3);
-  EXPECT_EQ(watch.Opened(), 0);
   EXPECT_EQ(Shared.DisplayState, kDisplayNothing);
 }
 
@@ -534,14 +499,13 @@ TEST_F(SelectionFormTest, ShowDrawingAlternatesUnitsAndShowGraphMarksTheDuty) {
   const SelectionResult& picked = outcome.Results.back();
   form->SelectionTabListBox->SetItemIndex(row);
 
-  int shown = 0;
-  ModalWatch watch([&](QDialog& d) {
-    EXPECT_EQ(&d, display.get());
-    ++shown;
-    display->OkBitBtn->click();
-  });
+  // Each button opens the Selected Model display, closed here with its OK button.
+  const auto showWith = [&](QPushButton* button) {
+    ModalGuard shown(*display, [&] { display->OkBitBtn->click(); });
+    button->click();
+  };
   for (std::uint8_t expected : {kDisplayDrawingInches, kDisplayDrawingMm, kDisplayDrawingInches}) {
-    form->ShowDrawingBitBtn->click();
+    showWith(form->ShowDrawingBitBtn);
     EXPECT_EQ(Shared.DisplayState, expected);
   }
   EXPECT_EQ(Shared.ModelIndex, picked.Model);
@@ -549,7 +513,7 @@ TEST_F(SelectionFormTest, ShowDrawingAlternatesUnitsAndShowGraphMarksTheDuty) {
   EXPECT_FALSE(display->PerformanceGraphImage.Image.isNull());
 
   Shared.GraphInletScale = 2.0;
-  form->DrawGraphBitBtn->click();
+  showWith(form->DrawGraphBitBtn);
   EXPECT_EQ(Shared.DisplayState, kDisplayGraphImperial);
   EXPECT_DOUBLE_EQ(Shared.GraphInletScale, 1.0);
   EXPECT_TRUE(Shared.ShowDuty);
@@ -557,7 +521,6 @@ TEST_F(SelectionFormTest, ShowDrawingAlternatesUnitsAndShowGraphMarksTheDuty) {
   EXPECT_NEAR(Shared.GasFlow, picked.GasFlow, 1e-9);
   EXPECT_NEAR(Shared.AirUsed, picked.AirUsed, 1e-9);
   EXPECT_EQ(Shared.AirLimited, picked.AirLimited);
-  EXPECT_EQ(shown, 4);
   EXPECT_TRUE(dialogs->Messages.empty());
 }
 
@@ -569,10 +532,7 @@ TEST_F(SelectionFormTest, PrintsTheListToPdf) {
   dialogs->PdfPath = pdf;
   form->PrintBitBtnClick();
   EXPECT_TRUE(dialogs->Messages.empty());
-  QProcess text;
-  text.start("pdftotext", {"-layout", pdf, "-"});
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  const QString printed = PdfText(pdf);
   for (const QString& expected : {QString("Constant pressure source feeding continous process"),
                                   QString("Gas to be boosted"), QString("Application type"), QString("Flow rate"),
                                   QString("scfm"), QString("psig"), Lines().front().section('\t', 1, 1).trimmed()})
@@ -593,9 +553,7 @@ TEST_F(SelectionFormTest, PrintsTheListToPdf) {
 
 TEST_F(SelectionFormTest, MainMenuClosesTheScreen) {
   form->hide();
-  ModalWatch watch([](QDialog& d) { QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier); });
-  form->exec();
-  EXPECT_EQ(watch.Opened(), 1);
+  ExecModal(*form, [&] { QTest::keyClick(form.get(), Qt::Key_M, Qt::AltModifier); });
   EXPECT_FALSE(form->isVisible());
   // Shown again, the screen keeps its type and entries and shows the program's gas.
   Shared.GasType = 6;

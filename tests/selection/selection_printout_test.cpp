@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +46,27 @@ class SelectionPrintoutTest : public ::testing::Test {
     std::stable_sort(cells.begin(), cells.end(), [](auto a, auto b) { return a->X < b->X; });
     for (const TextRecord* r : cells) row << r->Text;
     return row;
+  }
+
+  // Every printed row from the one of `from` to the one of `to`, both left out, top to bottom.
+  std::vector<QStringList> RowsBetween(const QString& from, const QString& to) const {
+    std::vector<QStringList> rows;
+    const TextRecord* a = At(from);
+    const TextRecord* b = At(to);
+    if (!a || !b) return rows;
+    std::vector<int> ys;
+    for (const TextRecord& r : log)
+      if (r.Y > a->Y && r.Y < b->Y) ys.push_back(r.Y);
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    for (const int y : ys) {
+      for (const TextRecord& r : log)
+        if (r.Y == y) {
+          rows.push_back(RowOf(r.Text));
+          break;
+        }
+    }
+    return rows;
   }
 
   static SelectionReport Report(std::uint8_t type, bool metric, QStringList lines) {
@@ -142,6 +164,52 @@ TEST_F(SelectionPrintoutTest, HeadingsAndUnitsByTypeAndUnitSystem) {
   EXPECT_EQ(RowOf("Initial inlet"), QStringList({"Initial inlet", "1000", "barg", "Initial outlet", "100", "barg"}));
   EXPECT_EQ(RowOf("Minimum inlet"), QStringList({"Minimum inlet", "100", "barg", "Final outlet", "1000", "barg"}));
   EXPECT_EQ(RowOf("5.0"), QStringList({"Vessel capacity", "5.0", "litres", "Vessel capacity", "1.00", "litres"}));
+}
+
+// Each entry printed beside its own label: every entry's text is told apart from the others.
+TEST_F(SelectionPrintoutTest, TheDutyRowsOfEveryType) {
+  struct Case {
+    std::uint8_t Type;
+    bool Metric;
+    std::vector<QStringList> Rows;
+  };
+  const Case cases[] = {
+      {kAppFlow, false, {{"Air Drive", "91", "psig"}, {"Gas Inlet", "103", "psig", "Gas outlet", "108", "psig"}}},
+      {kAppFillCyl,
+       true,
+       {{"Air Drive", "91", "barg"},
+        {"Gas Inlet", "103", "barg", "Initial outlet", "109", "barg"},
+        {"Final outlet", "1010", "barg"},
+        {"Vessel capacity", "1.11", "litres"}}},
+      {kAppTransfer,
+       false,
+       {{"Air Drive", "91", "psig"},
+        {"Initial inlet", "1004", "psig", "Initial outlet", "109", "psig"},
+        {"Minimum inlet", "105", "psig", "Final outlet", "1010", "psig"},
+        {"Vessel capacity", "5.6", "ft.3", "Vessel capacity", "1.11", "ft.3"}}},
+      {kAppEmptyCyl,
+       false,
+       {{"Air Drive", "91", "psig"},
+        {"Initial inlet", "1004", "psig", "Gas outlet", "108", "psig"},
+        {"Minimum inlet", "105", "psig"},
+        {"Vessel capacity", "5.6", "ft.3"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Type);
+    SelectionReport report = Report(c.Type, c.Metric, {"No selections"});
+    const char* texts[kSelectionEntryCount] = {"91",    "252", "103", "1004", "105", "5.6",
+                                               "10.07", "108", "109", "1010", "1.11"};
+    for (int i = 0; i < kSelectionEntryCount; ++i) report.EntryTexts[static_cast<size_t>(i)] = texts[i];
+    ASSERT_TRUE(Print(report));
+    std::vector<QStringList> rows = RowsBetween("Inlet conditions", "Model No.");
+    // A transfer's note stands between the duty and the table.
+    if (c.Type == kAppTransfer) {
+      ASSERT_FALSE(rows.empty());
+      EXPECT_EQ(rows.back(), QStringList{report.TransferNote});
+      rows.pop_back();
+    }
+    EXPECT_EQ(rows, c.Rows);
+  }
 }
 
 TEST_F(SelectionPrintoutTest, FieldsOfTheListLines) {

@@ -102,6 +102,30 @@ class ModalGuard {
   QDeadlineTimer otherSince_{QDeadlineTimer::Forever};
 };
 
+// For steps that must open no modal dialog: one that comes up while the guard
+// lives fails the test and is rejected, so that the test goes on instead of hanging.
+class NoModalDialog {
+ public:
+  explicit NoModalDialog(std::source_location where = std::source_location::current()) : where_(where) {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ADD_FAILURE_AT(where_.file_name(), static_cast<int>(where_.line()))
+            << "the modal dialog \"" << dialog->windowTitle().toStdString() << "\" ("
+            << dialog->metaObject()->className() << ") came up";
+        dialog->reject();
+      }
+    });
+    poll_.start();
+  }
+  NoModalDialog(const NoModalDialog&) = delete;
+  NoModalDialog& operator=(const NoModalDialog&) = delete;
+
+ private:
+  std::source_location where_;
+  QTimer poll_;
+};
+
 // dialog.exec() with `step` run once the dialog is up; the dialog's result.
 inline int ExecModal(QDialog& dialog, std::function<void()> step,
                      std::source_location where = std::source_location::current()) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <QEventLoop>
 #include <QPushButton>
 
 namespace {
@@ -69,6 +70,23 @@ TEST(ModalGuard, TakesWhicheverDialogComesUpNext) {
     opener.click();
   }
   EXPECT_EQ(seen, &dialog);
+}
+
+TEST(NoModalDialog, ADialogThatComesUpFailsAndIsRejected) {
+  QDialog dialog;
+  dialog.setWindowTitle("Unwanted");
+  int result = -1;
+  EXPECT_NONFATAL_FAILURE(
+      {
+        NoModalDialog guard;
+        result = dialog.exec();
+      },
+      "the modal dialog \"Unwanted\" (QDialog) came up");
+  EXPECT_EQ(result, QDialog::Rejected);
+  NoModalDialog quiet;  // no dialog, no failure
+  QEventLoop loop;
+  QTimer::singleShot(30, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 }  // namespace

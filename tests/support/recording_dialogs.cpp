@@ -25,6 +25,15 @@ bool RecordingDialogs::ChoosePrinter(platform::Printer& printer) {
   return accept;
 }
 
+QString RecordingDialogs::AskFileName(platform::FileQuestion question, const QString& title, const QString& filter,
+                                      const QString&, const QString& suggested) {
+  FileQuestions.push_back({question, title, filter, suggested});
+  if (FileNames.empty()) return QString();
+  const QString name = FileNames.front();
+  FileNames.pop_front();
+  return name;
+}
+
 QStringList RecordingDialogs::Texts() const {
   QStringList texts;
   for (const RecordedMessage& m : Messages) texts << m.Text;

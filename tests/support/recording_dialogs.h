@@ -9,6 +9,13 @@
 
 #include "platform/dialogs.h"
 
+struct RecordedFileQuestion {
+  platform::FileQuestion Question;
+  QString Title;
+  QString Filter;
+  QString Suggested;
+};
+
 struct RecordedMessage {
   platform::MessageKind Kind;
   QString Text;
@@ -21,6 +28,8 @@ class RecordingDialogs : public platform::Dialogs {
   platform::Answer Message(platform::MessageKind kind, const QString& text,
                            platform::MessageButtons buttons) override;
   bool ChoosePrinter(platform::Printer& printer) override;
+  QString AskFileName(platform::FileQuestion question, const QString& title, const QString& filter,
+                      const QString& suffix, const QString& suggested) override;
 
   void SetNextAnswer(platform::Answer answer) { Answers.push_back(answer); }
   QStringList Texts() const;
@@ -30,6 +39,8 @@ class RecordingDialogs : public platform::Dialogs {
   std::deque<platform::Answer> Answers;   // default when empty: OK / Yes
   std::deque<bool> PrinterChoices;        // default when empty: accept
   QString PdfPath;                        // where an accepted print dialog sends output
+  std::vector<RecordedFileQuestion> FileQuestions;
+  std::deque<QString> FileNames;          // the file dialogs' answers; default when empty: cancel
 };
 
 // Installs a fresh recorder for the lifetime of the object.

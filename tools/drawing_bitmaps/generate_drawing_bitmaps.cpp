@@ -466,7 +466,7 @@ QImage Elevation(const ElevationGas& g, int width) {
   return a.Finish();
 }
 
-const ElevationGas k8KVD2{370, 410, 20, 30, 404, 235, 400};
+const ElevationGas k8KVD2{370, 410, 20, 30, 406, 235, 398};
 const ElevationGas k8KVD1{385, 419, 24, 33, 414, 265, 400};
 const ElevationGas k8KVD28{372, 410, 14, 26, 400, 283, 382};
 

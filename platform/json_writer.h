@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 class JsonWriter {
  public:
   JsonWriter& BeginObject();
@@ -31,3 +33,5 @@ class JsonWriter {
   std::vector<bool> first_;  // per open container: no element written yet
   bool afterKey_ = false;
 };
+
+}  // namespace platform

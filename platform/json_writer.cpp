@@ -1,7 +1,10 @@
-#include "cli/json_writer.h"
+#include "platform/json_writer.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+
+namespace platform {
 
 void JsonWriter::Separate() {
   if (afterKey_) {
@@ -105,3 +108,5 @@ std::string JsonWriter::Quote(const QString& text) {
   }
   return out + "\"";
 }
+
+}  // namespace platform

@@ -1,0 +1,290 @@
+// quorin-booster select batch: every duty of a CSV or JSONL file through its
+// search, on every core, with one record per duty written in the file's order
+// as soon as the duties before it are done. Rows are read as the searches take
+// them and only a few chunks are in flight, so memory stays flat however long
+// the file.
+#include <QFile>
+#include <QFuture>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cstdio>
+#include <deque>
+#include <memory>
+
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "platform/csv.h"
+#include "platform/json_writer.h"
+#include "platform/output_file.h"
+#include "selection/duty_format.h"
+#include "selection/duty_run.h"
+#include "selection/selection_json.h"
+
+namespace {
+
+constexpr const char* kBatchHelp =
+    "usage: quorin-booster select batch DUTIES [--out FILE] [--format jsonl|csv] [--jobs N] [--yes]\n"
+    "Runs every duty of DUTIES as select does and writes one record per duty, in the file's order.\n"
+    "DUTIES is a CSV file whose header names the duty's fields (type, metric, gas, ignore-air,\n"
+    "ignore-flow, yes and the entries: air, air-available, inlet, outlet, flow, supply-start,\n"
+    "supply-min, supply-capacity, receiver-start, receiver-final, receiver-capacity), one duty a line,\n"
+    "or a JSONL file of duty objects as --save-duty writes them; - reads standard input. An empty\n"
+    "cell or a field left out takes the selection screen's opening value; blank lines are skipped.\n"
+    "  --out FILE        write the records to FILE instead of standard output\n"
+    "  --format F        jsonl (default): {\"row\", \"duty\", \"outcome\", \"message\", \"results\"} a line;\n"
+    "                    csv: a line per listed model, or one for a duty with none\n"
+    "  --jobs N          searches run at once (default: one per core)\n"
+    "  --yes             answer every question of every search OK or Yes\n"
+    "A row that cannot be read or run is told in its own record. Exit 0 when every row was read,\n"
+    "2 when the file cannot be, 1 when the records cannot be written.";
+
+constexpr int kMaxJobs = 64;
+constexpr int kChunkRows = 32;    // rows a search task takes at once
+constexpr int kChunksPerJob = 4;  // chunks in flight per search thread
+constexpr qint64 kMaxLineBytes = 1 << 20;
+
+enum class OutputFormat { Jsonl, Csv };
+
+struct BatchRow {
+  int Row = 0;
+  QByteArray Line;  // the row as read, without its line break
+  QString Problem;  // why the line could not be taken as a row
+};
+
+// The duties' source: lines of a file or of standard input, the blank ones skipped.
+class DutyLines {
+ public:
+  explicit DutyLines(const QString& path) : stdin_(path == QLatin1String("-")), file_(stdin_ ? QString() : path) {}
+  bool Open(QString& error) {
+    if (stdin_ ? !file_.open(stdin, QIODevice::ReadOnly) : !file_.open(QIODevice::ReadOnly)) {
+      error = file_.errorString();
+      return false;
+    }
+    return true;
+  }
+
+  // The next line with something on it; false at the end or on a read error (see Error).
+  bool Next(QByteArray& line, bool& tooLong) {
+    while (true) {
+      tooLong = false;
+      line = file_.readLine(kMaxLineBytes);
+      if (line.isEmpty()) {
+        if (!file_.atEnd() && file_.error() != QFileDevice::NoError) error_ = file_.errorString();
+        return false;
+      }
+      if (!line.endsWith('\n') && !file_.atEnd()) {
+        // Longer than any duty: the rest of the line is passed over.
+        tooLong = true;
+        while (!file_.atEnd() && !file_.readLine(kMaxLineBytes).endsWith('\n')) {
+        }
+      }
+      if (first_) {
+        first_ = false;
+        if (line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);  // a byte order mark
+      }
+      while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+      if (tooLong || !line.trimmed().isEmpty()) return true;
+    }
+  }
+  QString Error() const { return error_; }
+
+ private:
+  bool stdin_;
+  QFile file_;
+  bool first_ = true;
+  QString error_;
+};
+
+struct BatchSettings {
+  OutputFormat Format = OutputFormat::Jsonl;
+  bool AnswerYes = false;
+  std::shared_ptr<const DutyTableColumns> Columns;  // CSV; none: JSONL
+};
+
+QString Number(double value) { return QString::fromStdString(platform::JsonWriter::Number(value)); }
+
+// The CSV lines of one duty: one per listed model, or one telling the outcome.
+void AppendCsvRecord(std::string& out, int row, const DutyRun& run) {
+  const QString head = QString::number(row) + QLatin1Char(',') + DutyOutcomeName(run.Outcome) + QLatin1Char(',') +
+                       platform::CsvCell(run.Message) + QLatin1Char(',');
+  if (!run.Search || run.Search->Results.empty()) {
+    out += (head + QStringLiteral(",,,,,,,,,,,")).toStdString() + '\n';
+    return;
+  }
+  const bool vessel = run.Search->Duty.Type != kAppFlow;
+  const QString supplyEnd = run.Search->Duty.Type == kAppTransfer ? Number(run.Search->SupplyEndPressure) : QString();
+  for (const SelectionResult& r : run.Search->Results) {
+    QStringList cells{QString::number(r.Model), platform::CsvCell(r.Designation.trimmed())};
+    if (vessel)
+      cells << QString() << QString() << QString() << QString::number(r.Minutes) << Number(r.Time) << Number(r.TotalAir)
+            << Number(r.AverageAir) << Number(r.AverageCycles);
+    else
+      cells << Number(r.GasFlow) << Number(r.AirUsed) << Number(r.CyclesPerMinute) << QString() << QString()
+            << QString() << QString() << QString();
+    cells << (r.AirLimited ? QStringLiteral("true") : QStringLiteral("false")) << supplyEnd;
+    out += (head + cells.join(QLatin1Char(','))).toStdString() + '\n';
+  }
+}
+
+const char* kCsvHeader =
+    "row,outcome,message,model,designation,gas_flow,air_used,cycles_per_minute,minutes,time,total_air,"
+    "average_air,average_cycles,air_limited,supply_end_pressure\n";
+
+// The records of a chunk of rows. Runs on a search thread: everything it calls is a
+// function of its arguments, and the list font is measured with this task's own font.
+std::string RunChunk(const std::vector<BatchRow>& rows, const BatchSettings& settings) {
+  const TextMeasure measure = ListFontMeasure();
+  std::string out;
+  for (const BatchRow& row : rows) {
+    DutyReading reading;
+    if (!row.Problem.isEmpty())
+      reading.Message = row.Problem;
+    else if (settings.Columns) {
+      QStringList cells;
+      if (platform::SplitCsvLine(QString::fromUtf8(row.Line), cells))
+        reading = settings.Columns->ReadRow(cells);
+      else
+        reading.Message = QStringLiteral("the row's quotes are not closed, or text follows a closing quote");
+    } else {
+      reading = ReadDutyJson(row.Line);
+    }
+    if (reading.Duty && settings.AnswerYes) reading.Duty->AnswerYes = true;
+    const DutyRun run =
+        reading.Duty ? RunDuty(*reading.Duty, measure) : DutyRun{DutyOutcome::Refused, reading.Message, std::nullopt};
+    if (settings.Format == OutputFormat::Csv) {
+      AppendCsvRecord(out, row.Row, run);
+    } else {
+      platform::JsonWriter json;
+      json.BeginObject().Field("row", row.Row);
+      WriteDutyRunFields(json, reading.Duty ? &*reading.Duty : nullptr, run);
+      json.EndObject();
+      out += json.Text();
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+// Where the records go: standard output, or a file that stands only once all is written.
+class RecordSink {
+ public:
+  explicit RecordSink(const std::optional<QString>& path) {
+    if (path) file_ = std::make_unique<platform::OutputFile>(*path);
+  }
+  bool Open() { return !file_ || file_->Open(); }
+  bool Write(const std::string& text) {
+    if (text.empty()) return true;
+    if (file_)
+      return file_->Device().write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  }
+  bool Commit() { return file_ ? file_->Commit() : std::fflush(stdout) == 0; }
+  QString ErrorString() const {
+    return file_ ? file_->ErrorString() : QStringLiteral("standard output cannot be written");
+  }
+  QString Name() const { return file_ ? file_->Path() : QStringLiteral("standard output"); }
+
+ private:
+  std::unique_ptr<platform::OutputFile> file_;
+};
+
+int BatchFailure(int code, const QString& message) { return Fail(code, QStringLiteral("select batch: ") + message); }
+
+}  // namespace
+
+int RunSelectBatchCommand(const QStringList& args) {
+  // DUTIES comes first; "-" is a name, not an option.
+  if (args.isEmpty()) return BatchFailure(kExitInvalid, QStringLiteral("give the duties file\n") + kBatchHelp);
+  const bool named = args.front() == QLatin1String("-") || !args.front().startsWith(QLatin1String("--"));
+  Arguments options({"out", "format", "jobs"}, {"yes"});
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args.mid(named ? 1 : 0), kBatchHelp))
+    return *exitCode;
+  if (!named) return BatchFailure(kExitInvalid, QStringLiteral("give the duties file first\n") + kBatchHelp);
+  const QString path = args.front();
+
+  BatchSettings settings;
+  settings.AnswerYes = options.Flag("yes");
+  if (const std::optional<QString> format = options.Value("format")) {
+    if (*format == QLatin1String("csv"))
+      settings.Format = OutputFormat::Csv;
+    else if (*format != QLatin1String("jsonl"))
+      return BatchFailure(kExitInvalid, QStringLiteral("--format \"%1\" is not jsonl or csv").arg(*format));
+  }
+  int jobs = std::max(1, QThread::idealThreadCount());
+  if (const std::optional<QString> text = options.Value("jobs")) {
+    bool ok = false;
+    jobs = text->trimmed().toInt(&ok);
+    if (!ok || jobs < 1 || jobs > kMaxJobs)
+      return BatchFailure(kExitInvalid, QStringLiteral("--jobs \"%1\" is not a number 1..%2").arg(*text).arg(kMaxJobs));
+  }
+  const std::optional<QString> out = options.Value("out");
+  if (out && out->isEmpty()) return BatchFailure(kExitInvalid, QStringLiteral("--out needs a file name"));
+
+  DutyLines lines(path);
+  QString error;
+  if (!lines.Open(error)) return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, error));
+  QByteArray line;
+  bool tooLong = false;
+  const bool any = lines.Next(line, tooLong);
+  if (!lines.Error().isEmpty())
+    return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, lines.Error()));
+  // A JSONL file's rows are objects; anything else begins with a CSV header.
+  const bool jsonl = !any || line.trimmed().startsWith('{');
+  if (any && !jsonl) {
+    QStringList names;
+    QString message;
+    if (tooLong || !platform::SplitCsvLine(QString::fromUtf8(line), names))
+      message = QStringLiteral("its first line is not a CSV header");
+    const DutyTableColumns columns =
+        message.isEmpty() ? DutyTableColumns::FromHeader(names, message) : DutyTableColumns();
+    if (!message.isEmpty())
+      return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, message));
+    settings.Columns = std::make_shared<const DutyTableColumns>(columns);
+  }
+
+  RecordSink sink(out);
+  if (!sink.Open())
+    return BatchFailure(kExitFailure, QStringLiteral("cannot write \"%1\": %2").arg(*out, sink.ErrorString()));
+  bool written = settings.Format != OutputFormat::Csv || sink.Write(kCsvHeader);
+
+  QThreadPool pool;
+  pool.setMaxThreadCount(jobs);
+  std::deque<QFuture<std::string>> inFlight;
+  const size_t window = static_cast<size_t>(jobs) * kChunksPerJob;
+  auto writeFirst = [&] {
+    const std::string records = inFlight.front().takeResult();
+    inFlight.pop_front();
+    written = written && sink.Write(records);
+  };
+
+  int row = 0;
+  bool more = jsonl ? any : lines.Next(line, tooLong);
+  // Once the records cannot be written no more duties are started.
+  while (more && written) {
+    std::vector<BatchRow> chunk;
+    while (more && chunk.size() < static_cast<size_t>(kChunkRows)) {
+      BatchRow r;
+      r.Row = ++row;
+      if (tooLong)
+        r.Problem = QStringLiteral("the row is longer than %1 bytes").arg(kMaxLineBytes);
+      else
+        r.Line = line;
+      chunk.push_back(std::move(r));
+      more = lines.Next(line, tooLong);
+    }
+    if (inFlight.size() >= window) writeFirst();
+    inFlight.push_back(
+        QtConcurrent::run(&pool, [rows = std::move(chunk), &settings] { return RunChunk(rows, settings); }));
+  }
+  while (!inFlight.empty()) writeFirst();
+
+  if (!lines.Error().isEmpty())
+    return BatchFailure(kExitInvalid,
+                        QStringLiteral("cannot read \"%1\" after row %2: %3").arg(path).arg(row).arg(lines.Error()));
+  // Committed even after a failed write: that is where the file says why.
+  if (!sink.Commit() || !written)
+    return BatchFailure(kExitFailure, QStringLiteral("cannot write \"%1\": %2").arg(sink.Name(), sink.ErrorString()));
+  return kExitSuccess;
+}

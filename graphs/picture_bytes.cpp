@@ -1,0 +1,105 @@
+#include "graphs/picture_bytes.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/shared_state.h"
+#include "drawings/model_drawing.h"
+#include "performance/graph_drawing.h"
+#include "performance/graph_settings.h"
+#include "platform/output_file.h"
+
+namespace {
+
+constexpr int kPictureWidth = kGraphImageWidth;
+constexpr int kPictureHeight = kGraphImageHeight;
+
+}  // namespace
+
+PictureFormat PictureFormatOfName(const QString& path) {
+  return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
+}
+
+PictureRepaint GraphRepaint(GraphContent content) {
+  QString title = content.Designation.trimmed() + QStringLiteral(" performance graph");
+  return {std::move(title), [content = std::move(content)](platform::Picture& p) { PaintGraph(p, content); }};
+}
+
+PictureRepaint DrawingRepaint(const TPumpRecord& model, bool metric) {
+  return {TrimmedDesignation(model) + QStringLiteral(" dimension drawing"),
+          [model, metric](platform::Picture& p) { DrawModelDrawing(p, model, metric); }};
+}
+
+QByteArray SvgBytes(const PictureRepaint& repaint, int width, int height) {
+  QByteArray svg;
+  {
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(platform::kScreenDpi);
+    generator.setSize(QSize(width, height));
+    generator.setViewBox(QRect(0, 0, width, height));
+    generator.setTitle(repaint.Title);
+    QPainter painter(&generator);
+    platform::VectorPicture vector(painter, QRectF(0, 0, width, height), width, height);
+    if (repaint.Paint) repaint.Paint(vector.Get());
+  }
+  // The generator gives the size in millimetres; in pixels the picture shows at
+  // its own size wherever it is pasted or served.
+  const qsizetype root = svg.indexOf("<svg");
+  const qsizetype rootEnd = root < 0 ? -1 : svg.indexOf('>', root);
+  if (rootEnd > root) {
+    QString head = QString::fromUtf8(svg.mid(root, rootEnd - root));
+    static const QRegularExpression widthAttribute(QStringLiteral(" width=\"[^\"]*\""));
+    static const QRegularExpression heightAttribute(QStringLiteral(" height=\"[^\"]*\""));
+    head.replace(widthAttribute, QStringLiteral(" width=\"%1\"").arg(width));
+    head.replace(heightAttribute, QStringLiteral(" height=\"%1\"").arg(height));
+    svg.replace(root, rootEnd - root, head.toUtf8());
+  }
+  return svg;
+}
+
+QByteArray PictureSvg(const platform::Picture& picture, const PictureRepaint& repaint) {
+  if (!repaint || picture.Image.isNull()) return QByteArray();
+  return SvgBytes(repaint, picture.Width(), picture.Height());
+}
+
+QByteArray PictureBytes(const PaintedPicture& picture, PictureFormat format) {
+  if (format == PictureFormat::Svg) return PictureSvg(picture.Raster, picture.Repaint);
+  return platform::EncodePng(picture.Raster.Image);
+}
+
+PaintedPicture PaintGraphPicture(const GraphRequest& request, std::vector<platform::TextRecord>* texts) {
+  SelectGasType(request.Gas);
+  Shared.ModelIndex = request.Model;
+  LoadModel(request.Model);
+  Shared.GraphAirSetting = request.Air;
+  Shared.GraphInletScale = request.InletScale;
+  Shared.DisplayState = request.Metric ? kDisplayGraphMetric : kDisplayGraphImperial;
+  Shared.ShowDuty = false;
+
+  PaintedPicture painted;
+  painted.Raster = platform::Picture(kPictureWidth, kPictureHeight);
+  painted.Raster.TextLog = texts;
+  GraphContent content;
+  painted.Warnings = DrawGraphAtSettings(painted.Raster, nullptr, &content).Warnings();
+  painted.Raster.TextLog = nullptr;
+  painted.Repaint = GraphRepaint(std::move(content));
+  return painted;
+}
+
+PaintedPicture PaintDrawingPicture(int model, bool inches, std::vector<platform::TextRecord>* texts) {
+  LoadModel(model);
+  Shared.DisplayState = inches ? kDisplayDrawingInches : kDisplayDrawingMm;
+  PaintedPicture painted;
+  painted.Raster = platform::Picture(kPictureWidth, kPictureHeight);
+  painted.Raster.TextLog = texts;
+  DrawModelDrawing(painted.Raster);
+  painted.Raster.TextLog = nullptr;
+  painted.Repaint = DrawingRepaint(Shared.CurrentModel, !inches);
+  return painted;
+}

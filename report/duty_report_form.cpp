@@ -1,0 +1,202 @@
+#include "report/duty_report_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <type_traits>
+
+#include "catalogue/numeric_entry.h"
+#include "catalogue/shared_state.h"
+#include "controls/form_style.h"
+#include "platform/app_paths.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+
+using platform::MessageButtons;
+using platform::MessageKind;
+
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 318;
+constexpr int kEditX = 190;
+
+QString SuggestedFile(const DutyReport& report) {
+  const SelectionResult* chosen = ChosenResult(report);
+  QString name = chosen ? chosen->Designation.trimmed() : QStringLiteral("booster");
+  name.replace(QLatin1Char('/'), QLatin1Char('-'));
+  return QDir::home().filePath(name + QStringLiteral(" duty report.pdf"));
+}
+
+// A control with its name and place; buttons never take Return from the dialog's default.
+template <class Control>
+Control* Make(QWidget* parent, const char* name, const QRect& place, const QString& caption = QString()) {
+  auto* control = new Control(parent);
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(place);
+  if constexpr (std::is_base_of_v<QAbstractButton, Control>) control->setText(caption);
+  if constexpr (std::is_same_v<Control, QPushButton>) control->setAutoDefault(false);
+  return control;
+}
+QLineEdit* Edit(QWidget* parent, const char* name, const QRect& place) { return Make<QLineEdit>(parent, name, place); }
+
+QLabel* Caption(QWidget* parent, const QRect& place, const QString& text, QWidget* buddy) {
+  QLabel* label = form_style::MakeLabel(parent, place, text);
+  label->setBuddy(buddy);
+  return label;
+}
+
+}  // namespace
+
+TDutyReportForm::TDutyReportForm(DutyReport report, QWidget* parent)
+    : QDialog(parent), report_(std::move(report)), metric_(report_.Outcome.Duty.Metric) {
+  form_style::SetUpForm(*this, kDutyReportCaption, kWidth, kHeight);
+  setObjectName(QStringLiteral("DutyReportForm"));
+
+  OfficeComboBox = new QComboBox(this);
+  OfficeComboBox->setObjectName(QStringLiteral("OfficeComboBox"));
+  OfficeComboBox->setGeometry(120, 12, 348, 26);
+  for (const TAddressData& office : Shared.Offices)
+    OfficeComboBox->addItem(office[1].trimmed().isEmpty() ? office[0] : office[0] + QStringLiteral("  -  ") + office[1]);
+  const int office = Shared.OfficeIndex >= 0 && Shared.OfficeIndex < kOfficeCount ? Shared.OfficeIndex : 0;
+  OfficeComboBox->setCurrentIndex(office);
+  Caption(this, {12, 12, 100, 26}, QStringLiteral("&Office"), OfficeComboBox);
+
+  FileRadioButton = Make<QRadioButton>(this, "FileRadioButton", {12, 50, 104, 26}, QStringLiteral("PDF &file"));
+  FileEdit = Edit(this, "FileEdit", {120, 50, 258, 26});
+  FileEdit->setText(SuggestedFile(report_));
+  BrowseBitBtn = Make<QPushButton>(this, "BrowseBitBtn", {384, 49, 84, 28}, QStringLiteral("&Browse..."));
+  PrinterRadioButton = Make<QRadioButton>(this, "PrinterRadioButton", {12, 82, 200, 26}, QStringLiteral("Pr&inter"));
+  FileRadioButton->setChecked(true);
+
+  form_style::BandLabel(this, QStringLiteral("RunningCostLabel"), {12, 120, 456, 20},
+                        QStringLiteral("Running cost (optional)"), named_colour::Blue, named_colour::White,
+                        form_style::ArialPixels(13, true));
+  EnergyCheckBox = Make<QCheckBox>(this, "EnergyCheckBox", {12, 146, 456, 24},
+                                   QStringLiteral("&Estimate the energy and its cost"));
+  PowerEdit = Edit(this, "PowerEdit", {kEditX, 176, 80, 26});
+  Caption(this, {32, 176, 154, 26}, QStringLiteral("&Specific power"), PowerEdit);
+  PowerUnitLabel = form_style::MakeLabel(this, {278, 176, 190, 26},
+                                         metric_ ? QString::fromUtf8("kW per Nm³/min of air")
+                                                 : QStringLiteral("kW per 100 scfm of air"));
+  PriceEdit = Edit(this, "PriceEdit", {kEditX, 208, 80, 26});
+  Caption(this, {32, 208, 154, 26}, QStringLiteral("&Price per kWh"), PriceEdit);
+  CurrencyEdit = Edit(this, "CurrencyEdit", {362, 208, 106, 26});
+  Caption(this, {278, 208, 80, 26}, QStringLiteral("&Currency"), CurrencyEdit);
+  QLabel* note = form_style::MakeLabel(this, {12, 240, 456, 22},
+                                       QStringLiteral("The drive air the model uses is always reported."),
+                                       named_colour::Blue);
+  note->setFont(form_style::ArialPixels(13));
+
+  WriteBitBtn = Make<QPushButton>(this, "WriteBitBtn", {244, 278, 124, 29}, QStringLiteral("&Write Report"));
+  WriteBitBtn->setDefault(true);
+  CancelBitBtn = Make<QPushButton>(this, "CancelBitBtn", {376, 278, 92, 29}, QStringLiteral("Cancel"));
+
+  // The settings of the last report, the specific power in this duty's units.
+  const ReportSettings kept = LoadReportSettings();
+  EnergyCheckBox->setChecked(kept.EnergyCost);
+  PowerEdit->setText(kept.SpecificPower);
+  ReportSettings anyUse = kept;
+  anyUse.EnergyCost = true;
+  if (const std::optional<EnergyTariff> tariff = TariffOf(anyUse); tariff && kept.PerNormalCubicMetre != metric_)
+    PowerEdit->setText(EntryText(InUnitsOf(*tariff, metric_).SpecificPower, 2));
+  PriceEdit->setText(kept.Price);
+  CurrencyEdit->setText(kept.Currency);
+
+  connect(BrowseBitBtn, &QPushButton::clicked, this, &TDutyReportForm::BrowseBitBtnClick);
+  connect(FileRadioButton, &QRadioButton::toggled, this, &TDutyReportForm::OutputChange);
+  connect(EnergyCheckBox, &QCheckBox::toggled, this, &TDutyReportForm::EnergyCheckBoxClick);
+  connect(WriteBitBtn, &QPushButton::clicked, this, &TDutyReportForm::WriteBitBtnClick);
+  connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+  OutputChange();
+  EnergyCheckBoxClick();
+}
+
+void TDutyReportForm::OutputChange() {
+  FileEdit->setEnabled(FileRadioButton->isChecked());
+  BrowseBitBtn->setEnabled(FileRadioButton->isChecked());
+}
+
+void TDutyReportForm::EnergyCheckBoxClick() {
+  for (QLineEdit* edit : {PowerEdit, PriceEdit, CurrencyEdit}) edit->setEnabled(EnergyCheckBox->isChecked());
+}
+
+void TDutyReportForm::BrowseBitBtnClick() {
+  const QString chosen =
+      platform::AppDialogs().AskFileName(platform::FileQuestion::Save, QStringLiteral("Write the duty report"),
+                                         QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"), FileEdit->text());
+  if (chosen.isEmpty()) return;
+  FileEdit->setText(chosen);
+  FileRadioButton->setChecked(true);
+}
+
+ReportSettings TDutyReportForm::Settings() const {
+  ReportSettings s;
+  s.EnergyCost = EnergyCheckBox->isChecked();
+  s.SpecificPower = PowerEdit->text().trimmed();
+  s.PerNormalCubicMetre = metric_;
+  s.Price = PriceEdit->text().trimmed();
+  s.Currency = CurrencyEdit->text().trimmed();
+  return s;
+}
+
+void TDutyReportForm::WriteBitBtnClick() {
+  platform::Dialogs& dialogs = platform::AppDialogs();
+  const ReportSettings settings = Settings();
+  QString error;
+  report_.Tariff = TariffOf(settings, &error);
+  if (!error.isEmpty()) {
+    dialogs.BeepAndMessage(MessageKind::Warning, error, MessageButtons::Ok);
+    (platform::ParseDecimal(settings.SpecificPower.toStdString()) ? PriceEdit : PowerEdit)->setFocus();
+    return;
+  }
+  const int office = OfficeComboBox->currentIndex();
+  report_.Office = office >= 0 && office < kOfficeCount ? Shared.Offices[static_cast<size_t>(office)] : TAddressData{};
+  report_.Date = platform::ShortDateToday();
+
+  platform::Printer printer;
+  if (FileRadioButton->isChecked()) {
+    const QString path = FileEdit->text().trimmed();
+    if (path.isEmpty()) {
+      dialogs.BeepAndMessage(MessageKind::Warning, kNoReportFile, MessageButtons::Ok);
+      FileEdit->setFocus();
+      return;
+    }
+    printer.SetPdfOutput(path);
+  } else if (!dialogs.ChoosePrinter(printer)) {
+    return;  // back to the dialog
+  }
+  const ReportResult result = PrintDutyReport(printer, report_);
+  if (result.End == ReportEnd::NotListed) {
+    dialogs.BeepAndMessage(MessageKind::Error, NotListedMessage(QString::number(report_.Model)), MessageButtons::Ok);
+    return;
+  }
+  if (result.End == ReportEnd::OutputFailed) {
+    dialogs.BeepAndMessage(MessageKind::Error, printer.FailureMessage(kReportFailed), MessageButtons::Ok);
+    return;  // the dialog stays, so another file or the printer can be chosen
+  }
+  if (const QString kept = SaveReportSettings(settings); !kept.isEmpty())
+    dialogs.BeepAndMessage(MessageKind::Warning, kReportSettingsNotKept + QStringLiteral("\r(") + kept + QLatin1Char(')'),
+                           MessageButtons::Ok);
+  done(form_style::kModalResultOk);
+}
+
+void OpenDutyReport(const SearchOutcome& outcome, const std::array<QString, kSelectionEntryCount>& entryTexts,
+                    int model, QWidget* parent) {
+  DutyReport report;
+  report.Outcome = outcome;
+  report.EntryTexts = entryTexts;
+  report.Model = model;
+  if (!ChosenResult(report)) {
+    platform::AppDialogs().BeepAndMessage(MessageKind::Warning, NotListedMessage(QString::number(model)),
+                                          MessageButtons::Ok);
+    return;
+  }
+  TDutyReportForm form(std::move(report), parent);
+  form.exec();
+}

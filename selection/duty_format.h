@@ -1,0 +1,92 @@
+#pragma once
+// The duty as a user gives it, in one format everywhere: the selection screen's
+// saved .qduty files, `select --duty`, the rows of `select batch` and the web
+// API's body. A small versioned JSON object:
+//   {"format": "quorin-duty", "version": 1, "type": "flow", "metric": false,
+//    "entries": {"air": "90", "air-available": "250", "inlet": "100", "outlet": "200", "flow": "10"},
+//    "gas": 0, "ignoreAir": false, "ignoreFlow": false}
+// Entries are the texts as typed, named as the `select` options; they are read by
+// the screen's rules only when the duty is run (duty_run.h). Unknown fields are
+// ignored, a missing entry takes the screen's default text, and a field of the
+// wrong type or value is refused with a message that names it.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/shared_state.h"
+#include "selection/selection_search.h"
+
+namespace platform {
+class JsonWriter;
+}
+
+inline const QString kDutyFormatName = QStringLiteral("quorin-duty");
+inline constexpr int kDutyFormatVersion = 1;
+inline const QString kDutyFileSuffix = QStringLiteral("qduty");
+
+struct TypedDuty {
+  std::uint8_t Type = kAppFlow;  // kAppFlow, kAppFillCyl, kAppTransfer, kAppEmptyCyl
+  bool Metric = false;           // entries typed in barg, nl/min and litres
+  // The entries as typed, by SelectionEntry; none: the screen's default text.
+  std::array<std::optional<QString>, kSelectionEntryCount> Entries;
+  int GasType = 0;  // 0..kGasCount-1
+  bool IgnoreAir = false;
+  bool IgnoreFlow = false;
+  bool AnswerYes = false;  // "answers": "yes": every question of the search is confirmed
+
+  // The text of an entry: as given, or the screen's default in the duty's units.
+  QString EntryText(SelectionEntry entry) const;
+  bool operator==(const TypedDuty&) const = default;
+};
+
+// "flow", "fill", "transfer", "empty"; and back (blanks around and case ignored).
+QString ApplicationTypeName(std::uint8_t type);
+std::optional<std::uint8_t> ApplicationTypeNamed(const QString& name);
+
+// The `select` option of an entry without its dashes ("air-available"), and back.
+QString EntryOptionName(SelectionEntry entry);
+std::optional<SelectionEntry> EntryNamed(const QString& name);
+// The entries as the screen lays them out for the keyboard: supply side, then outlet side.
+const std::array<SelectionEntry, kSelectionEntryCount>& EntriesInScreenOrder();
+// The text an entry shows when the screen opens, or after switching units at once.
+QString DefaultEntryText(SelectionEntry entry, bool metric);
+
+struct DutyReading {
+  std::optional<TypedDuty> Duty;
+  QString Message;  // why not, naming the field
+};
+
+// A duty object in JSON text (a .qduty file, a JSONL row, a request body).
+DutyReading ReadDutyJson(const QByteArray& json);
+// The duty as one line of JSON (no newline): the entries the type uses, in the
+// screen's order, with their default texts where none was given.
+std::string DutyJson(const TypedDuty& duty);
+// The same object written as the next value of `json`.
+void WriteDutyJson(platform::JsonWriter& json, const TypedDuty& duty);
+
+// .qduty files. Reading says which file and why in its message; writing goes
+// through platform::OutputFile and gives the reason when it fails, else empty.
+DutyReading ReadDutyFile(const QString& path);
+QString WriteDutyFile(const TypedDuty& duty, const QString& path);
+
+// A table of duties, one a row (the CSV of `select batch`): a header of the
+// duty's field names — the entries' option names and "type", "metric", "gas",
+// "ignore-air", "ignore-flow", "yes" — then the rows. An empty (or blank) cell
+// is a field not given; flags read true/false, yes/no or 1/0.
+class DutyTableColumns {
+ public:
+  // From the header's names (blanks around and case ignored). Unknown columns
+  // are skipped; empty with a message when no column names a field or one is named twice.
+  static DutyTableColumns FromHeader(const QStringList& names, QString& message);
+  DutyReading ReadRow(const QStringList& cells) const;
+  // The header the table's columns are known by.
+  static QStringList FieldNames();
+
+ private:
+  std::vector<int> fields_;  // per column: the field's index in FieldNames(), or -1
+};

@@ -1,0 +1,193 @@
+// The duty format: what is written, what reads back, and what is refused with which message.
+#include "selection/duty_format.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using E = SelectionEntry;
+
+// A duty of each type with every entry it uses typed, in odd ways a user might type them.
+TypedDuty TypedOf(std::uint8_t type, bool metric) {
+  TypedDuty duty;
+  duty.Type = type;
+  duty.Metric = metric;
+  int n = 0;
+  for (SelectionEntry e : EntriesRead(type))
+    duty.Entries[static_cast<size_t>(e)] = QStringLiteral(" %1.5 ").arg(++n * 7);
+  duty.GasType = 3 + type;
+  duty.IgnoreAir = type % 2 == 0;
+  duty.IgnoreFlow = type == kAppFlow;
+  duty.AnswerYes = metric;
+  return duty;
+}
+
+TEST(DutyFormat, EveryTypeInBothUnitSystemsReadsBackAsWritten) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (std::uint8_t type = kAppFlow; type <= kAppEmptyCyl; ++type) {
+    for (bool metric : {false, true}) {
+      SCOPED_TRACE(ApplicationTypeName(type).toStdString() + (metric ? " metric" : " imperial"));
+      const TypedDuty duty = TypedOf(type, metric);
+      const DutyReading text = ReadDutyJson(QByteArray::fromStdString(DutyJson(duty)));
+      ASSERT_TRUE(text.Duty) << text.Message.toStdString();
+      EXPECT_EQ(*text.Duty, duty);
+
+      const QString path = dir.filePath(QStringLiteral("duty-%1-%2.qduty").arg(type).arg(metric));
+      ASSERT_EQ(WriteDutyFile(duty, path), QString());
+      const DutyReading file = ReadDutyFile(path);
+      ASSERT_TRUE(file.Duty) << file.Message.toStdString();
+      EXPECT_EQ(*file.Duty, duty);
+    }
+  }
+}
+
+TEST(DutyFormat, WritesTheDocumentedObjectWithTheTypesEntriesInScreenOrder) {
+  TypedDuty duty;
+  duty.Entries[static_cast<size_t>(E::Outlet)] = QStringLiteral("200");
+  duty.Entries[static_cast<size_t>(E::FlowRequired)] = QStringLiteral("10");
+  duty.Entries[static_cast<size_t>(E::ReceiverFinal)] = QStringLiteral("3000");  // not a flow entry
+  EXPECT_EQ(DutyJson(duty),
+            R"({"format": "quorin-duty", "version": 1, "type": "flow", "metric": false, )"
+            R"("entries": {"air": "90", "air-available": "250", "inlet": "100", "outlet": "200", "flow": "10"}, )"
+            R"("gas": 0, "ignoreAir": false, "ignoreFlow": false})");
+  duty.Type = kAppTransfer;
+  duty.Metric = true;
+  duty.AnswerYes = true;
+  EXPECT_EQ(DutyJson(duty),
+            R"({"format": "quorin-duty", "version": 1, "type": "transfer", "metric": true, )"
+            R"("entries": {"air": "6.2", "air-available": "7079.2", "supply-start": "68.9", "supply-min": "6.9", )"
+            R"("supply-capacity": "141.6", "receiver-start": "6.9", "receiver-final": "3000", )"
+            R"("receiver-capacity": "28.3"}, "gas": 0, "ignoreAir": false, "ignoreFlow": false, "answers": "yes"})");
+}
+
+TEST(DutyFormat, UnknownFieldsAreIgnoredAndMissingOnesTakeTheScreensOpeningValues) {
+  const DutyReading reading =
+      ReadDutyJson(R"({"format": "quorin-duty", "version": 1, "type": "fill", "metric": true, "comment": "enquiry 42",)"
+                   R"( "entries": {"inlet": "70", "pressure": "9", "supply-min": "5"}, "gas": "natural gas"})");
+  ASSERT_TRUE(reading.Duty) << reading.Message.toStdString();
+  const TypedDuty& duty = *reading.Duty;
+  EXPECT_EQ(duty.Type, kAppFillCyl);
+  EXPECT_TRUE(duty.Metric);
+  EXPECT_EQ(duty.GasType, 5);
+  EXPECT_EQ(duty.EntryText(E::Inlet), "70");
+  // The opening texts, as the screen shows them after switching to metric.
+  EXPECT_EQ(duty.EntryText(E::AirDrive), "6.2");
+  EXPECT_EQ(duty.EntryText(E::ReceiverCapacity), "28.3");
+  EXPECT_FALSE(duty.IgnoreAir);
+  EXPECT_FALSE(duty.AnswerYes);
+
+  const DutyReading least = ReadDutyJson(R"({"format": "quorin-duty", "version": 1})");
+  ASSERT_TRUE(least.Duty);
+  EXPECT_EQ(*least.Duty, TypedDuty());
+  EXPECT_EQ(least.Duty->EntryText(E::FlowRequired), "10.00");
+}
+
+TEST(DutyFormat, InvalidFilesAreRefusedNamingTheField) {
+  const struct {
+    const char* Json;
+    const char* Message;
+  } cases[] = {
+      {"duty: flow", "not JSON: illegal value at character 1"},
+      {R"({"format": "quorin-duty", "version": 1)", "not JSON: invalid termination by number at character 38"},
+      {"[1, 2]", "not a duty: the JSON is not an object"},
+      {R"({"version": 1})", R"(not a duty: "format" must be "quorin-duty")"},
+      {R"({"format": "quorin-duty", "version": 2})",
+       R"("version" 2 is not one this program reads: it reads version 1)"},
+      {R"({"format": "quorin-duty", "version": "1"})", R"("version" must be a whole number, not "1")"},
+      {R"({"format": "quorin-duty", "version": 1.5})", R"("version" must be a whole number, not 1.5)"},
+      {R"({"format": "quorin-duty", "version": 1, "type": "pump"})",
+       R"("type" "pump" is not an application type: give flow, fill, transfer or empty)"},
+      {R"({"format": "quorin-duty", "version": 1, "type": 2})", R"("type" must be text, not 2)"},
+      {R"({"format": "quorin-duty", "version": 1, "metric": "yes"})", R"("metric" must be true or false, not "yes")"},
+      {R"({"format": "quorin-duty", "version": 1, "ignoreFlow": 1})", R"("ignoreFlow" must be true or false, not 1)"},
+      {R"({"format": "quorin-duty", "version": 1, "entries": ["90"]})",
+       R"("entries" must be an object of texts, not an array)"},
+      {R"({"format": "quorin-duty", "version": 1, "entries": {"outlet": 200}})",
+       R"(entry "outlet" must be text, as typed, not 200)"},
+      {R"({"format": "quorin-duty", "version": 1, "entries": {"flow": null}})",
+       R"(entry "flow" must be text, as typed, not null)"},
+      {R"({"format": "quorin-duty", "version": 1, "gas": "Xenon"})",
+       R"("gas" "Xenon" is not a gas: give 0..6 or one of Perfect gas, Argon, CO2, Helium, Hydrogen, Natural gas, )"
+       R"(Nitrogen)"},
+      {R"({"format": "quorin-duty", "version": 1, "gas": 2.5})",
+       R"("gas" 2.5 is not a gas: give 0..6 or one of Perfect gas, Argon, CO2, Helium, Hydrogen, Natural gas, )"
+       R"(Nitrogen)"},
+      {R"({"format": "quorin-duty", "version": 1, "gas": 7})",
+       R"("gas" 7 is not a gas: give 0..6 or one of Perfect gas, Argon, CO2, Helium, Hydrogen, Natural gas, )"
+       R"(Nitrogen)"},
+      {R"({"format": "quorin-duty", "version": 1, "answers": true})", R"("answers" must be "yes" or "no", not true)"},
+  };
+  for (const auto& c : cases) {
+    const DutyReading reading = ReadDutyJson(c.Json);
+    EXPECT_FALSE(reading.Duty) << c.Json;
+    EXPECT_EQ(reading.Message, QString::fromUtf8(c.Message)) << c.Json;
+  }
+}
+
+TEST(DutyFormat, FilesThatCannotBeDutiesSayWhy) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  EXPECT_EQ(ReadDutyFile(dir.filePath("missing.qduty")).Message, "No such file or directory");
+  QFile big(dir.filePath("big.qduty"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  big.write(QByteArray(2 << 20, ' '));
+  big.close();
+  EXPECT_EQ(ReadDutyFile(big.fileName()).Message, "the file is too large to be a duty");
+  EXPECT_EQ(WriteDutyFile(TypedDuty(), dir.filePath("no/such/folder.qduty")), "No such file or directory");
+}
+
+TEST(DutyTable, TheHeaderNamesTheColumnsAndEachRowIsADuty) {
+  QString message;
+  const DutyTableColumns columns = DutyTableColumns::FromHeader(
+      {"type", " Inlet ", "notes", "outlet", "flow", "gas", "metric", "ignore-air", "ignore-flow", "yes"}, message);
+  ASSERT_EQ(message, QString());
+
+  const DutyReading flow = columns.ReadRow({"flow", "100", "any text", "200", "", "co2", "no", "1", "TRUE", "yes"});
+  ASSERT_TRUE(flow.Duty) << flow.Message.toStdString();
+  EXPECT_EQ(flow.Duty->Type, kAppFlow);
+  EXPECT_EQ(flow.Duty->EntryText(E::Inlet), "100");
+  EXPECT_EQ(flow.Duty->EntryText(E::FlowRequired), "10.00");  // an empty cell is not given
+  EXPECT_EQ(flow.Duty->GasType, 2);
+  EXPECT_FALSE(flow.Duty->Metric);
+  EXPECT_TRUE(flow.Duty->IgnoreAir);
+  EXPECT_TRUE(flow.Duty->IgnoreFlow);
+  EXPECT_TRUE(flow.Duty->AnswerYes);
+
+  // A short row leaves the rest to the defaults; a trailing separator is no cell.
+  const DutyReading fill = columns.ReadRow({"Fill", "1000"});
+  ASSERT_TRUE(fill.Duty);
+  EXPECT_EQ(fill.Duty->Type, kAppFillCyl);
+  EXPECT_TRUE(columns.ReadRow({"flow", "1", "", "", "", "", "", "", "", "", ""}).Duty);
+
+  const struct {
+    QStringList Cells;
+    const char* Message;
+  } refused[] = {
+      {{"pump"}, R"(column "type" "pump" is not an application type: give flow, fill, transfer or empty)"},
+      {{"flow", "", "", "", "", "Xenon"},
+       R"(column "gas" "Xenon" is not a gas: give 0..6 or one of Perfect gas, Argon, CO2, Helium, Hydrogen, )"
+       R"(Natural gas, Nitrogen)"},
+      {{"flow", "", "", "", "", "", "maybe"}, R"(column "metric" "maybe" is not a flag: give true or false)"},
+      {{"flow", "1", "", "", "", "", "", "", "", "", "", "extra"}, "the row has 12 cells, the header 10"},
+  };
+  for (const auto& r : refused) {
+    const DutyReading reading = columns.ReadRow(r.Cells);
+    EXPECT_FALSE(reading.Duty);
+    EXPECT_EQ(reading.Message, QString::fromUtf8(r.Message));
+  }
+}
+
+TEST(DutyTable, AHeaderWithoutADutysFieldOrWithOneTwiceIsRefused) {
+  QString message;
+  DutyTableColumns::FromHeader({"name", "price"}, message);
+  EXPECT_TRUE(message.startsWith("the header names no field of a duty: give columns such as air, air-available"));
+  message.clear();
+  DutyTableColumns::FromHeader({"type", "inlet", "Inlet"}, message);
+  EXPECT_EQ(message, R"(the header names the column "inlet" twice)");
+}
+
+}  // namespace

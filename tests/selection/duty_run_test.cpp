@@ -1,0 +1,116 @@
+// A duty's texts through the check and the search to its outcome, and the JSON it is told in.
+#include "selection/duty_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "catalogue/numeric_entry.h"
+#include "selection/selection_json.h"
+
+namespace {
+
+using E = SelectionEntry;
+
+TypedDuty Typed(std::uint8_t type, std::initializer_list<std::pair<E, const char*>> entries) {
+  TypedDuty duty;
+  duty.Type = type;
+  for (const auto& [entry, text] : entries) duty.Entries[static_cast<size_t>(entry)] = QString::fromUtf8(text);
+  return duty;
+}
+
+QJsonObject RunFields(const TypedDuty* duty, const DutyRun& run) {
+  platform::JsonWriter json;
+  json.BeginObject();
+  WriteDutyRunFields(json, duty, run);
+  json.EndObject();
+  return QJsonDocument::fromJson(QByteArray::fromStdString(json.Text())).object();
+}
+
+TEST(DutyRun, TheEntriesAreReadInTheScreensOrderWithItsMessages) {
+  // A flow search reads the outlet before the inlet.
+  EXPECT_EQ(CheckDuty(Typed(kAppFlow, {{E::Inlet, ""}, {E::Outlet, "2OO"}})).Message, "2OO is not valid value");
+  EXPECT_EQ(CheckDuty(Typed(kAppFlow, {{E::Inlet, " "}})).Message, "Null is not valid value");
+  EXPECT_EQ(CheckDuty(Typed(kAppFillCyl, {{E::ReceiverCapacity, "-1"}})).Message, "-1 is not valid value");
+  // Entries the type does not read are never looked at.
+  EXPECT_TRUE(CheckDuty(Typed(kAppEmptyCyl, {{E::Inlet, "x"}, {E::FlowRequired, ""}})).Duty);
+
+  TypedDuty metric = Typed(kAppFlow, {{E::Outlet, "10"}});
+  metric.Metric = true;
+  metric.GasType = 4;
+  metric.IgnoreAir = true;
+  const DutyCheck check = CheckDuty(metric);
+  ASSERT_TRUE(check.Duty);
+  EXPECT_DOUBLE_EQ(check.Duty->Outlet, 10 * kPsiPerBar);
+  EXPECT_DOUBLE_EQ(check.Duty->AirDrive, 6.2 * kPsiPerBar);  // the opening text in barg
+  EXPECT_EQ(check.Duty->GasType, 4);
+  EXPECT_TRUE(check.Duty->IgnoreAirAvailable);
+  EXPECT_FALSE(check.Duty->IgnoreFlowRate);
+}
+
+TEST(DutyRun, EachOutcomeWithItsMessageAndResults) {
+  const TextMeasure measure = ListFontMeasure();
+  const TypedDuty typical = Typed(kAppFlow, {{E::Outlet, "200"}, {E::FlowRequired, "10"}});
+  const DutyRun listed = RunDuty(typical, measure);
+  ASSERT_EQ(listed.Outcome, DutyOutcome::Listed);
+  EXPECT_EQ(listed.Message, QString());
+  // The very search the screen runs for the same duty.
+  const SearchOutcome direct = RunSelection(
+      *CheckDuty(typical).Duty, [](const QString&, platform::MessageButtons) { return false; }, measure);
+  ASSERT_TRUE(listed.Search);
+  EXPECT_EQ(listed.Search->Lines(), direct.Lines());
+
+  const DutyRun none = RunDuty(Typed(kAppFlow, {{E::FlowRequired, "1000"}}), measure);
+  EXPECT_EQ(none.Outcome, DutyOutcome::None);
+  EXPECT_EQ(none.Message, "No selections");
+
+  const DutyRun refused = RunDuty(Typed(kAppFlow, {{E::FlowRequired, "0"}}), measure);
+  EXPECT_EQ(refused.Outcome, DutyOutcome::Refused);
+  EXPECT_EQ(refused.Message, "Flow rate cannot be zero!\nNo booster needed.");
+  EXPECT_FALSE(refused.Search);
+
+  // The fill's receiver starts below the inlet: the equalise question.
+  TypedDuty fill = Typed(kAppFillCyl, {{E::Inlet, "1000"}, {E::ReceiverStart, "100"}, {E::ReceiverFinal, "3000"}});
+  const DutyRun asked = RunDuty(fill, measure);
+  EXPECT_EQ(asked.Outcome, DutyOutcome::Question);
+  EXPECT_EQ(asked.Message,
+            "Initial outlet pressure is lower than supply pressure!\nequalise pressures before starting booster.");
+  fill.AnswerYes = true;
+  const DutyRun answered = RunDuty(fill, measure);
+  EXPECT_EQ(answered.Outcome, DutyOutcome::Listed);
+  ASSERT_TRUE(answered.Search);
+  EXPECT_DOUBLE_EQ(answered.Search->Duty.ReceiverStart, 1000);
+}
+
+TEST(DutyRun, TheRecordsFieldsTellTheDutyOutcomeAndFigures) {
+  const TextMeasure measure = ListFontMeasure();
+  TypedDuty transfer = Typed(kAppTransfer, {{E::SupplyStart, "2000"},
+                                            {E::SupplyMin, "500"},
+                                            {E::SupplyCapacity, "14.5"},
+                                            {E::ReceiverStart, "0"},
+                                            {E::ReceiverFinal, "1500"},
+                                            {E::ReceiverCapacity, "14.5"}});
+  transfer.AnswerYes = true;
+  const DutyRun run = RunDuty(transfer, measure);
+  ASSERT_EQ(run.Outcome, DutyOutcome::Listed);
+  const QJsonObject o = RunFields(&transfer, run);
+  EXPECT_EQ(o.keys(), QStringList({"duty", "message", "outcome", "results", "supply_end_pressure"}));
+  EXPECT_EQ(o["outcome"].toString(), "listed");
+  EXPECT_EQ(o["duty"].toObject()["answers"].toString(), "yes");
+  EXPECT_DOUBLE_EQ(o["supply_end_pressure"].toDouble(), 500);
+  // The results are select --json's.
+  const QJsonObject select = QJsonDocument::fromJson(QByteArray::fromStdString(SelectionJson(*run.Search))).object();
+  EXPECT_EQ(o["results"], select["results"]);
+  EXPECT_EQ(select["type"].toString(), "transfer");
+
+  const DutyRun unread{DutyOutcome::Refused, QStringLiteral("not JSON: illegal value at character 1"), std::nullopt};
+  const QJsonObject refused = RunFields(nullptr, unread);
+  EXPECT_TRUE(refused["duty"].isNull());
+  EXPECT_EQ(refused["outcome"].toString(), "refused");
+  EXPECT_EQ(refused["results"].toArray().size(), 0);
+  EXPECT_FALSE(refused.contains("supply_end_pressure"));
+}
+
+}  // namespace
