@@ -4,6 +4,7 @@
 # make bench - build and run the benchmarks
 # make sanitize - run the tests in an AddressSanitizer + UndefinedBehaviorSanitizer build
 # make install [PREFIX=/usr/local] [DESTDIR=/staging] - build, then install under DESTDIR/PREFIX
+# make package - build, then the Debian package of what make install installs (build/*.deb)
 # make fuzz  - build the libFuzzer targets with clang and run each briefly (FUZZ_SECONDS=25)
 # make measure - start-up time and peak memory beside a bare Qt window, under Xvfb (RUNS=15)
 # make long-walk - a long session of use under Xvfb with its memory sampled (MINUTES=15 SEED=1 LIMIT_MB=60)
@@ -17,15 +18,18 @@ PREFIX ?= /usr/local
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: all bootstrap build run serve test bench sanitize fuzz measure long-walk screenshots install clean
+.PHONY: all bootstrap build run serve test bench sanitize fuzz measure long-walk screenshots install package clean
 
 all: build
 
 bootstrap:
 	@scripts/bootstrap
 
-$(BUILD)/build.ninja: | bootstrap
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIN_WERROR=ON
+# One Release build serves the tests, the benchmarks, the start-up measurement and
+# the package, so the tests prove what is shipped. A changed Makefile sets it up again.
+$(BUILD)/build.ninja: Makefile | bootstrap
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORIN_WERROR=ON
+	@touch $@
 
 build: bootstrap $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -49,10 +53,9 @@ serve: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: bootstrap
-	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD)-bench -j $(JOBS) --target benchmarks
-	@for b in $(BUILD)-bench/bench/*/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+bench: bootstrap $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	@for b in $(BUILD)/bench/*/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 sanitize: bootstrap
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORIN_SANITIZE=ON -DQUORIN_WERROR=ON
@@ -76,5 +79,11 @@ screenshots: build
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# CPack installs the build stripped under /usr in a staging folder and packs it
+# (desktop/package.cmake); scripts/check-package tries the package on this machine.
+package: build
+	rm -f $(BUILD)/*.deb
+	cd $(BUILD) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(SANITIZE_BUILD) build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 #include "app/main_form.h"
 #include "controls/hidden_button_guard.h"
@@ -46,37 +47,58 @@ class ClosedScreenReleaser : public QObject {
 
 }  // namespace
 
-FormSet::FormSet(const StartUpOptions& options) {
-  for (const FormSlot& slot : FormTable()) forms_.push_back({slot.ClassName, slot.Create(options)});
-  mainForm_ = Find<TGasBoostMainForm>();
+FormSet::FormSet(const StartUpOptions& options) : options_(options) {
+  for (const FormSlot& slot : FormTable()) forms_.push_back({slot.ClassName, slot.Create, {}, false, {}});
+  mainForm_ = qobject_cast<TGasBoostMainForm*>(EntryOf(forms_.front().ClassName, true)->Form.Widget);
   Q_ASSERT(mainForm_);
-  auto* releaser = new ClosedScreenReleaser(mainForm_);
-  for (const Entry& e : forms_)
-    if (auto* screen = qobject_cast<QDialog*>(e.Form.Widget)) screen->installEventFilter(releaser);
+  closedScreenReleaser_ = new ClosedScreenReleaser(mainForm_);
   qApp->installEventFilter(new HiddenButtonGuard(mainForm_));
+  previousProvider_ = program_forms::SetProvider([this](const QString& className) { return Form(className); });
   mainForm_->SetScreens([this](const QString& className) { return Screen(className); });
+  // The slideshow draws from the picture store as the main window first shows.
   mainForm_->SetPictureStore(Find<TgbImagesForm>());
-  if (auto* selection = Find<TgasBoostSelectionForm>())
-    selection->SetReportAction([selection](const SearchOutcome& outcome,
-                                           const std::array<QString, kSelectionEntryCount>& entryTexts,
-                                           int model) { OpenDutyReport(outcome, entryTexts, model, selection); });
+  // The report sits above the selection screen, which reaches it through this action.
+  WhenMade<TgasBoostSelectionForm>([](TgasBoostSelectionForm& selection) {
+    selection.SetReportAction([form = &selection](const SearchOutcome& outcome,
+                                                  const std::array<QString, kSelectionEntryCount>& entryTexts,
+                                                  int model) { OpenDutyReport(outcome, entryTexts, model, form); });
+  });
 }
 
-// Forms go in the reverse order of their creation, the main window last.
+// Forms go in the reverse order of their making, the main window last; none is
+// made while they go.
 FormSet::~FormSet() {
-  while (!forms_.empty()) forms_.pop_back();
+  program_forms::SetProvider(std::move(previousProvider_));
+  while (!creationOrder_.empty()) {
+    creationOrder_.back()->Form = {};
+    creationOrder_.pop_back();
+  }
+}
+
+FormSet::Entry* FormSet::EntryOf(const QString& className, bool make) const {
+  for (Entry& e : forms_) {
+    if (e.ClassName != className) continue;
+    if (!e.Made && make) {
+      e.Made = true;  // a form that looks itself up while it is being made gets nothing
+      e.Form = e.Create(options_);
+      creationOrder_.push_back(&e);
+      if (auto* screen = qobject_cast<QDialog*>(e.Form.Widget)) screen->installEventFilter(closedScreenReleaser_);
+      if (e.Form.Widget)
+        for (const auto& setUp : std::exchange(e.SetUps, {})) setUp(*e.Form.Widget);
+    }
+    return &e;
+  }
+  return nullptr;
 }
 
 QWidget* FormSet::Form(const QString& className) const {
-  for (const Entry& e : forms_)
-    if (e.ClassName == className) return e.Form.Widget;
-  return nullptr;
+  const Entry* e = EntryOf(className, true);
+  return e ? e->Form.Widget : nullptr;
 }
 
 const void* FormSet::Object(const QString& className) const {
-  for (const Entry& e : forms_)
-    if (e.ClassName == className) return e.Form.Owner.get();
-  return nullptr;
+  const Entry* e = EntryOf(className, true);
+  return e ? e->Form.Owner.get() : nullptr;
 }
 
 QDialog* FormSet::Screen(const QString& className) const { return qobject_cast<QDialog*>(Form(className)); }
@@ -87,8 +109,27 @@ QStringList FormSet::ClassNames() const {
   return names;
 }
 
+void FormSet::WhenMade(const QString& className, std::function<void(QWidget&)> setUp) {
+  Entry* e = EntryOf(className, false);
+  if (!e) return;
+  if (e->Form.Widget)
+    setUp(*e->Form.Widget);
+  else if (!e->Form.Owner)  // not made yet, or being made
+    e->SetUps.push_back(std::move(setUp));
+}
+
+bool FormSet::Made(const QString& className) const {
+  const Entry* e = EntryOf(className, false);
+  return e && e->Made;
+}
+
 std::unique_ptr<FormSet> StartUp(const StartUpOptions& options) {
   InitialiseSharedState();
   FillBuiltInOffices();
   return std::make_unique<FormSet>(options);
+}
+
+QStringList FirstWindowPictures() {
+  return {QStringLiteral(":/app/front_cover.png"), QStringLiteral(":/app/cover_decoration.png"),
+          QStringLiteral(":/app/red_ball.png"), QStringLiteral(":/screens/single_stage.png")};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Which class each of the program's fifteen forms is, in creation order.
+// Which class each of the program's fifteen forms is, in their fixed order.
 // A screen still to be built is a placeholder of the same class name, caption
 // and size; when its real class lands, its line in form_table.cpp changes to
 // Real<TheClass>() and nothing else does.
@@ -41,8 +41,9 @@ FormFactory Real() {
   };
 }
 
-// A store the program keeps itself and hands out through an accessor: start-up
-// makes it exist at its place in the order; the program, not the set, owns it.
+// A store the program keeps itself and hands out through an accessor, which
+// makes it when first called (by the set or by the drawings that read it); the
+// program, not the set, owns it.
 template <auto Accessor>
 FormFactory ProgramStore() {
   return [](const StartUpOptions&) {

@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "controls/image_control.h"
+#include "controls/stored_pictures.h"
 #include "screens/images_form.h"
 
 namespace {
@@ -111,12 +112,14 @@ TGasBoostMainForm::TGasBoostMainForm(const StartUpOptions& options)
 
   ProductDisplayImage = new ImageControl(this, QStringLiteral("ProductDisplayImage"), {12, 52, 361, 485});
   FrontCoverImage = new ImageControl(this, QStringLiteral("FrontCoverImage"), {396, 10, 385, 545});
-  FrontCoverImage->SetBitmap(QImage(QStringLiteral(":/app/front_cover.png")).convertToFormat(QImage::Format_RGB32));
+  FrontCoverImage->SetBitmap(
+      stored_pictures::Take(QStringLiteral(":/app/front_cover.png")).convertToFormat(QImage::Format_RGB32));
   connect(FrontCoverImage, &ImageControl::Clicked, this, &TGasBoostMainForm::FrontCoverImageClick);
   Image2 = new ImageControl(this, QStringLiteral("Image2"), {404, 128, 194, 312});
-  Image2->SetBitmap(QImage(QStringLiteral(":/app/cover_decoration.png")));
+  Image2->SetBitmap(stored_pictures::Take(QStringLiteral(":/app/cover_decoration.png")));
   redBallImage = new ImageControl(this, QStringLiteral("redBallImage"), {8, 520, 18, 16});
-  redBallImage->SetBitmap(QImage(QStringLiteral(":/app/red_ball.png")).convertToFormat(QImage::Format_RGB32));
+  redBallImage->SetBitmap(
+      stored_pictures::Take(QStringLiteral(":/app/red_ball.png")).convertToFormat(QImage::Format_RGB32));
   redBallImage->hide();
   Label1 = CoverLabel(this, "Label1", {608, 128}, "GAS");
   Label2 = CoverLabel(this, "Label2", {608, 148}, "BOOSTERS");

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <utility>
 
+#include "controls/stored_pictures.h"
+
 ImageControl::ImageControl(QWidget* parent, const QString& name, const QRect& geometry)
     : QWidget(parent), blankSize_(geometry.size()) {
   setObjectName(name);
@@ -29,7 +31,8 @@ void ImageControl::SetFiller(Filler fill) {
 struct ImageControl::StoredPictureFill {
   QString Resource;
   void operator()(platform::Picture& picture) const {
-    const QImage image(Resource);
+    // Handed out once when preloaded, decoded afresh after that.
+    const QImage image = stored_pictures::Take(Resource);
     if (!image.isNull()) picture.Image = image.convertToFormat(QImage::Format_RGB32);
   }
 };

@@ -11,6 +11,7 @@
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
+#include "controls/program_forms.h"
 #include "graphs/graph_warnings.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
@@ -157,6 +158,7 @@ TgbGraph1Form::~TgbGraph1Form() {
 
 TGBAdjustAirDriveForm& TgbGraph1Form::AdjustDialog() {
   if (adjustDialog_) return *adjustDialog_;
+  if (auto* form = program_forms::Find<TGBAdjustAirDriveForm>()) return *form;
   if (GBAdjustAirDriveForm) return *GBAdjustAirDriveForm;
   if (!ownAdjustDialog_) ownAdjustDialog_ = std::make_unique<TGBAdjustAirDriveForm>(this);
   return *ownAdjustDialog_;
@@ -164,6 +166,7 @@ TGBAdjustAirDriveForm& TgbGraph1Form::AdjustDialog() {
 
 TGbModelDataForm& TgbGraph1Form::ModelDataDialog() {
   if (modelDataDialog_) return *modelDataDialog_;
+  if (auto* form = program_forms::Find<TGbModelDataForm>()) return *form;
   if (GbModelDataForm) return *GbModelDataForm;
   if (!ownModelDataDialog_) ownModelDataDialog_ = std::make_unique<TGbModelDataForm>(this);
   return *ownModelDataDialog_;

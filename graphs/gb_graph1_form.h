@@ -58,7 +58,7 @@ class TgbGraph1Form : public QDialog {
 
  public:
   // The two dialogs the screen opens; when not given, the program's own
-  // (GBAdjustAirDriveForm, GbModelDataForm), or failing those the screen's own.
+  // (program_forms, else GBAdjustAirDriveForm, GbModelDataForm), or failing those the screen's own.
   explicit TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog = nullptr, TGbModelDataForm* modelDataDialog = nullptr,
                          QWidget* parent = nullptr);
   ~TgbGraph1Form() override;

@@ -8,6 +8,7 @@
 
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
+#include "controls/program_forms.h"
 #include "drawings/model_drawing.h"
 #include "graphs/gb_graph1_form.h"
 #include "performance/graph_settings.h"
@@ -44,6 +45,7 @@ TimageDisplayForm::~TimageDisplayForm() {
 
 TgbGraph1Form& TimageDisplayForm::GraphForm() {
   if (graphForm_) return *graphForm_;
+  if (auto* form = program_forms::Find<TgbGraph1Form>()) return *form;
   if (gbGraph1Form) return *gbGraph1Form;
   if (!ownGraphForm_) ownGraphForm_ = std::make_unique<TgbGraph1Form>();
   return *ownGraphForm_;

@@ -26,7 +26,7 @@ class TimageDisplayForm : public QDialog {
 
  public:
   // `graphForm` owns the picture everything is painted on, and the printing;
-  // when not given, the program's Dimensions & Graphs screen (gbGraph1Form)
+  // when not given, the program's Dimensions & Graphs screen (program_forms, else gbGraph1Form)
   // at the time it is needed.
   explicit TimageDisplayForm(TgbGraph1Form* graphForm = nullptr, QWidget* parent = nullptr);
   ~TimageDisplayForm() override;

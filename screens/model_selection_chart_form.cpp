@@ -9,6 +9,7 @@
 
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
+#include "controls/program_forms.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "platform/app_paths.h"
@@ -197,6 +198,7 @@ void TgbModelSelectionChartForm::flipUnitBitBtnClick() {
 
 TmodelLetterCodeForm& TgbModelSelectionChartForm::ModelLetterDialog() {
   if (modelLetterDialog_) return *modelLetterDialog_;
+  if (auto* form = program_forms::Find<TmodelLetterCodeForm>()) return *form;
   if (modelLetterCodeForm) return *modelLetterCodeForm;
   if (!ownModelLetterDialog_) ownModelLetterDialog_ = std::make_unique<TmodelLetterCodeForm>(this);
   return *ownModelLetterDialog_;
@@ -204,6 +206,7 @@ TmodelLetterCodeForm& TgbModelSelectionChartForm::ModelLetterDialog() {
 
 TMultiPumpForm& TgbModelSelectionChartForm::MultiPumpDialog() {
   if (multiPumpDialog_) return *multiPumpDialog_;
+  if (auto* form = program_forms::Find<TMultiPumpForm>()) return *form;
   if (MultiPumpForm) return *MultiPumpForm;
   if (!ownMultiPumpDialog_) ownMultiPumpDialog_ = std::make_unique<TMultiPumpForm>(this);
   return *ownMultiPumpDialog_;

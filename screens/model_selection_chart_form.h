@@ -20,7 +20,7 @@ class TgbModelSelectionChartForm : public QDialog {
 
  public:
   // The two screens the chart opens; when not given, the program's own
-  // (modelLetterCodeForm, MultiPumpForm), or failing those the chart's own.
+  // (program_forms, else modelLetterCodeForm, MultiPumpForm), or failing those the chart's own.
   explicit TgbModelSelectionChartForm(TmodelLetterCodeForm* modelLetterDialog = nullptr,
                                       TMultiPumpForm* multiPumpDialog = nullptr, QWidget* parent = nullptr);
   ~TgbModelSelectionChartForm() override;

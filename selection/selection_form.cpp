@@ -18,6 +18,7 @@
 #include "controls/form_style.h"
 #include "controls/image_control.h"
 #include "controls/interval_timer.h"
+#include "controls/program_forms.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "graphs/gb_graph1_form.h"
@@ -457,6 +458,7 @@ QLabel* TgasBoostSelectionForm::EntryLabel(SelectionEntry entry) const { return 
 
 TimageDisplayForm& TgasBoostSelectionForm::ImageDisplay() {
   if (display_) return *display_;
+  if (auto* form = program_forms::Find<TimageDisplayForm>()) return *form;
   if (imageDisplayForm) return *imageDisplayForm;
   if (!ownDisplay_) ownDisplay_ = std::make_unique<TimageDisplayForm>();
   return *ownDisplay_;

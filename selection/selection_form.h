@@ -58,7 +58,7 @@ class TgasBoostSelectionForm : public QDialog {
 
  public:
   // `display` is the Selected Model display that "Show Graph" and "Show
-  // Drawing" open; when not given, the program's (imageDisplayForm), or
+  // Drawing" open; when not given, the program's (program_forms, else imageDisplayForm), or
   // failing that one of the screen's own.
   explicit TgasBoostSelectionForm(TimageDisplayForm* display = nullptr, QWidget* parent = nullptr);
   ~TgasBoostSelectionForm() override;

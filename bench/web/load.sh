@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-BUILD=${BUILD:-build-bench}
+BUILD=${BUILD:-build}
 LOAD_SECONDS=${LOAD_SECONDS:-30}
 SOAK_SECONDS=${SOAK_SECONDS:-300}
 THREADS=${THREADS:-4}          # the server's threads
@@ -21,7 +21,7 @@ SOAK_RATE=${SOAK_RATE:-1000}
 SAMPLE_SECONDS=10
 
 command -v wrk >/dev/null || { echo "load: wrk is missing (scripts/bootstrap installs it)" >&2; exit 1; }
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORIN_WERROR=ON >/dev/null
 cmake --build "$BUILD" --target quorin-booster >/dev/null
 
 work=$(mktemp -d)

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
+#include <tuple>
 
 #include "app/form_set.h"
 #include "controls/interval_timer.h"
@@ -13,14 +17,23 @@
 #include "app/placeholder_form.h"
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
+#include "controls/read_only_memo.h"
+#include "controls/stored_pictures.h"
 #include "controls/tab_list_box.h"
 #include "drawings/drawing_bitmaps.h"
+#include "graphs/adjust_air_drive_form.h"
+#include "graphs/gb_graph1_form.h"
+#include "graphs/image_display_form.h"
+#include "graphs/model_data_form.h"
 #include "offices/introduction_form.h"
 #include "platform/app_paths.h"
 #include "screens/compressibility_form.h"
 #include "controls/image_control.h"
 #include "screens/images_form.h"
+#include "screens/model_letter_code_form.h"
 #include "screens/model_selection_chart_form.h"
+#include "screens/multi_pump_form.h"
+#include "selection/selection_form.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/modal_dialog.h"
 
@@ -234,6 +247,157 @@ TEST_F(StartUpTest, AClosedScreenLetsItsWindowGoAndOpensAgainAsItWasLeft) {
     main.ModelSelectionChartBitBtnClick();
   }
   EXPECT_FALSE(chart->isVisible());
+}
+
+// Only the main window and the picture store its slideshow draws from are made
+// at start; any other form when it is first opened or wanted by another form,
+// which then finds the set's own, the one the menu opens.
+TEST_F(StartUpTest, FormsAreMadeWhenFirstWantedAndFindEachOtherInTheSet) {
+  const auto forms = StartUp(Options());
+  const auto made = [&] {
+    QStringList names;
+    for (const QString& name : forms->ClassNames())
+      if (forms->Made(name)) names << name;
+    return names;
+  };
+  EXPECT_EQ(made(), QStringList({"TGasBoostMainForm", "TgbImagesForm"}));
+
+  auto* selection = forms->Find<TgasBoostSelectionForm>();
+  ASSERT_NE(selection, nullptr);
+  EXPECT_FALSE(forms->Made("TimageDisplayForm"));
+  TimageDisplayForm& display = selection->ImageDisplay();
+  EXPECT_TRUE(forms->Made("TimageDisplayForm"));
+  EXPECT_EQ(&display, forms->Find<TimageDisplayForm>());
+  EXPECT_FALSE(forms->Made("TgbGraph1Form"));
+  TgbGraph1Form& graphs = display.GraphForm();
+  EXPECT_EQ(&graphs, forms->Screen("TgbGraph1Form"));
+  EXPECT_FALSE(forms->Made("TGBAdjustAirDriveForm"));
+  EXPECT_FALSE(forms->Made("TGbModelDataForm"));
+  EXPECT_EQ(&graphs.AdjustDialog(), forms->Find<TGBAdjustAirDriveForm>());
+  EXPECT_EQ(&graphs.ModelDataDialog(), forms->Find<TGbModelDataForm>());
+
+  auto* chart = forms->Find<TgbModelSelectionChartForm>();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_FALSE(forms->Made("TmodelLetterCodeForm"));
+  EXPECT_FALSE(forms->Made("TMultiPumpForm"));
+  EXPECT_EQ(&chart->ModelLetterDialog(), forms->Find<TmodelLetterCodeForm>());
+  EXPECT_EQ(&chart->MultiPumpDialog(), forms->Find<TMultiPumpForm>());
+  // Each form once: what the set made is what every lookup returns since.
+  EXPECT_EQ(made().size(), 10);
+  EXPECT_EQ(forms->Find<TimageDisplayForm>(), &display);
+}
+
+// A walk in which the Selected Model display and the Dimensions & Graphs screen
+// are first wanted by the selection screen: what the user sees on the way is
+// the same whether every form was made at start or each on its first showing.
+TEST_F(StartUpTest, AFormFirstMadeForAnotherShowsWhatItWouldHadItBeenMadeAtStart) {
+  struct Seen {
+    QStringList List;
+    QImage Selected;
+    QImage Graph;
+    int GraphModelRow = -1;
+    int GraphGas = -1;
+    QString GraphDetails, DrivePanel, InletPanel;
+    int ModelIndex = 0, DisplayState = 0, ApplicationType = 0;
+    QStringList Messages;
+    auto Tie() const {
+      return std::tie(List, Selected, Graph, GraphModelRow, GraphGas, GraphDetails, DrivePanel, InletPanel,
+                      ModelIndex, DisplayState, ApplicationType, Messages);
+    }
+  };
+  const auto walk = [&](bool allAtStart) {
+    InitialiseSharedState();
+    dialogs_->Messages.clear();
+    Seen seen;
+    const auto forms = StartUp(Options());
+    if (allAtStart)
+      for (const QString& name : forms->ClassNames()) forms->Object(name);
+    TGasBoostMainForm& main = forms->MainForm();
+    main.ProductDisplayTimer->SetInterval(0);
+    std::function<void(QDialog&)> step;
+    main.SetScreenOpener([&](QDialog& screen) {
+      screen.show();
+      step(screen);
+      screen.hide();
+    });
+    step = [&](QDialog& screen) {
+      auto& selection = dynamic_cast<TgasBoostSelectionForm&>(screen);
+      selection.pAirDrivePsiEdit->setText("90");
+      selection.qAirScfmEdit->setText("250");
+      selection.pSupplyPsiEdit->setText("100");
+      selection.pOutletPsiEdit->setText("200");
+      selection.FlowrateReqdScfmEdit->setText("10");
+      selection.ListSelectionsBitBtnClick();
+      seen.List = selection.SelectionTabListBox->Lines();
+      selection.SelectionTabListBox->SetItemIndex(2);
+      ModalGuard shown([&](QDialog& d) {
+        auto& display = dynamic_cast<TimageDisplayForm&>(d);
+        seen.Selected = display.PerformanceGraphView->pixmap().toImage();
+        display.OkBitBtnClick();
+      });
+      selection.ShowDrawingBitBtnClick(selection.DrawGraphBitBtn);
+    };
+    main.SelectionBitBtnClick();
+    step = [&](QDialog& screen) {
+      auto& graphs = dynamic_cast<TgbGraph1Form&>(screen);
+      seen.Graph = graphs.PerformanceGraphView->pixmap().toImage();
+      seen.GraphModelRow = graphs.TabListBox1->ItemIndex();
+      seen.GraphGas = graphs.ComboBox1->currentIndex();
+      seen.GraphDetails = graphs.ModelDetailsMemo->toPlainText();
+      seen.DrivePanel = graphs.DrivePressurePanel->text();
+      seen.InletPanel = graphs.GasInletPressurePanel->text();
+    };
+    main.DimensionsBitBtnClick();
+    seen.ModelIndex = Shared.ModelIndex;
+    seen.DisplayState = Shared.DisplayState;
+    seen.ApplicationType = Shared.ApplicationType;
+    seen.Messages = dialogs_->Texts();
+    return seen;
+  };
+  const Seen atStart = walk(true);
+  const Seen onFirstShowing = walk(false);
+  ASSERT_GE(atStart.List.size(), 3) << "the walk must show a listed model";
+  EXPECT_FALSE(atStart.Selected.isNull());
+  EXPECT_FALSE(atStart.Graph.isNull());
+  EXPECT_EQ(onFirstShowing.Tie(), atStart.Tie());
+}
+
+// What the program wires to a form runs when that form is made, once, and at
+// once for a form made already; no form is made for it.
+TEST_F(StartUpTest, ASetUpRunsWhenItsFormIsMade) {
+  const auto forms = StartUp(Options());
+  std::vector<QWidget*> setUp;
+  const auto record = [&](TgbCompressibilityForm& form) { setUp.push_back(&form); };
+  forms->WhenMade<TgbCompressibilityForm>(record);
+  EXPECT_FALSE(forms->Made("TgbCompressibilityForm"));
+  EXPECT_TRUE(setUp.empty());
+  auto* gas = forms->Find<TgbCompressibilityForm>();
+  forms->Find<TgbCompressibilityForm>();
+  EXPECT_EQ(setUp, std::vector<QWidget*>{gas});
+  forms->WhenMade<TgbCompressibilityForm>(record);
+  EXPECT_EQ(setUp, (std::vector<QWidget*>{gas, gas}));
+}
+
+// main() has the pictures the main window first shows decoded on another core:
+// the window takes every one of them, decoded as it would have decoded them itself.
+TEST_F(StartUpTest, ThePicturesDecodedAheadAreTheOnesTheFirstWindowShows) {
+  std::optional<stored_pictures::Preloading> preloading(std::in_place, FirstWindowPictures());
+  const auto forms = StartUp(Options());
+  TGasBoostMainForm& main = forms->MainForm();
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  EXPECT_EQ(stored_pictures::Untaken(), QStringList());
+  // (The cover carries the version block written over it.)
+  EXPECT_EQ(main.Image2->Bitmap(), QImage(QStringLiteral(":/app/cover_decoration.png")));
+  EXPECT_EQ(main.redBallImage->Bitmap(),
+            QImage(QStringLiteral(":/app/red_ball.png")).convertToFormat(QImage::Format_RGB32));
+  preloading.reset();
+
+  // Taken once: a later taker decodes its own, and a missing picture is a null image.
+  const QImage again = stored_pictures::Take(QStringLiteral(":/screens/single_stage.png"));
+  EXPECT_EQ(again, QImage(QStringLiteral(":/screens/single_stage.png")));
+  EXPECT_FALSE(again.isNull());
+  EXPECT_TRUE(stored_pictures::Take(QStringLiteral(":/no/such/picture.png")).isNull());
 }
 
 TEST(IntervalTimerTest, IntervalZeroStopsAndAnyOtherIntervalRuns) {

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build with --prefix /usr into a temporary DESTDIR and checks the
-# programs, desktop file, icons, manual page and bash completion, then that the
-# installed program reads its files from the user's locations.
-#   install_test.sh CMAKE BUILD-FOLDER
+# programs, desktop file, icons, software-centre entry, manual pages, bash
+# completion, copyright and changelog, then that the installed program reads its
+# files from the user's locations.
+#   install_test.sh CMAKE BUILD-FOLDER SOURCE-FOLDER VERSION RELEASE-DATE
 set -uo pipefail
-cmake=${1:?usage: install_test.sh CMAKE BUILD-FOLDER}
+cmake=${1:?usage: install_test.sh CMAKE BUILD-FOLDER SOURCE-FOLDER VERSION RELEASE-DATE}
 build=${2:?build folder}
+source=${3:?source folder}
+version=${4:?version}
+release_date=${5:?release date}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 root=$work/root
@@ -50,21 +54,54 @@ for size in 16 22 24 32 48 64 128 256; do
   fi
 done
 
+# The software-centre entry: valid, naming the installed desktop file, this
+# release, and screenshots that are the README's pictures.
+metainfo=$(find "$root/usr/share/metainfo" -name '*.metainfo.xml' 2>/dev/null)
+if [[ $(wc -w <<<"$metainfo") -eq 1 ]]; then
+  out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+  grep -E '^[EW]: ' <<<"$out" && fail "appstreamcli validate: $out"
+  grep -qF '<launchable type="desktop-id">quorin-gas-boosters.desktop</launchable>' "$metainfo" ||
+    fail "metainfo: no launchable naming quorin-gas-boosters.desktop"
+  grep -qF "<release version=\"$version\" date=\"$release_date\"/>" "$metainfo" ||
+    fail "metainfo: no release $version of $release_date"
+  [[ $(basename "$metainfo") == "$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo").metainfo.xml" ]] ||
+    fail "metainfo: file name is not the component id"
+  mapfile -t shots < <(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$metainfo")
+  [[ ${#shots[@]} -ge 1 ]] || fail "metainfo: no screenshots"
+  for shot in "${shots[@]}"; do
+    grep -qF "(docs/screenshots/$shot)" "$source/README.md" || fail "metainfo: screenshot $shot is not one of the README's"
+  done
+else
+  fail "usr/share/metainfo holds ${metainfo:-no} metainfo file(s), not one"
+fi
+
+# Copyright and changelog where Debian keeps them; the changelog's entry is this release.
+doc=$root/usr/share/doc/quorin-gas-boosters
+grep -q '^Copyright' "$doc/copyright" 2>/dev/null || fail "usr/share/doc/quorin-gas-boosters/copyright missing or without a notice"
+[[ $(zcat "$doc/changelog.gz" 2>/dev/null | head -n1) == "quorin-gas-boosters ($version) "* ]] ||
+  fail "changelog.gz does not begin with version $version"
+
 mapfile -t commands < <("$cli" --help | sed -nE 's/^  ([a-z][a-z0-9-]*) +.*/\1/p')
 [[ ${#commands[@]} -ge 7 ]] || fail "quorin-booster --help lists ${#commands[@]} commands"
 
-# The manual page: a section per command, and groff reads it without a warning.
-page=$root/usr/share/man/man1/quorin-booster.1
-if [[ -f $page ]]; then
+# The manual pages, compressed: quorin-booster's has a section per command; groff
+# reads both without a warning.
+for name in quorin-booster QuorinGasBoosters; do
+  if [[ -f $root/usr/share/man/man1/$name.1.gz ]]; then
+    warnings=$(zcat "$root/usr/share/man/man1/$name.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
+    [[ -z $warnings ]] || fail "groff $name.1: $warnings"
+    zcat "$root/usr/share/man/man1/$name.1.gz" | grep -q "^\.TH .* $version\"" || fail "$name.1: not version $version"
+  else
+    fail "usr/share/man/man1/$name.1.gz missing"
+  fi
+done
+page=$work/quorin-booster.1
+if zcat "$root/usr/share/man/man1/quorin-booster.1.gz" >"$page" 2>/dev/null; then
   for command in "${commands[@]}"; do
     grep -qx ".SS $command" "$page" || fail "manual page: no section for $command"
   done
   grep -qx '\\fB\\-\\-inlet\\-scale\\fR \\fIK\\fR' "$page" || fail "manual page: graph's --inlet-scale K"
   grep -qx '\\fBselect transfer\\fR' "$page" || fail "manual page: select's transfer line"
-  warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
-  [[ -z $warnings ]] || fail "groff: $warnings"
-else
-  fail "usr/share/man/man1/quorin-booster.1 missing"
 fi
 
 # The bash completion: what it offers after each typed line ("|" is the cursor).
