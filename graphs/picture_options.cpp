@@ -42,8 +42,7 @@ std::optional<DrawingRequest> ReadDrawingOptions(const platform::OptionTexts& op
   }
   const std::optional<int> model = ParseModelOption(*modelText);
   if (!model) {
-    error = {QStringLiteral("\"%1\" is not a model: give 1..44 or a designation such as KV-15")
-                 .arg(platform::EchoedText(*modelText))};
+    error = {NotAModelMessage(*modelText)};
     return std::nullopt;
   }
   return DrawingRequest{*model, options.Flag("inches")};

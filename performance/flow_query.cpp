@@ -35,10 +35,7 @@ std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, pla
   FlowQuery query;
   const std::optional<int> model = ParseModelOption(*modelText);
   if (!model) {
-    error = {QStringLiteral("--model \"%1\" is not a model: give a number 1..%2 or a designation such as "
-                            "KV-15 or 8KVT-30/150")
-                 .arg(platform::EchoedText(*modelText))
-                 .arg(kModelCount)};
+    error = {QStringLiteral("--model ") + NotAModelMessage(*modelText)};
     return std::nullopt;
   }
   query.Model = *model;

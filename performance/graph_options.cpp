@@ -12,8 +12,7 @@ std::optional<int> ReadGraphModelOption(const platform::OptionTexts& options, co
   }
   const std::optional<int> model = ParseModelOption(*text);
   if (!model)
-    error = {command +
-             QStringLiteral("\"%1\" is not a model number 1..44 or designation").arg(platform::EchoedText(*text))};
+    error = {command + NotAModelMessage(*text)};
   return model;
 }
 

@@ -29,8 +29,7 @@ QString ReportOptionsRefusal(const platform::OptionTexts& options) {
   const std::optional<QString> model = options.Value("model");
   if (!model) return kCommand + QStringLiteral("--report needs --model M, one of the listed models");
   if (!ParseModelOption(*model))
-    return kCommand +
-           QStringLiteral("\"%1\" is not a model number 1..44 or designation").arg(platform::EchoedText(*model));
+    return kCommand + NotAModelMessage(*model);
   if (options.Has("specific-power") != options.Has("energy-price"))
     return kCommand + QStringLiteral("--specific-power and --energy-price go together");
   if (options.Has("currency") && !options.Has("energy-price"))

@@ -56,7 +56,7 @@ TEST(ReportCommand, RefusesWhatCannotBeReported) {
   const Case cases[] = {
       {kFlow + QStringList{"--report", pdf, "--model", "KV-15"}, 2,
        "KV-15 is not one of the listed models: choose a model from the selection list."},
-      {kFlow + QStringList{"--report", pdf, "--model", "45"}, 2, "\"45\" is not a model number 1..44 or designation"},
+      {kFlow + QStringList{"--report", pdf, "--model", "45"}, 2, "\"45\" is not a model: give a number 1..44"},
       {kFlow + QStringList{"--report", pdf}, 2, "--report needs --model"},
       {kFlow + QStringList{"--model", "KVD-4"}, 2, "--model goes with --report"},
       {kFlow + QStringList{"--report", "", "--model", "KVD-4"}, 2, "--report needs a file name"},

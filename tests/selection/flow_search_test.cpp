@@ -5,20 +5,12 @@
 
 #include "performance/flow_model.h"
 #include "selection/selection_search.h"
+#include "tests/support/screen_duties.h"
 
 namespace {
 
 // The typical request: 90 psig of air, 250 scfm of it, 100 psig in, 200 out, 10 scfm wanted.
-SelectionDuty TypicalRequest() {
-  SelectionDuty d;
-  d.Type = kAppFlow;
-  d.AirDrive = 90;
-  d.AirAvailable = 250;
-  d.Inlet = 100;
-  d.Outlet = 200;
-  d.FlowRequired = 10;
-  return d;
-}
+SelectionDuty TypicalRequest() { return ScreenDefaultDuty(kAppFlow); }
 
 SearchOutcome Search(const SelectionDuty& d) { return SelectForFlow(d, ListFontMeasure()); }
 

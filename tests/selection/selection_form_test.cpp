@@ -27,8 +27,9 @@
 #include "offices/offices.h"
 #include "platform/numbers.h"
 #include "tests/support/modal_dialog.h"
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/pdf_tools.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/screen_duties.h"
 
 namespace {
 
@@ -451,16 +452,10 @@ TEST_F(SelectionFormTest, TransferEqualisesAndShowsTheSupplyNote) {
                          "starting booster."}));
   EXPECT_EQ(form->InStartPsiEdit->text(), "850");
   EXPECT_EQ(form->OutStartPsiEdit->text(), "850");
-  SelectionDuty duty;
-  duty.Type = kAppTransfer;
-  duty.AirDrive = 90;
-  duty.AirAvailable = 250;
+  // The screen's duty with both cylinders equalised.
+  SelectionDuty duty = ScreenDefaultDuty(kAppTransfer);
   duty.SupplyStart = 850;
-  duty.SupplyMin = 100;
-  duty.SupplyCapacity = 5;
   duty.ReceiverStart = 850;
-  duty.ReceiverFinal = 1000;
-  duty.ReceiverCapacity = 1;
   const SearchOutcome expected = RunSelection(duty, nullptr, ListFontMeasure());
   EXPECT_EQ(Lines(), expected.Lines());
   EXPECT_EQ(Shown(form->NextStartPsiLabel), !expected.Results.empty());
