@@ -51,16 +51,6 @@ class SelectionFormTest : public ::testing::Test {
 
   bool Shown(QWidget* w) const { return w->isVisibleTo(form.get()); }
   QStringList Lines() const { return form->SelectionTabListBox->Lines(); }
-  // The duty of the typical request, as the default entries hold it.
-  SelectionDuty TypicalDuty() const {
-    SelectionDuty duty;
-    duty.AirDrive = 90;
-    duty.AirAvailable = 250;
-    duty.Inlet = 100;
-    duty.Outlet = 200;
-    duty.FlowRequired = 10;
-    return duty;
-  }
   void ListTypicalRequest() {
     form->systemAImageClick();
     form->ListSelectionsBitBtn->click();
@@ -353,7 +343,7 @@ TEST_F(SelectionFormTest, TypicalRequestListsModels) {
   const QStringList lines = Lines();
   for (const QString& line : lines) EXPECT_EQ(Tabs(line), 6) << line.toStdString();
   // The screen lists what the search gives for the duty its entries hold.
-  EXPECT_EQ(lines, RunSelection(TypicalDuty(), nullptr, ListFontMeasure()).Lines());
+  EXPECT_EQ(lines, RunSelection(ScreenDefaultDuty(kAppFlow), nullptr, ListFontMeasure()).Lines());
   EXPECT_EQ(form->SelectionTabListBox->ItemIndex(), 0);
   EXPECT_EQ(form->focusWidget(), form->SelectionTabListBox);
   EXPECT_EQ(form->SelectionTabListBox->TabStopPixels().size(), 6u);
@@ -374,7 +364,7 @@ TEST_F(SelectionFormTest, TypicalRequestListsModels) {
 
   // Metric with a line selected: the list comes again in the new units.
   form->metricImperialUnitsBitBtnClick();
-  SelectionDuty metric = TypicalDuty();
+  SelectionDuty metric = ScreenDefaultDuty(kAppFlow);
   metric.Metric = true;
   metric.AirDrive = 6.2 * kPsiPerBar;
   metric.AirAvailable = 7079.2 / kLitresPerCubicFoot;
@@ -411,7 +401,7 @@ TEST_F(SelectionFormTest, OptionsGoIntoTheSearch) {
   form->ListSelectionsBitBtnClick();
   EXPECT_TRUE(Shared.IgnoreAirAvailable);
   EXPECT_TRUE(Shared.IgnoreFlowRate);
-  SelectionDuty duty = TypicalDuty();
+  SelectionDuty duty = ScreenDefaultDuty(kAppFlow);
   duty.IgnoreAirAvailable = duty.IgnoreFlowRate = true;
   EXPECT_EQ(Lines(), RunSelection(duty, nullptr, ListFontMeasure()).Lines());
 }
@@ -488,7 +478,7 @@ TEST_F(SelectionFormTest, NoPumpSelected) {
 
 TEST_F(SelectionFormTest, ShowDrawingAlternatesUnitsAndShowGraphMarksTheDuty) {
   ListTypicalRequest();
-  const SearchOutcome outcome = RunSelection(TypicalDuty(), nullptr, ListFontMeasure());
+  const SearchOutcome outcome = RunSelection(ScreenDefaultDuty(kAppFlow), nullptr, ListFontMeasure());
   ASSERT_FALSE(outcome.Results.empty());
   const int row = static_cast<int>(outcome.Results.size()) - 1;
   const SelectionResult& picked = outcome.Results.back();
