@@ -5,8 +5,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QShowEvent>
@@ -17,6 +16,7 @@
 #include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "platform/dialogs.h"
+#include "platform/local_notice_server.h"
 #include "platform/numbers.h"
 #include "controls/image_control.h"
 #include "controls/stored_pictures.h"
@@ -131,7 +131,10 @@ TGasBoostMainForm::TGasBoostMainForm(const StartUpOptions& options)
     connect(button, &QPushButton::clicked, this, m.Click);
     this->*m.Button = button;
   }
-  closeBitBtn = new QPushButton(QIcon(QStringLiteral(":/app/close_glyph.png")), QStringLiteral("   &Close"), this);
+  // An icon made from the picture itself: one named by its file would first look
+  // through the icon engine plugins for one that reads that kind of file.
+  closeBitBtn =
+      new QPushButton(QIcon(QPixmap(QStringLiteral(":/app/close_glyph.png"))), QStringLiteral("   &Close"), this);
   closeBitBtn->setObjectName(QStringLiteral("closeBitBtn"));
   closeBitBtn->setGeometry(668, 464, 101, 29);
   connect(closeBitBtn, &QPushButton::clicked, this, &TGasBoostMainForm::closeBitBtnClick);
@@ -172,29 +175,13 @@ void TGasBoostMainForm::FormCreate(const StartUpOptions& options) {
 // one that another running copy answers on is left to it.
 void TGasBoostMainForm::ListenForScreenSaverClosed(const QString& name) {
   ScreenSaverClosedMessage = name;
-  screenSaverServer_ = new QLocalServer(this);
-  screenSaverServer_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!screenSaverServer_->listen(name)) {
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    const bool otherCopyListening = probe.waitForConnected(200);
-    probe.abort();
-    if (!otherCopyListening) {
-      QLocalServer::removeServer(name);
-      screenSaverServer_->listen(name);
-    }
-  }
-  connect(screenSaverServer_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = screenSaverServer_->nextPendingConnection()) {
-      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      socket->disconnectFromServer();
-      ScreenSaverClosed();
-    }
-  });
+  screenSaverServer_ = new platform::LocalNoticeServer(this);
+  screenSaverServer_->Listen(name);
+  connect(screenSaverServer_, &platform::LocalNoticeServer::Noticed, this, &TGasBoostMainForm::ScreenSaverClosed);
 }
 
 bool TGasBoostMainForm::ListeningForScreenSaver() const {
-  return screenSaverServer_ && screenSaverServer_->isListening();
+  return screenSaverServer_ && screenSaverServer_->IsListening();
 }
 
 const QStringList& TGasBoostMainForm::VersionLines() {

@@ -12,11 +12,13 @@
 
 class QDialog;
 class QLabel;
-class QLocalServer;
 class QPushButton;
 class ImageControl;
 class IntervalTimer;
 class TgbImagesForm;
+namespace platform {
+class LocalNoticeServer;
+}
 
 inline const QString kScreenSaverProgram = QStringLiteral("QuorinScreen02.exe");
 
@@ -102,7 +104,7 @@ class TGasBoostMainForm : public QWidget {
   ScreenLookup screens_;
   ScreenOpener opener_;
   const TgbImagesForm* pictureStore_ = nullptr;
-  QLocalServer* screenSaverServer_ = nullptr;
+  platform::LocalNoticeServer* screenSaverServer_ = nullptr;
   std::unique_ptr<platform::ScreenSaverHold> screenSaverHold_;
   bool launching_ = false;
 };
