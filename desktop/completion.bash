@@ -28,11 +28,12 @@ _quorin_booster() {
   local command=${COMP_WORDS[1]} key=${COMP_WORDS[1]} types
   types=$(_quorin_booster_types "$command")
   if [[ -n $types ]]; then
-    if ((COMP_CWORD == 2)); then
+    # An option in the type's place: a type it may leave out (select --duty FILE).
+    if ((COMP_CWORD == 2)) && [[ $cur != -* ]]; then
       _quorin_booster_offer "$types"$'\n--help' "$cur"
       return
     fi
-    key=$command/${COMP_WORDS[2]}
+    [[ ${COMP_WORDS[2]} == -* ]] || key=$command/${COMP_WORDS[2]}
   fi
 
   if _quorin_booster_listed "$prev" "$(_quorin_booster_value_options "$command")"; then
