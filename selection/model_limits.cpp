@@ -10,6 +10,8 @@ QString LimitName(Limit limit) {
       return QStringLiteral("flow");
     case Limit::Stall:
       return QStringLiteral("stall");
+    case Limit::DriveAir:
+      return QStringLiteral("drive_air");
     case Limit::MinimumInlet:
       return QStringLiteral("minimum_inlet");
     case Limit::MaximumInlet:

@@ -15,7 +15,8 @@ inline constexpr double kStalledFlow = 0.0015;
 
 enum class Limit : std::uint8_t {
   Flow,          // need: the required flow (scfm); has: the flow the model gives
-  Stall,         // the model stands still; need: the flow wanted (scfm), has: 0
+  Stall,         // the model stands still (compression, or derated); need: the flow wanted (scfm), has: 0
+  DriveAir,      // the model stands still for want of drive air; need: its stall air pressure, has: the air drive
   MinimumInlet,  // need: the lowest inlet (psig); has: MinInlet, 1 psi below which is allowed
   MaximumInlet,  // need: the highest inlet (psig); has: the inlet limit at the air drive
   Outlet,        // need: the highest outlet (psig); has: MaxOutlet
@@ -25,10 +26,10 @@ enum class Limit : std::uint8_t {
   StepTime,      // vessel types; need: at most 500 minutes a step, has: the longest step
   Time,          // vessel types; need: more than 0.033 minutes in all, has: the time
 };
-inline constexpr int kLimitCount = 10;
+inline constexpr int kLimitCount = 11;
 
 // The name of a limit in JSON: "flow", "stall", "minimum_inlet", "maximum_inlet",
-// "outlet", "ratio", "end_flow", "start_cycles", "step_time", "time".
+// "drive_air", "outlet", "ratio", "end_flow", "start_cycles", "step_time", "time".
 QString LimitName(Limit limit);
 
 struct LimitMiss {

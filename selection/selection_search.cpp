@@ -69,12 +69,22 @@ struct Evaluation {
   double GasFactor = 0;
   double CycleFraction = 0;
   double CompressionRatio = 0;
+  double StallAir = 0;
 
   double Flow(double outlet, double inlet, double airDrive) {
     const FlowPoint p = ComputeFlow(Model, outlet, inlet, airDrive, GasFactor);
     CycleFraction = p.CycleFraction;
     CompressionRatio = p.CompressionRatio;
+    StallAir = p.StallAirPressure;
     return p.GasFlow;
+  }
+  // Why a booster that gives no flow stands still: too little drive air for its
+  // outlet, or else (too high a ratio, or derated to its stall point) `need`.
+  void AddStall(double airDrive, double need, LimitMisses& misses) const {
+    if (CycleFraction <= 0)
+      misses.Add(Limit::DriveAir, StallAir, airDrive);
+    else
+      misses.Add(Limit::Stall, need, 0);
   }
   double Air(double airDrive) const { return AirConsumptionAt(FamilyOf(Model), airDrive, CycleFraction); }
   double Cycles() const { return CycleFraction * Model.MaxCycleRate; }
@@ -324,6 +334,7 @@ FlowEvaluation EvaluateForFlow(const SelectionDuty& duty, const TPumpRecord& mod
   Evaluation e{model, gasFactor};
   FlowEvaluation x;
   x.Flow = e.Flow(duty.Outlet, duty.Inlet, duty.AirDrive);
+  const Evaluation atDuty = e;
   x.CompressionRatio = e.CompressionRatio;
   x.Air = e.Air(duty.AirDrive);
   if (!duty.IgnoreAirAvailable) {
@@ -338,7 +349,7 @@ FlowEvaluation EvaluateForFlow(const SelectionDuty& duty, const TPumpRecord& mod
   x.GasFactor = e.GasFactor;
   x.CycleFraction = e.CycleFraction;
   if (!(x.Flow > duty.FlowRequired || duty.IgnoreFlowRate)) x.Misses.Add(Limit::Flow, duty.FlowRequired, x.Flow);
-  if (!(x.Flow >= kStalledFlow)) x.Misses.Add(Limit::Stall, duty.FlowRequired, 0);
+  if (!(x.Flow >= kStalledFlow)) atDuty.AddStall(duty.AirDrive, duty.FlowRequired, x.Misses);
   AddPressureMisses(model, duty.AirDrive, {duty.Inlet, duty.Inlet, duty.Outlet, x.CompressionRatio}, x.Misses);
   x.Finite = Finite({x.Flow, x.Air, x.Cycles});
   return x;
@@ -467,7 +478,7 @@ VesselEvaluation EvaluateForVessel(const SelectionDuty& duty, const VesselSteps&
     x.GasFlow = x.EndFlow;
     x.AirUsed = e.Air(duty.AirDrive);
     if (!(x.EndFlow >= kStalledFlow))
-      x.Misses.Add(Limit::Stall, kEndFlow, 0);
+      e.AddStall(duty.AirDrive, kEndFlow, x.Misses);
     else
       x.Misses.Add(Limit::EndFlow, kEndFlow, x.EndFlow);
   } else {
