@@ -19,18 +19,31 @@ QString PressureUnit(bool metric) { return metric ? QStringLiteral("barg") : QSt
 QString FlowText(double scfm, bool metric) { return metric ? Fixed(scfm * kLitresPerCubicFoot, 0) : Fixed(scfm, 1); }
 QString AirText(double scf, bool metric) { return metric ? Fixed(scf * kLitresPerCubicFoot / 1000, 1) : Fixed(scf, 0); }
 
-// One stage under its arrangement's row, one unit's figures.
-QString StageLine(const ArrangementStage& s, size_t index, size_t stages, bool metric) {
+// One stage under its arrangement's row, one unit's figures; a vessel duty's
+// stages work between pressures that change, and are shown at its start.
+QString StageLine(const ArrangementStage& s, size_t index, size_t stages, bool metric, bool vessel) {
   const QString flowUnit = metric ? QStringLiteral("nl/min") : QStringLiteral("scfm");
   const QString airUnit = metric ? QStringLiteral("n.m3/min") : QStringLiteral("scfm");
   QString line = QStringLiteral("    ");
   if (stages > 1) line += QStringLiteral("stage %1: ").arg(index + 1);
-  line += QStringLiteral("%1 x %2, %3 to %4 %5, each %6 %7, %8 %9 air, %10 cycles/min")
-              .arg(s.Units)
-              .arg(s.Designation, PressureText(s.Inlet, metric), PressureText(s.Outlet, metric), PressureUnit(metric),
-                   FlowText(s.GasFlow, metric), flowUnit, AirText(s.AirUsed, metric), airUnit)
-              .arg(Fixed(s.CyclesPerMinute, 0));
+  line += QStringLiteral("%1 x %2, ").arg(s.Units).arg(s.Designation);
+  if (vessel)
+    line += QStringLiteral("at the start ");
+  else
+    line += QStringLiteral("%1 to %2 %3, ").arg(PressureText(s.Inlet, metric), PressureText(s.Outlet, metric),
+                                                 PressureUnit(metric));
+  line += QStringLiteral("each %1 %2, %3 %4 air, %5 cycles/min")
+              .arg(FlowText(s.GasFlow, metric), flowUnit, AirText(s.AirUsed, metric), airUnit,
+                   Fixed(s.CyclesPerMinute, 0));
   return line;
+}
+
+// A series' interstage pressure: a flow duty's, or a vessel duty's at its start and its end.
+QString InterstageText(const Arrangement& a, bool metric, bool vessel) {
+  if (!a.InterstagePressure) return QString();
+  if (!vessel) return PressureText(*a.InterstagePressure, metric);
+  return PressureText(a.Interstage.front(), metric) + QStringLiteral(" to ") +
+         PressureText(a.Interstage.back(), metric);
 }
 
 void PrintArrangementTable(const SearchOutcome& outcome, const ArrangementList& list, int maxUnits) {
@@ -47,7 +60,7 @@ void PrintArrangementTable(const SearchOutcome& outcome, const ArrangementList& 
     heading << headings[1].simplified() << headings[2].simplified() << headings[4].simplified();
   else
     heading << headings[1].simplified() << headings[2].simplified();
-  heading << QStringLiteral("Interstage ") + PressureUnit(metric) + (vessel ? QStringLiteral(" at start") : QString());
+  heading << QStringLiteral("Interstage ") + PressureUnit(metric);
   std::vector<QStringList> rows = {heading};
   for (size_t i = 0; i < list.Listed.size(); ++i) {
     const Arrangement& a = list.Listed[i];
@@ -56,7 +69,7 @@ void PrintArrangementTable(const SearchOutcome& outcome, const ArrangementList& 
       row << Fixed(a.Minutes, 0) << AirText(a.AverageAir, metric) << AirText(a.TotalAir, metric);
     else
       row << FlowText(a.GasFlow, metric) << AirText(a.AirUsed, metric);
-    row << (a.InterstagePressure ? PressureText(*a.InterstagePressure, metric) : QString());
+    row << InterstageText(a, metric, vessel);
     rows.push_back(row);
   }
   // Each arrangement's row, then its stages' lines.
@@ -65,11 +78,10 @@ void PrintArrangementTable(const SearchOutcome& outcome, const ArrangementList& 
   for (size_t i = 0; i < list.Listed.size(); ++i) {
     PrintOut(lines[static_cast<qsizetype>(i) + 1].toStdString());
     const std::vector<ArrangementStage>& stages = list.Listed[i].Stages;
-    for (size_t k = 0; k < stages.size(); ++k) PrintOut(StageLine(stages[k], k, stages.size(), metric).toStdString());
+    for (size_t k = 0; k < stages.size(); ++k) PrintOut(StageLine(stages[k], k, stages.size(), metric, vessel).toStdString());
   }
   if (list.Found > static_cast<int>(list.Listed.size()))
     PrintOut(QStringLiteral("The first %1 of %2 arrangements.").arg(list.Listed.size()).arg(list.Found).toStdString());
-  if (vessel) PrintOut(QStringLiteral("Stages at the start; times over the whole duty.").toStdString());
 }
 
 QString Plural(int count, const char* one, const char* many) {

@@ -169,8 +169,9 @@ std::optional<Recommendation> Recommend(const SearchOutcome& outcome, const std:
         best = i;
     }
     if (best) {
+      static const QString inHand = Percent(kFlowInHand);
       reason = QStringLiteral("least drive air at the duty among models with %1 flow in hand: %2")
-                   .arg(Percent(kFlowInHand), AirRate(*margins[*best].AirAtDuty, metric));
+                   .arg(inHand, AirRate(*margins[*best].AirAtDuty, metric));
     } else {
       for (size_t i = 0; i < results.size(); ++i)
         if (!best || margins[i].FlowMargin.value_or(-1) > margins[*best].FlowMargin.value_or(-1)) best = i;
@@ -187,7 +188,7 @@ std::optional<Recommendation> Recommend(const SearchOutcome& outcome, const std:
     reason = QStringLiteral(
                  "least total drive air among models that take at most twice the shortest time "
                  "(%1 minutes): %2")
-                 .arg(Figure(allowed, 1), AirQuantity(results[*best].TotalAir, metric));
+                 .arg(Figure(allowed, allowed < 1 ? 3 : 1), AirQuantity(results[*best].TotalAir, metric));
   }
   const SelectionResult& r = results[*best];
   return Recommendation{*best, r.Model, r.Designation.trimmed(), reason};
