@@ -30,11 +30,11 @@ QString StageLine(const ArrangementStage& s, size_t index, size_t stages, bool m
   if (vessel)
     line += QStringLiteral("at the start ");
   else
-    line += QStringLiteral("%1 to %2 %3, ").arg(PressureText(s.Inlet, metric), PressureText(s.Outlet, metric),
-                                                 PressureUnit(metric));
-  line += QStringLiteral("each %1 %2, %3 %4 air, %5 cycles/min")
-              .arg(FlowText(s.GasFlow, metric), flowUnit, AirText(s.AirUsed, metric), airUnit,
-                   Fixed(s.CyclesPerMinute, 0));
+    line += QStringLiteral("%1 to %2 %3, ")
+                .arg(PressureText(s.Inlet, metric), PressureText(s.Outlet, metric), PressureUnit(metric));
+  line +=
+      QStringLiteral("each %1 %2, %3 %4 air, %5 cycles/min")
+          .arg(FlowText(s.GasFlow, metric), flowUnit, AirText(s.AirUsed, metric), airUnit, Fixed(s.CyclesPerMinute, 0));
   return line;
 }
 
@@ -78,7 +78,8 @@ void PrintArrangementTable(const SearchOutcome& outcome, const ArrangementList& 
   for (size_t i = 0; i < list.Listed.size(); ++i) {
     PrintOut(lines[static_cast<qsizetype>(i) + 1].toStdString());
     const std::vector<ArrangementStage>& stages = list.Listed[i].Stages;
-    for (size_t k = 0; k < stages.size(); ++k) PrintOut(StageLine(stages[k], k, stages.size(), metric, vessel).toStdString());
+    for (size_t k = 0; k < stages.size(); ++k)
+      PrintOut(StageLine(stages[k], k, stages.size(), metric, vessel).toStdString());
   }
   if (list.Found > static_cast<int>(list.Listed.size()))
     PrintOut(QStringLiteral("The first %1 of %2 arrangements.").arg(list.Listed.size()).arg(list.Found).toStdString());

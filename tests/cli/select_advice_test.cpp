@@ -11,8 +11,8 @@ namespace {
 
 QStringList FlowArgs(const QString& air, const QString& available, const QString& inlet, const QString& outlet,
                      const QString& flow) {
-  return {"select", "flow",   "--air",  air,     "--air-available", available, "--inlet",
-          inlet,    "--outlet", outlet, "--flow", flow};
+  return {"select",  "flow", "--air",    air,    "--air-available", available,
+          "--inlet", inlet,  "--outlet", outlet, "--flow",          flow};
 }
 const QStringList kMultiPump = FlowArgs("150", "3000", "87", "25000", "0.3");
 const QStringList kTwoHundred = FlowArgs("90", "2500", "100", "200", "200");
@@ -38,9 +38,9 @@ TEST(SelectAdvice, ArrangementsJsonIsPerfAtEveryStagesPressures) {
     int units = 0;
     for (const QJsonValue& stageValue : stages) {
       const QJsonObject s = stageValue.toObject();
-      const RunResult perf = RunCli({"perf", "--model", QString::number(s["model"].toInt()), "--outlet",
-                                     Full(s["outlet"].toDouble()), "--inlet", Full(s["inlet"].toDouble()), "--air",
-                                     "150"});
+      const RunResult perf =
+          RunCli({"perf", "--model", QString::number(s["model"].toInt()), "--outlet", Full(s["outlet"].toDouble()),
+                  "--inlet", Full(s["inlet"].toDouble()), "--air", "150"});
       ASSERT_EQ(perf.Code, 0) << perf.Err.toStdString();
       const QJsonObject p = Json(perf);
       EXPECT_EQ(s["designation"].toString(), p["designation"].toString());
@@ -90,7 +90,8 @@ TEST(SelectAdvice, ArrangementsAsATableWithTheirStages) {
   // At most four units unless asked; up to ten when asked.
   const auto mostUnits = [](const RunResult& run) {
     int most = 0;
-    for (const QJsonValue& a : Json(run)["arrangements"].toArray()) most = std::max(most, a.toObject()["units"].toInt());
+    for (const QJsonValue& a : Json(run)["arrangements"].toArray())
+      most = std::max(most, a.toObject()["units"].toInt());
     return most;
   };
   EXPECT_EQ(mostUnits(RunCli(kTwoHundred + QStringList{"--arrangements", "--json"})), 4);
@@ -106,9 +107,9 @@ TEST(SelectAdvice, ArrangementsAsATableWithTheirStages) {
   EXPECT_EQ(noneJson.Out, "{\"type\": \"flow\", \"arrangements\": []}\n");
 
   // A vessel duty's arrangements carry their times.
-  const RunResult fill = RunCli({"select", "fill", "--air", "40", "--air-available", "250", "--inlet", "100",
-                                 "--receiver-start", "100", "--receiver-final", "7000", "--receiver-capacity", "1",
-                                 "--arrangements", "--json"});
+  const RunResult fill =
+      RunCli({"select", "fill", "--air", "40", "--air-available", "250", "--inlet", "100", "--receiver-start", "100",
+              "--receiver-final", "7000", "--receiver-capacity", "1", "--arrangements", "--json"});
   ASSERT_EQ(fill.Code, 0) << fill.Err.toStdString();
   const QJsonArray filled = Json(fill)["arrangements"].toArray();
   ASSERT_FALSE(filled.isEmpty());
@@ -154,9 +155,8 @@ TEST(SelectAdvice, NothingListedNamesTheNearestModelsAndTheArrangements) {
   EXPECT_EQ(lines[3], "  8KVD-1: stands still below 100 psig of drive air, 90 given");
   EXPECT_EQ(lines[4], "  8KVD-2: 89.5 of the 200 scfm");
   // As many as --arrangements lists.
-  const qsizetype found = Json(RunCli(kTwoHundred + QStringList{"--arrangements", "--json"}))["arrangements"]
-                              .toArray()
-                              .size();
+  const qsizetype found =
+      Json(RunCli(kTwoHundred + QStringList{"--arrangements", "--json"}))["arrangements"].toArray().size();
   EXPECT_EQ(lines[8],
             QString("%1 arrangements of two or more boosters do this duty: --arrangements lists them.").arg(found));
 

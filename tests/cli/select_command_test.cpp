@@ -53,7 +53,8 @@ TEST(SelectCommand, TheTypicalRequestListsItsModels) {
   const QJsonArray results = o["results"].toArray();
   const QJsonArray listLines = o["lines"].toArray();
   ASSERT_EQ(results.size(), lines.size() - 2);  // the headings, the rows, the recommendation
-  EXPECT_TRUE(lines.back().startsWith("Recommended: 8KVD-2 (least drive air at the duty")) << lines.back().toStdString();
+  EXPECT_TRUE(lines.back().startsWith("Recommended: 8KVD-2 (least drive air at the duty"))
+      << lines.back().toStdString();
   ASSERT_EQ(listLines.size(), results.size());
   for (qsizetype i = 0; i < results.size(); ++i) {
     const QJsonObject r = results[i].toObject();
