@@ -18,18 +18,8 @@ const SelectionQuestion kYes = [](const QString&, platform::MessageButtons) { re
 
 SearchOutcome Search(const SelectionDuty& d) { return RunSelection(d, kYes, kMeasure); }
 
-SelectionDuty FlowDuty(double air, double available, double inlet, double outlet, double flow) {
-  SelectionDuty d = ScreenDefaultDuty(kAppFlow);
-  d.AirDrive = air;
-  d.AirAvailable = available;
-  d.Inlet = inlet;
-  d.Outlet = outlet;
-  d.FlowRequired = flow;
-  return d;
-}
-
 // The Multi Pump screen's example: a 6 bar (87 psig) supply boosted to 25000 psig with 150 psig of air.
-SelectionDuty MultiPumpDuty() { return FlowDuty(150, 3000, 87, 25000, 0.3); }
+SelectionDuty MultiPumpDuty() { return FlowDutyOf(150, 3000, 87, 25000, 0.3); }
 
 const TPumpRecord& Model(int n) { return *CatalogueRow(n); }
 
@@ -139,7 +129,7 @@ TEST(Arrangements, TheMultiPumpExampleRunsAKvd4IntoAKvt32At500To690Psig) {
 }
 
 TEST(Arrangements, TwoHundredScfmAt100To200PsigTakesThree8Kvd2InParallel) {
-  const SelectionDuty d = FlowDuty(90, 2500, 100, 200, 200);
+  const SelectionDuty d = FlowDutyOf(90, 2500, 100, 200, 200);
   const SearchOutcome o = Search(d);
   ASSERT_TRUE(o.Results.empty());
   const ArrangementList list = FindArrangements(o);
@@ -181,7 +171,7 @@ TEST(Arrangements, AModelThatDoesTheDutyAloneIsInNoArrangement) {
 }
 
 TEST(Arrangements, TotalAirWithinTheAirAvailableUnlessIgnored) {
-  SelectionDuty d = FlowDuty(90, 2500, 100, 200, 200);
+  SelectionDuty d = FlowDutyOf(90, 2500, 100, 200, 200);
   const FlowPoint one = ComputeFlow(Model(28), 200, 100, 90, 1.0);
   d.AirAvailable = 3 * one.AirUsed - 1;  // three 8KVD-2 need a little more
   const ArrangementList limited = FindArrangements(Search(d), kDefaultMaxUnits, 1000);
@@ -196,7 +186,7 @@ TEST(Arrangements, TotalAirWithinTheAirAvailableUnlessIgnored) {
 
 TEST(Arrangements, AnOutletNoBoosterReachesListsNone) {
   for (const std::uint8_t type : {kAppFlow, kAppFillCyl}) {
-    SelectionDuty d = FlowDuty(150, 100000, 87, 60000, 0.3);  // above every model's maximum outlet
+    SelectionDuty d = FlowDutyOf(150, 100000, 87, 60000, 0.3);  // above every model's maximum outlet
     d.Type = type;
     d.ReceiverStart = 87;
     d.ReceiverFinal = 60000;
@@ -207,7 +197,7 @@ TEST(Arrangements, AnOutletNoBoosterReachesListsNone) {
     EXPECT_TRUE(list.Listed.empty());
   }
   // A search that was refused or declined has nothing to arrange.
-  SearchOutcome refused = Search(FlowDuty(30, 250, 100, 200, 10));
+  SearchOutcome refused = Search(FlowDutyOf(30, 250, 100, 200, 10));
   ASSERT_EQ(refused.End, SearchEnd::Refused);
   EXPECT_EQ(FindArrangements(refused).Found, 0);
 }
@@ -252,7 +242,7 @@ TEST(Arrangements, AStageOutsideItsLimitsAtTheInterstagePressureIsNeverListed) {
     // A flow between what the second stage gives alone and what the pair gives, so the pair is needed.
     const auto duty = [&](double inlet) {
       const double alone = ComputeFlow(b, c.Outlet, inlet, c.Air, 1.0).GasFlow;
-      SelectionDuty d = FlowDuty(c.Air, 1e6, inlet, c.Outlet, 0);
+      SelectionDuty d = FlowDutyOf(c.Air, 1e6, inlet, c.Outlet, 0);
       const std::optional<StageBalance> s =
           BalanceStages({&a, 1, &b, 1}, inlet, c.Outlet, c.Air, CompressibilityTableOf(0));
       d.FlowRequired = s ? (alone + s->Flow) / 2 : 1;

@@ -167,15 +167,6 @@ TEST(NearMisses, EachDutyNamesTheLimitItsNearestModelFails) {
     double Need, Has;  // NaN: checked apart
     const char* Text;  // empty: not checked
   };
-  const auto flowDuty = [](double air, double available, double inlet, double outlet, double flow) {
-    SelectionDuty d = ScreenDefaultDuty(kAppFlow);
-    d.AirDrive = air;
-    d.AirAvailable = available;
-    d.Inlet = inlet;
-    d.Outlet = outlet;
-    d.FlowRequired = flow;
-    return d;
-  };
   const auto fillDuty = [](double air, double final, double capacity, bool ignoreAir) {
     SelectionDuty d = ScreenDefaultDuty(kAppFillCyl);
     d.AirDrive = air;
@@ -186,12 +177,12 @@ TEST(NearMisses, EachDutyNamesTheLimitItsNearestModelFails) {
   };
   const double kAside = std::nan("");
   const Case cases[] = {
-      {"flow", flowDuty(90, 250, 20, 100, 300), 27, Limit::Flow, 300, kAside, ""},
-      {"drive air", flowDuty(90, 2500, 100, 200, 200), 27, Limit::DriveAir, 100, 90,
+      {"flow", FlowDutyOf(90, 250, 20, 100, 300), 27, Limit::Flow, 300, kAside, ""},
+      {"drive air", FlowDutyOf(90, 2500, 100, 200, 200), 27, Limit::DriveAir, 100, 90,
        "8KVD-1: stands still below 100 psig of drive air, 90 given"},
-      {"outlet", flowDuty(150, 250, 3000, 45000, 0.1), 7, Limit::Outlet, 45000, 39000,
+      {"outlet", FlowDutyOf(150, 250, 3000, 45000, 0.1), 7, Limit::Outlet, 45000, 39000,
        "KV-303: outlet 45000 psig above its 39000 maximum"},
-      {"minimum inlet", flowDuty(150, 250, 10, 3000, 0.1), 18, Limit::MinimumInlet, 10, 25,
+      {"minimum inlet", FlowDutyOf(150, 250, 10, 3000, 0.1), 18, Limit::MinimumInlet, 10, 25,
        "KVT-7/15: inlet 10 psig below its 25 minimum"},
       {"inlet limit", fillDuty(90, 1000, 5000, false), 36, Limit::MaximumInlet, 100, 90 * 0.95,
        "8KVT-5/30: inlet 100 psig above its 86 maximum"},
