@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/report_option.h"
+#include "cli/select_advice.h"
 #include "platform/json_writer.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"
@@ -37,7 +38,13 @@ constexpr const char* kSelectHelp =
     "  --ignore-air      ignore the air available\n"
     "  --ignore-flow     ignore the flow rate (select flow only)\n"
     "  --yes             answer every question of the search OK or Yes (without it a question ends with exit 3)\n"
-    "  --json            the list's lines and each result's figures (always imperial) as JSON\n"
+    "  --json            the list's lines, each result's figures and margins (always imperial), the recommended\n"
+    "                    model and, when nothing is listed, the nearest models as JSON\n"
+    "  --arrangements    instead of the single models, the arrangements of two or more boosters that do the\n"
+    "                    duty: N units in parallel, or two stages in series (each of one or more units) with\n"
+    "                    the interstage pressure where both deliver the same flow; ranked by fewest units,\n"
+    "                    then least air per scfm (vessel types: shortest time), at most 20\n"
+    "  --max-units N     with --arrangements: the most units of an arrangement, 2..10 (default 4)\n"
     "  --print FILE.pdf  also print the list as \"Print List\" does\n"
     "  --office K        the office (index from 0) whose lines head and close the printed list or report\n"
     "  --report FILE.pdf the duty report of --model M (a listed model's number or designation)\n"
@@ -46,34 +53,27 @@ constexpr const char* kSelectHelp =
     "  --currency TEXT   with --energy-price: the price's currency as it is to be printed\n"
     "  --duty FILE.qduty  the duty saved in a file (the screen's Ctrl+S); TYPE may then be left out, and\n"
     "                    the entries and options given beside it override the file's\n"
-    "  --save-duty FILE.qduty  also write the duty as given to a file, which --duty and the screen's Ctrl+O read";
+    "  --save-duty FILE.qduty  also write the duty as given to a file, which --duty and the screen's Ctrl+O read\n"
+    "The recommended model, after the table and in the JSON: for flow, the least drive air at the duty among\n"
+    "the models with at least 10% flow in hand (when none has 10%, the largest flow margin); for fill, transfer\n"
+    "and empty, the least total drive air among the models whose time is at most twice the shortest.\n"
+    "When nothing is listed the nearest models follow, each with the limit it fails.";
 
 int Refuse(const QString& message) { return Fail(kExitInvalid, QStringLiteral("select: ") + message); }
 
 // The list as a table under the screen's column headings.
 void PrintTable(const SearchOutcome& outcome) {
   const std::array<QString, 5> headings = ColumnHeadings(outcome.Duty.Type, outcome.Duty.Metric);
-  std::vector<std::array<QString, 5>> rows;
-  std::array<QString, 5> heading;
-  for (size_t i = 0; i < 5; ++i) heading[i] = headings[i].simplified();
+  std::vector<QStringList> rows;
+  QStringList heading;
+  for (const QString& h : headings) heading << h.simplified();
   rows.push_back(heading);
   for (const SelectionResult& r : outcome.Results) {
-    std::array<QString, 5> row = PrintFields(r.Line);
-    for (QString& field : row) field = field.trimmed();
+    QStringList row;
+    for (const QString& field : PrintFields(r.Line)) row << field.trimmed();
     rows.push_back(row);
   }
-  std::array<qsizetype, 5> widths{};
-  for (const auto& row : rows)
-    for (size_t i = 0; i < 5; ++i) widths[i] = std::max(widths[i], row[i].size());
-  for (const auto& row : rows) {
-    QString line;
-    for (size_t i = 0; i < 5; ++i) {
-      if (widths[i] == 0) continue;
-      // Designations to the left, numbers to the right of their columns.
-      line += i == 0 ? row[i].leftJustified(widths[i]) : QStringLiteral("  ") + row[i].rightJustified(widths[i]);
-    }
-    PrintOut(line.trimmed().toStdString());
-  }
+  for (const QString& line : AlignedRows(rows)) PrintOut(line.toStdString());
   if (outcome.Results.empty()) PrintOut(kNoSelections.toStdString());
   if (!outcome.TransferNote.isEmpty()) PrintOut(outcome.TransferNote.toStdString());
 }
@@ -136,10 +136,13 @@ int RunSelectCommand(const QStringList& args) {
   const std::vector<SelectionEntry>& entries = EntriesRead(*type);
   QStringList valueOptions = QStringList{"gas", "print", "office", "duty", "save-duty"} + ReportValueOptions();
   for (SelectionEntry e : entries) valueOptions << EntryOptionName(e);
-  Arguments options(valueOptions, {"ignore-air", "ignore-flow", "metric", "yes", "json"});
+  Arguments options(valueOptions << "max-units",
+                    {"ignore-air", "ignore-flow", "metric", "yes", "json", "arrangements"});
   if (const std::optional<int> exitCode = ParseCommandOptions(options, optionArgs, kSelectHelp)) return *exitCode;
   if (options.Flag("ignore-flow") && *type != kAppFlow)
     return Refuse(QStringLiteral("--ignore-flow goes with select flow"));
+  int maxUnits = 0;
+  if (const std::optional<int> refused = ReadMaxUnits(options, maxUnits)) return *refused;
   if (!saved) {
     if (const std::optional<QString> path = options.Value("duty")) {
       QString message;
@@ -195,10 +198,14 @@ int RunSelectCommand(const QStringList& args) {
   if (run.Outcome == DutyOutcome::Refused) return Fail(kExitInvalid, run.Message);
   const SearchOutcome& outcome = *run.Search;
 
-  if (options.Flag("json"))
+  if (options.Flag("arrangements")) {
+    PrintArrangements(outcome, maxUnits, options.Flag("json"));
+  } else if (options.Flag("json")) {
     PrintOut(SelectionJson(outcome));
-  else
+  } else {
     PrintTable(outcome);
+    PrintAdvice(outcome);
+  }
 
   // The screen prints its entries as they stand, corrected by the search.
   SelectionReport report;

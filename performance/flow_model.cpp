@@ -62,8 +62,7 @@ FlowPoint ComputeFlowCorrectedAs(int correctionModel, const TPumpRecord& m, doub
   const double f = CycleFractionAgainst(s, point.StallAirPressure);
   point.CycleFraction = f;
 
-  double r = (outlet + kAtmosphere) / (inlet + kAtmosphere);
-  if (!(r >= 1.0)) r = 1.0;
+  const double r = CompressionRatioOf(outlet, inlet);
   point.CompressionRatio = r;
 
   double e = 1 - r / m.EfficiencyRatio;
@@ -78,6 +77,11 @@ FlowPoint ComputeFlowCorrectedAs(int correctionModel, const TPumpRecord& m, doub
   point.GasFlow = (!(f >= 0) || !(e >= 0) || !(q >= 0)) ? 0.001 : q + 0.0;  // no negative zero
   point.AirUsed = AirConsumptionAt(FamilyOf(m), airDrive, f);
   return point;
+}
+
+double CompressionRatioOf(double outlet, double inlet) {
+  const double r = (outlet + kAtmosphere) / (inlet + kAtmosphere);
+  return r >= 1.0 ? r : 1.0;
 }
 
 FlowPoint ComputeFlow(const TPumpRecord& model, const CompressibilityTable& gas, double outlet, double inlet,

@@ -45,6 +45,9 @@ FlowPoint ComputeFlowCorrectedAs(int correctionModel, const TPumpRecord& model, 
 FlowPoint ComputeFlow(const TPumpRecord& model, const CompressibilityTable& gas, double outlet, double inlet,
                       double airDrive);
 
+// Absolute outlet over absolute inlet pressure, at least 1 (a booster never expands gas).
+double CompressionRatioOf(double outlet, double inlet);
+
 // Drive air (scfm) of the model's family at an air drive pressure and cycle fraction.
 double AirConsumptionAt(PistonFamily family, double airDrive, double fraction);
 AirTableValues AirConsumptionTableAt(PistonFamily family, double airDrive);

@@ -4,14 +4,22 @@
 #include <string>
 
 #include "platform/json_writer.h"
+#include "selection/arrangements.h"
 #include "selection/duty_run.h"
 #include "selection/selection_search.h"
 
-// {"type", "lines", "results", and for a transfer "supply_end_pressure"}: what `select --json` prints.
+// {"type", "lines", "results", for a transfer "supply_end_pressure", "recommendation",
+// "near_misses"}: what `select --json` prints.
 std::string SelectionJson(const SearchOutcome& outcome);
-// The results array: per listed model its number, designation and figures (always imperial).
+// The results array: per listed model its number, designation, figures (always
+// imperial), margins and whether it is the recommended one.
 void WriteSelectionResults(platform::JsonWriter& json, const SearchOutcome& outcome);
 // The fields of a run duty, written into the object `json` has open: "duty" (the
 // duty as read; null when it could not be), "outcome", "message", "results", and
 // for a transfer that listed models "supply_end_pressure".
 void WriteDutyRunFields(platform::JsonWriter& json, const TypedDuty* duty, const DutyRun& run);
+
+// {"type", "arrangements"}: what `select --arrangements --json` prints.
+std::string ArrangementsJson(const SearchOutcome& outcome, const ArrangementList& list);
+// The arrangements array (figures imperial).
+void WriteArrangements(platform::JsonWriter& json, std::uint8_t type, const std::vector<Arrangement>& arrangements);

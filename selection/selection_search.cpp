@@ -17,11 +17,11 @@ namespace {
 constexpr double kAtmosphere = 14.5;
 constexpr double kMinAirDrive = 40;
 constexpr double kMaxAirDrive = 150;
-constexpr double kStalledFlow = 0.0015;     // a stalled model computes 0.001
-constexpr double kInletLimitFactor = 0.95;  // of |MaxInlet| x air drive, for two-stage models
-constexpr int kLineDigits = 7;              // significant digits of the result lines
-constexpr int kEntryDigits = 10;            // and of the entries and the transfer note
-constexpr int kPaddedWidth = 50;            // pixels
+constexpr double kEndFlow = 0.3;          // scfm a vessel search's model must give at the end point
+constexpr double kMostStartCycles = 200;  // a minute, at a vessel search's start
+constexpr int kLineDigits = 7;            // significant digits of the result lines
+constexpr int kEntryDigits = 10;          // and of the entries and the transfer note
+constexpr int kPaddedWidth = 50;          // pixels
 
 const QString kAirTooLow = QStringLiteral("Drive air pressure is too low!");
 const QString kAirTooHigh = QStringLiteral("Drive air pressure is too high!");
@@ -29,11 +29,6 @@ const QString kEqualise = QStringLiteral(
     "Initial outlet pressure is lower than supply pressure!\requalise pressures before starting booster.");
 
 QString Fixed(double value, int decimals) { return FormatFixed(value, kLineDigits, decimals); }
-
-// The inlet limit of a model at an air drive pressure; two-stage models give theirs per psi of air.
-double InletLimit(const TPumpRecord& model, double airDrive) {
-  return MaxInletAt(model, airDrive, kInletLimitFactor);
-}
 
 // The checks every search makes of the air drive pressure, in their order.
 void CheckAirDrive(double airDrive, QString& message) {
@@ -74,24 +69,36 @@ struct Evaluation {
   double GasFactor = 0;
   double CycleFraction = 0;
   double CompressionRatio = 0;
+  double StallAir = 0;
 
   double Flow(double outlet, double inlet, double airDrive) {
     const FlowPoint p = ComputeFlow(Model, outlet, inlet, airDrive, GasFactor);
     CycleFraction = p.CycleFraction;
     CompressionRatio = p.CompressionRatio;
+    StallAir = p.StallAirPressure;
     return p.GasFlow;
+  }
+  // Why a booster that gives no flow stands still: too little drive air for its
+  // outlet, or else (too high a ratio, or derated to its stall point) `need`.
+  void AddStall(double airDrive, double need, LimitMisses& misses) const {
+    if (CycleFraction <= 0)
+      misses.Add(Limit::DriveAir, StallAir, airDrive);
+    else
+      misses.Add(Limit::Stall, need, 0);
   }
   double Air(double airDrive) const { return AirConsumptionAt(FamilyOf(Model), airDrive, CycleFraction); }
   double Cycles() const { return CycleFraction * Model.MaxCycleRate; }
 };
 
-void KeepLastModel(SearchOutcome& outcome, const Evaluation& e, double flow, double air, bool limited) {
-  outcome.GasFactor = e.GasFactor;
+// The figures a model's evaluation leaves, which the outcome keeps of the last model.
+void KeepLastModel(SearchOutcome& outcome, double gasFactor, double flow, double air, bool limited,
+                   double cycleFraction, double compressionRatio) {
+  outcome.GasFactor = gasFactor;
   outcome.GasFlow = flow;
   outcome.AirUsed = air;
   outcome.AirLimited = limited;
-  outcome.CycleFraction = e.CycleFraction;
-  outcome.CompressionRatio = e.CompressionRatio;
+  outcome.CycleFraction = cycleFraction;
+  outcome.CompressionRatio = compressionRatio;
 }
 
 bool Finite(std::initializer_list<double> values) {
@@ -258,11 +265,6 @@ AirLimitedPoint LimitByAirSupply(const TPumpRecord& model, double gasFactor, dou
   return result;
 }
 
-double StepTime(double dV, double f1, double f2) {
-  if (f1 + f2 == 0) return 1001;
-  return 2 * dV / (f1 + f2);
-}
-
 double RealGasPressure(const CompressibilityTable& gas, double p) {
   const double a = p + kAtmosphere;
   int k = kCompressibilityEntries - 1;
@@ -328,6 +330,31 @@ std::optional<int> ModelOfLine(const QString& line) {
   return number;
 }
 
+FlowEvaluation EvaluateForFlow(const SelectionDuty& duty, const TPumpRecord& model, double gasFactor) {
+  Evaluation e{model, gasFactor};
+  FlowEvaluation x;
+  x.Flow = e.Flow(duty.Outlet, duty.Inlet, duty.AirDrive);
+  const Evaluation atDuty = e;
+  x.CompressionRatio = e.CompressionRatio;
+  x.Air = e.Air(duty.AirDrive);
+  if (!duty.IgnoreAirAvailable) {
+    const AirLimitedPoint d = LimitByAirSupply(model, gasFactor, x.Flow, x.Air, e.CycleFraction, duty.Inlet,
+                                               duty.AirDrive, duty.AirAvailable);
+    x.Flow = d.Flow;
+    x.Air = d.Air;
+    x.Limited = d.Limited;
+    e.CycleFraction = d.CycleFraction;
+  }
+  x.Cycles = e.Cycles();
+  x.GasFactor = e.GasFactor;
+  x.CycleFraction = e.CycleFraction;
+  if (!(x.Flow > duty.FlowRequired || duty.IgnoreFlowRate)) x.Misses.Add(Limit::Flow, duty.FlowRequired, x.Flow);
+  if (!(x.Flow >= kStalledFlow)) atDuty.AddStall(duty.AirDrive, duty.FlowRequired, x.Misses);
+  AddPressureMisses(model, duty.AirDrive, {duty.Inlet, duty.Inlet, duty.Outlet, x.CompressionRatio}, x.Misses);
+  x.Finite = Finite({x.Flow, x.Air, x.Cycles});
+  return x;
+}
+
 SearchOutcome SelectForFlow(const SelectionDuty& duty, const TextMeasure& measure) {
   SearchOutcome outcome;
   outcome.Duty = duty;
@@ -340,34 +367,18 @@ SearchOutcome SelectForFlow(const SelectionDuty& duty, const TextMeasure& measur
   const double gasFactor = CompressibilityFactorAt(CompressibilityTableOf(duty.GasType), duty.Inlet);
   for (int n = 1; n <= kModelCount; ++n) {
     const TPumpRecord& model = *CatalogueRow(n);
-    Evaluation e{model, gasFactor};
-    double flow = e.Flow(duty.Outlet, duty.Inlet, duty.AirDrive);
-    const double dutyRatio = e.CompressionRatio;
-    double air = e.Air(duty.AirDrive);
-    bool limited = false;
-    if (!duty.IgnoreAirAvailable) {
-      const AirLimitedPoint d =
-          LimitByAirSupply(model, gasFactor, flow, air, e.CycleFraction, duty.Inlet, duty.AirDrive, duty.AirAvailable);
-      flow = d.Flow;
-      air = d.Air;
-      limited = d.Limited;
-      e.CycleFraction = d.CycleFraction;
-    }
-    const double cycles = e.Cycles();
-    KeepLastModel(outcome, e, flow, air, limited);
-    const bool qualifies = (flow > duty.FlowRequired || duty.IgnoreFlowRate) && flow >= kStalledFlow &&
-                           model.MinInlet - 1 <= duty.Inlet && duty.Inlet <= InletLimit(model, duty.AirDrive) &&
-                           duty.Outlet <= model.MaxOutlet && dutyRatio <= model.MaxCompressionRatio &&
-                           Finite({flow, air, cycles});
-    if (!qualifies) continue;
+    const FlowEvaluation x = EvaluateForFlow(duty, model, gasFactor);
+    KeepLastModel(outcome, x.GasFactor, x.Flow, x.Air, x.Limited, x.CycleFraction, x.CompressionRatio);
+    if (!x.Qualifies()) continue;
     SelectionResult r;
     r.Model = n;
     r.Designation = Designation(model);
-    r.GasFlow = flow;
-    r.AirUsed = air;
-    r.CyclesPerMinute = cycles;
-    r.AirLimited = limited;
-    r.Line = FormatSelectionLine(kAppFlow, duty.Metric, n, model.Series, model.Suffix, cycles, air, flow, measure);
+    r.GasFlow = x.Flow;
+    r.AirUsed = x.Air;
+    r.CyclesPerMinute = x.Cycles;
+    r.AirLimited = x.Limited;
+    r.Line =
+        FormatSelectionLine(kAppFlow, duty.Metric, n, model.Series, model.Suffix, x.Cycles, x.Air, x.Flow, measure);
     outcome.Results.push_back(std::move(r));
   }
   return outcome;
@@ -375,144 +386,155 @@ SearchOutcome SelectForFlow(const SelectionDuty& duty, const TextMeasure& measur
 
 namespace {
 
-// The pressures of the ten equal steps of gas moved, and how much each step moves.
-struct VesselSteps {
-  double InStart = 0, InEnd = 0;    // supply pressure at steps 0 and 10
-  double OutStart = 0, OutEnd = 0;  // receiver or line pressure at steps 0 and 10
-  double StepVolume = 0;            // dV, scf
-  double In(int s) const { return InStart - s * (InStart - InEnd) / 10; }
-  double Out(int s) const { return OutStart + s * (OutEnd - OutStart) / 10; }
+// A model's derating to the air available through its run.
+struct Derating {
+  bool Limited = false;
+  double Flow = 0;    // the derated flow of the latest derating
+  double Air = 0;     // and its air: no later step of a derated model uses more
+  double Cycles = 0;  // and its cycle rate: no later step of a derated draw runs faster
 };
 
-// Integrates one model over the ten steps; false when it cannot do the duty.
-struct VesselRun {
-  bool Passed = true;
-  double Time = 0, TotalAir = 0, Cycles = 0;
-  std::array<double, kFlowTablePoints> Flows{};
-  std::array<VesselStep, kFlowTablePoints> Steps{};
-};
-
-VesselRun RunVessel(const SelectionDuty& duty, const CompressibilityTable& gas, const TPumpRecord& model,
-                    const VesselSteps& steps, Evaluation& e, double& gasFlow, double& airUsed, bool& limited) {
-  const bool fill = duty.Type == kAppFillCyl;
-  const double airDrive = duty.AirDrive;
-  VesselRun run;
-  if (!fill) e.GasFactor = CompressibilityFactorAt(gas, steps.In(0));
-  gasFlow = e.Flow(steps.Out(0), steps.In(0), airDrive);
-  double fPrev = gasFlow;
-  airUsed = e.Air(airDrive);
-  double aPrev = airUsed;
-  limited = false;
-  double cPrev = e.Cycles();
-  if (cPrev > 200) run.Passed = false;  // the integration still runs
-  if (!duty.IgnoreAirAvailable) {
-    const AirLimitedPoint d = LimitByAirSupply(model, e.GasFactor, gasFlow, airUsed, e.CycleFraction, steps.In(0),
-                                               airDrive, duty.AirAvailable);
-    gasFlow = d.Flow;
-    airUsed = d.Air;
-    limited = d.Limited;
-    e.CycleFraction = d.CycleFraction;
-    cPrev = e.Cycles();
-  }
-  double cLim = cPrev;
-  run.Flows[0] = gasFlow;
-  run.Steps[0] = {0, steps.In(0), steps.Out(0)};
-
-  for (int s = 1; s <= 10; ++s) {
-    double f = 0, a = 0, c = 0;
-    if (fill) {
-      f = e.Flow(steps.Out(s), steps.In(s), airDrive);
-      a = e.Air(airDrive);
-      c = e.Cycles();
-      if (limited) {
-        fPrev = std::min(fPrev, run.Flows[0]);
-        f = std::min(f, run.Flows[0]);
-        aPrev = std::min(aPrev, airUsed);
-        a = std::min(a, airUsed);
-      }
-      f = std::min(f, fPrev);  // the flow never rises during a fill
-    } else {
-      if (limited) {
-        fPrev = std::min(fPrev, run.Flows[0]);
-        aPrev = std::min(aPrev, airUsed);
-      }
-      e.GasFactor = CompressibilityFactorAt(gas, steps.In(s));
-      if (!duty.IgnoreAirAvailable) {
-        // Derated again at this step's supply pressure: the flow and air only ever fall.
-        const AirLimitedPoint d = LimitByAirSupply(model, e.GasFactor, gasFlow, airUsed, e.CycleFraction, steps.In(s),
-                                                   airDrive, duty.AirAvailable);
-        gasFlow = d.Flow;
-        airUsed = d.Air;
-        limited = d.Limited;
-        e.CycleFraction = d.CycleFraction;
-        cLim = e.Cycles();
-      }
-      f = e.Flow(steps.Out(s), steps.In(s), airDrive);
-      a = e.Air(airDrive);
-      c = std::min(e.Cycles(), cPrev);  // the cycle rate never rises
-      if (limited) {
-        f = std::min(f, run.Flows[0]);
-        a = std::min(a, airUsed);
-        c = std::min(c, cLim);
-      }
-    }
-    run.Flows[static_cast<size_t>(s)] = f;
-    const double dt = StepTime(steps.StepVolume, f, fPrev);
-    if (dt > 500) run.Passed = false;
-    run.Time += dt;
-    run.Steps[static_cast<size_t>(s)] = {run.Time, steps.In(s), steps.Out(s)};
-    fPrev = f;
-    run.TotalAir += (aPrev + a) * dt / 2;
-    aPrev = a;
-    run.Cycles += (cPrev + c) * dt / 2;
-    cPrev = c;
-  }
-  return run;
+void Derate(const SelectionDuty& duty, Evaluation& e, double inlet, Derating& d) {
+  const AirLimitedPoint p =
+      LimitByAirSupply(e.Model, e.GasFactor, d.Flow, d.Air, e.CycleFraction, inlet, duty.AirDrive, duty.AirAvailable);
+  d.Flow = p.Flow;
+  d.Air = p.Air;
+  d.Limited = p.Limited;
+  e.CycleFraction = p.CycleFraction;
+  d.Cycles = e.Cycles();
 }
 
-// The ten-step search shared by the three vessel types once the duty is checked.
-void SearchVessels(SearchOutcome& outcome, const VesselSteps& steps, double minInletTest, double inletLimitTest,
-                   double maxOutletTest, const TextMeasure& measure) {
-  const SelectionDuty& duty = outcome.Duty;
-  const CompressibilityTable gas = CompressibilityTableOf(duty.GasType);
-  const double fillFactor = CompressibilityFactorAt(gas, duty.Inlet);
-  for (int n = 1; n <= kModelCount; ++n) {
-    const TPumpRecord& model = *CatalogueRow(n);
-    Evaluation e{model, duty.Type == kAppFillCyl ? fillFactor : CompressibilityFactorAt(gas, steps.In(10))};
-    // The hardest point first: highest receiver, lowest supply pressure.
-    const double endFlow = e.Flow(steps.Out(10), steps.In(10), duty.AirDrive);
-    if (!(endFlow >= 0.3)) {
-      KeepLastModel(outcome, e, endFlow, e.Air(duty.AirDrive), false);
-      continue;
-    }
-    double gasFlow = 0, airUsed = 0;
-    bool limited = false;
-    const VesselRun run = RunVessel(duty, gas, model, steps, e, gasFlow, airUsed, limited);
-    outcome.FlowRows[static_cast<size_t>(n - 1)] = run.Flows;
-    KeepLastModel(outcome, e, gasFlow, airUsed, limited);
+// Step 0: the free-running point the first step integrates from, and the
+// derating there unless the air available is ignored.
+VesselPoint StartRun(const SelectionDuty& duty, const CompressibilityTable& gas, const VesselSteps& steps,
+                     Evaluation& e, Derating& d, LimitMisses& misses) {
+  if (duty.Type != kAppFillCyl) e.GasFactor = CompressibilityFactorAt(gas, steps.In(0));
+  VesselPoint start;
+  start.Flow = e.Flow(steps.Out(0), steps.In(0), duty.AirDrive);
+  start.Air = e.Air(duty.AirDrive);
+  start.Cycles = e.Cycles();
+  if (start.Cycles > kMostStartCycles) misses.Add(Limit::StartCycles, kMostStartCycles, start.Cycles);
+  d = {false, start.Flow, start.Air, start.Cycles};
+  if (!duty.IgnoreAirAvailable) Derate(duty, e, steps.In(0), d);
+  start.Cycles = d.Cycles;
+  return start;
+}
 
+// A fill's step s: the model at the step's receiver pressure; a derated model
+// gives no more flow and uses no more air than at its derated start.
+VesselPoint FillStep(const SelectionDuty& duty, const VesselSteps& steps, int s, Evaluation& e, const Derating& d,
+                     VesselIntegration& run) {
+  VesselPoint p;
+  p.Flow = e.Flow(steps.Out(s), steps.In(s), duty.AirDrive);
+  p.Air = e.Air(duty.AirDrive);
+  p.Cycles = e.Cycles();
+  if (d.Limited) {
+    VesselPoint& previous = run.Previous();
+    const double startFlow = run.Run().Flows[0];
+    previous.Flow = std::min(previous.Flow, startFlow);
+    p.Flow = std::min(p.Flow, startFlow);
+    previous.Air = std::min(previous.Air, d.Air);
+    p.Air = std::min(p.Air, d.Air);
+  }
+  return p;
+}
+
+// A transfer's or an emptying's step s: the model drawing from the step's supply
+// pressure, derated again there, so that its flow and air only ever fall.
+VesselPoint DrawStep(const SelectionDuty& duty, const CompressibilityTable& gas, const VesselSteps& steps, int s,
+                     Evaluation& e, Derating& d, VesselIntegration& run) {
+  const double startFlow = run.Run().Flows[0];
+  if (d.Limited) {
+    VesselPoint& previous = run.Previous();
+    previous.Flow = std::min(previous.Flow, startFlow);
+    previous.Air = std::min(previous.Air, d.Air);
+  }
+  e.GasFactor = CompressibilityFactorAt(gas, steps.In(s));
+  if (!duty.IgnoreAirAvailable) Derate(duty, e, steps.In(s), d);
+  VesselPoint p;
+  p.Flow = e.Flow(steps.Out(s), steps.In(s), duty.AirDrive);
+  p.Air = e.Air(duty.AirDrive);
+  p.Cycles = e.Cycles();
+  if (d.Limited) {
+    p.Flow = std::min(p.Flow, startFlow);
+    p.Air = std::min(p.Air, d.Air);
+    p.Cycles = std::min(p.Cycles, d.Cycles);
+  }
+  return p;
+}
+
+}  // namespace
+
+VesselEvaluation EvaluateForVessel(const SelectionDuty& duty, const VesselSteps& steps, const TPumpRecord& model) {
+  const CompressibilityTable gas = CompressibilityTableOf(duty.GasType);
+  const bool fill = duty.Type == kAppFillCyl;
+  Evaluation e{model, CompressibilityFactorAt(gas, fill ? duty.Inlet : steps.In(10))};
+  VesselEvaluation x;
+  x.StepLargeEnough = steps.StepVolume > kSmallestStep;
+  // The hardest point first: highest receiver, lowest supply pressure.
+  x.EndFlow = e.Flow(steps.Out(10), steps.In(10), duty.AirDrive);
+  x.Integrated = x.EndFlow >= kEndFlow;
+  if (!x.Integrated) {
+    x.GasFlow = x.EndFlow;
+    x.AirUsed = e.Air(duty.AirDrive);
+    if (!(x.EndFlow >= kStalledFlow))
+      e.AddStall(duty.AirDrive, kEndFlow, x.Misses);
+    else
+      x.Misses.Add(Limit::EndFlow, kEndFlow, x.EndFlow);
+  } else {
+    Derating d;
+    const VesselPoint start = StartRun(duty, gas, steps, e, d, x.Misses);
+    VesselIntegration integration(duty.Type, steps, start, d.Flow);
+    for (int s = 1; s <= kVesselSteps; ++s)
+      integration.Add(
+          s, fill ? FillStep(duty, steps, s, e, d, integration) : DrawStep(duty, gas, steps, s, e, d, integration));
+    x.Run = integration.Run();
+    x.GasFlow = d.Flow;
+    x.AirUsed = d.Air;
+    x.Limited = d.Limited;
+    if (!x.Run.Passed) x.Misses.Add(Limit::StepTime, kLongestStep, x.Run.LongestStep);
     // A model derated to its stall point keeps the 0.001 scfm of a stalled booster at every
     // step: it moves no gas, however soon a small vessel's steps add up.
-    const bool moves = std::any_of(run.Flows.begin(), run.Flows.end(), [](double f) { return f >= kStalledFlow; });
-    const bool accepted = run.Passed && moves && model.MinInlet - 1 <= minInletTest &&
-                          InletLimit(model, duty.AirDrive) >= inletLimitTest && model.MaxOutlet >= maxOutletTest &&
-                          model.MaxCompressionRatio >= e.CompressionRatio && steps.StepVolume > 0.01 &&
-                          run.Time > 0.033 && Finite({run.Time, run.TotalAir, run.Cycles});
-    if (!accepted) continue;
+    const auto& flows = x.Run.Flows;
+    if (std::none_of(flows.begin(), flows.end(), [](double f) { return f >= kStalledFlow; }))
+      x.Misses.Add(Limit::Stall, kEndFlow, 0);
+    if (!(x.Run.Time > kShortestTime)) x.Misses.Add(Limit::Time, kShortestTime, x.Run.Time);
+    x.Finite = Finite({x.Run.Time, x.Run.TotalAir, x.Run.Cycles});
+  }
+  AddPressureMisses(model, duty.AirDrive, {steps.InEnd, steps.InStart, steps.OutEnd, e.CompressionRatio}, x.Misses);
+  x.GasFactor = e.GasFactor;
+  x.CycleFraction = e.CycleFraction;
+  x.CompressionRatio = e.CompressionRatio;
+  return x;
+}
+
+namespace {
+
+// The ten-step search shared by the three vessel types once the duty is checked.
+void SearchVessels(SearchOutcome& outcome, const VesselSteps& steps, const TextMeasure& measure) {
+  const SelectionDuty& duty = outcome.Duty;
+  outcome.Steps = steps;
+  for (int n = 1; n <= kModelCount; ++n) {
+    const TPumpRecord& model = *CatalogueRow(n);
+    const VesselEvaluation x = EvaluateForVessel(duty, steps, model);
+    if (x.Integrated) outcome.FlowRows[static_cast<size_t>(n - 1)] = x.Run.Flows;
+    KeepLastModel(outcome, x.GasFactor, x.GasFlow, x.AirUsed, x.Limited, x.CycleFraction, x.CompressionRatio);
+    if (!x.Qualifies()) continue;
+    const VesselRun& run = x.Run;
     SelectionResult r;
     r.Model = n;
     r.Designation = Designation(model);
     r.Time = run.Time;
-    r.Minutes = platform::TruncToInt(run.Time + 0.98);  // 1.01 minutes show as 1, 1.05 as 2
+    r.Minutes = MinutesShown(run.Time);
     r.TotalAir = run.TotalAir;
     r.AverageAir = run.TotalAir / r.Minutes;
     // Stalled steps count cycle rates a rounding's width below 0; a booster never runs backwards.
     r.AverageCycles = std::max(0.0, run.Cycles / run.Time);
     r.Steps.assign(run.Steps.begin(), run.Steps.end());
     r.CyclesPerMinute = r.AverageCycles;
-    r.AirLimited = limited;
-    r.GasFlow = gasFlow;
-    r.AirUsed = airUsed;
+    r.AirLimited = x.Limited;
+    r.GasFlow = x.GasFlow;
+    r.AirUsed = x.AirUsed;
     r.Line = FormatSelectionLine(duty.Type, duty.Metric, n, model.Series, model.Suffix, r.AverageCycles, r.TotalAir,
                                  r.Minutes, measure);
     outcome.Results.push_back(std::move(r));
@@ -547,7 +569,7 @@ SearchOutcome SelectForFill(const SelectionDuty& input, const SelectionQuestion&
   steps.OutStart = duty.ReceiverStart;
   steps.OutEnd = duty.ReceiverFinal;
   steps.StepVolume = StepVolumeOf(GaugeQuantity(gas, duty.ReceiverFinal, duty.ReceiverStart, duty.ReceiverCapacity));
-  SearchVessels(outcome, steps, duty.Inlet, duty.Inlet, duty.ReceiverFinal, measure);
+  SearchVessels(outcome, steps, measure);
   return outcome;
 }
 
@@ -606,7 +628,7 @@ SearchOutcome SelectForTransfer(const SelectionDuty& input, const SelectionQuest
   steps.OutStart = duty.ReceiverStart;
   steps.OutEnd = duty.ReceiverFinal;
   steps.StepVolume = StepVolumeOf(GaugeQuantity(gas, duty.SupplyStart, pEnd, duty.SupplyCapacity));
-  SearchVessels(outcome, steps, pEnd, duty.SupplyStart, duty.ReceiverFinal, measure);
+  SearchVessels(outcome, steps, measure);
   if (!outcome.Results.empty()) {
     outcome.SupplyEndPressure = pEnd;
     outcome.TransferNote = QStringLiteral("The pressure in the supply cylinder will be reduced to ") +
@@ -641,7 +663,7 @@ SearchOutcome SelectForEmptying(const SelectionDuty& input, const SelectionQuest
   steps.InEnd = duty.SupplyMin;
   steps.OutStart = steps.OutEnd = duty.Outlet;
   steps.StepVolume = StepVolumeOf(GaugeQuantity(gas, duty.SupplyStart, duty.SupplyMin, duty.SupplyCapacity));
-  SearchVessels(outcome, steps, duty.SupplyMin, duty.SupplyStart, duty.Outlet, measure);
+  SearchVessels(outcome, steps, measure);
   return outcome;
 }
 

@@ -15,6 +15,8 @@
 #include "catalogue/pump_record.h"
 #include "catalogue/shared_state.h"
 #include "platform/dialogs.h"
+#include "selection/model_limits.h"
+#include "selection/vessel_integration.h"
 
 // What the user asks of a booster, in imperial units (psig, scfm, ft3) whatever
 // the screen shows; `Metric` only says how result lines and corrected entries read.
@@ -81,14 +83,6 @@ struct EntryCorrection {
   QString Text;
 };
 
-// One of the eleven points a vessel search integrates a model over: the minutes
-// from the start and the two vessels' pressures (psig) at that step.
-struct VesselStep {
-  double Time = 0;
-  double Supply = 0;    // the supply cylinder, or the constant source of a fill
-  double Receiver = 0;  // the receiver, or the line an emptying feeds
-};
-
 // One listed model.
 struct SelectionResult {
   int Model = 0;
@@ -97,13 +91,13 @@ struct SelectionResult {
   double AirUsed = 0;   // Flow: scfm
   double CyclesPerMinute = 0;
   bool AirLimited = false;
-  int Minutes = 0;           // vessel types: the whole minutes shown
-  double Time = 0;           // vessel types: unrounded minutes
-  double TotalAir = 0;       // vessel types: scf
-  double AverageAir = 0;     // vessel types: total air / whole minutes
-  double AverageCycles = 0;  // vessel types: cycles per minute over the unrounded time
+  int Minutes = 0;                // vessel types: the whole minutes shown
+  double Time = 0;                // vessel types: unrounded minutes
+  double TotalAir = 0;            // vessel types: scf
+  double AverageAir = 0;          // vessel types: total air / whole minutes
+  double AverageCycles = 0;       // vessel types: cycles per minute over the unrounded time
   std::vector<VesselStep> Steps;  // vessel types: the steps as the search integrated them
-  QString Line;              // the list line
+  QString Line;                   // the list line
 };
 
 enum class SearchEnd : std::uint8_t {
@@ -124,7 +118,9 @@ struct SearchOutcome {
   // evaluated this time (the others keep what an earlier search left).
   std::array<std::optional<std::array<double, kFlowTablePoints>>, kModelCount> FlowRows;
   double SupplyEndPressure = 0;  // Transfer: psig
-  QString TransferNote;          // Transfer with models listed: the note under the schematic
+  // Vessel types that reached the models: the steps every model was integrated over.
+  std::optional<VesselSteps> Steps;
+  QString TransferNote;  // Transfer with models listed: the note under the schematic
   // The figures the last evaluated model (model 44) leaves, as the screens expect them.
   double GasFactor = 0;
   double GasFlow = 0;
@@ -166,10 +162,45 @@ struct AirLimitedPoint {
 AirLimitedPoint LimitByAirSupply(const TPumpRecord& model, double gasFactor, double flow, double air,
                                  double cycleFraction, double inletPressure, double airPressure, double airAvailable);
 
-// Minutes to move `dV` scf at the mean of two flows; 1001 when both are 0.
-double StepTime(double dV, double f1, double f2);
 // The gauge pressure whose real-gas content matches an ideal-gas gauge pressure.
 double RealGasPressure(const CompressibilityTable& gas, double p);
+
+// One model at a flow duty as the flow search evaluates it: at the duty, derated
+// to the air available unless that is ignored, then held to its limits.
+struct FlowEvaluation {
+  double Flow = 0;  // scfm, derated
+  double Air = 0;   // scfm, derated
+  double Cycles = 0;
+  bool Limited = false;
+  double GasFactor = 0;
+  double CycleFraction = 0;     // derated
+  double CompressionRatio = 0;  // the duty's
+  LimitMisses Misses;
+  bool Finite = true;  // flow, air and cycles are numbers
+  bool Qualifies() const { return Misses.Empty() && Finite; }
+};
+// `gasFactor` is the gas's compressibility factor at the duty's inlet.
+FlowEvaluation EvaluateForFlow(const SelectionDuty& duty, const TPumpRecord& model, double gasFactor);
+
+// One model over a vessel duty's steps as the vessel searches evaluate it.
+struct VesselEvaluation {
+  bool Integrated = false;  // its flow at the end point reached 0.3 scfm, so its run was integrated
+  double EndFlow = 0;       // scfm at step 10
+  VesselRun Run;            // when integrated
+  // The flow, air and air limit the run ended with (not integrated: at the end point, free-running).
+  double GasFlow = 0;
+  double AirUsed = 0;
+  bool Limited = false;
+  // As the model's last flow computation left them.
+  double GasFactor = 0;
+  double CycleFraction = 0;
+  double CompressionRatio = 0;
+  LimitMisses Misses;
+  bool Finite = true;           // the time, total air and cycles are numbers
+  bool StepLargeEnough = true;  // the duty moves more than 0.01 scf a step
+  bool Qualifies() const { return Integrated && Misses.Empty() && Finite && StepLargeEnough; }
+};
+VesselEvaluation EvaluateForVessel(const SelectionDuty& duty, const VesselSteps& steps, const TPumpRecord& model);
 
 // A result line: a tab, the designation, a tab, four value columns and the
 // model number, each padded with leading blanks to about 50 pixels.

@@ -52,12 +52,14 @@ TEST(SelectCommand, TheTypicalRequestListsItsModels) {
   EXPECT_EQ(o["type"].toString(), "flow");
   const QJsonArray results = o["results"].toArray();
   const QJsonArray listLines = o["lines"].toArray();
-  ASSERT_EQ(results.size(), lines.size() - 1);
+  ASSERT_EQ(results.size(), lines.size() - 2);  // the headings, the rows, the recommendation
+  EXPECT_TRUE(lines.back().startsWith("Recommended: 8KVD-2 (least drive air at the duty"))
+      << lines.back().toStdString();
   ASSERT_EQ(listLines.size(), results.size());
   for (qsizetype i = 0; i < results.size(); ++i) {
     const QJsonObject r = results[i].toObject();
-    EXPECT_EQ(r.keys(),
-              QStringList({"air_limited", "air_used", "cycles_per_minute", "designation", "gas_flow", "model"}));
+    EXPECT_EQ(r.keys(), QStringList({"air_at_duty", "air_limited", "air_used", "cycle_share", "cycles_per_minute",
+                                     "designation", "flow_margin", "gas_flow", "model", "ratio_share", "recommended"}));
     const QString line = listLines[i].toString();
     EXPECT_EQ(line.count('\t'), 6);
     EXPECT_EQ(line.section('\t', 6).trimmed().toInt(), r["model"].toInt());
@@ -83,8 +85,8 @@ TEST(SelectCommand, VesselResultsAndTheTransfersSupplyEndPressure) {
   ASSERT_FALSE(results.isEmpty());
   for (const QJsonValue& v : results) {
     const QJsonObject x = v.toObject();
-    EXPECT_EQ(x.keys(), QStringList({"air_limited", "average_air", "average_cycles", "designation", "minutes", "model",
-                                     "time", "total_air"}));
+    EXPECT_EQ(x.keys(), QStringList({"air_limited", "average_air", "average_cycles", "cycle_share", "designation",
+                                     "minutes", "model", "ratio_share", "recommended", "time", "total_air"}));
     EXPECT_EQ(x["minutes"].toInt(), static_cast<int>(x["time"].toDouble() + 0.98));
     EXPECT_DOUBLE_EQ(x["average_air"].toDouble(), x["total_air"].toDouble() / x["minutes"].toInt());
   }

@@ -23,3 +23,14 @@ inline SelectionDuty ScreenDefaultDuty(std::uint8_t type, bool metric = false) {
   d.ReceiverCapacity = 1.0;
   return d;
 }
+
+// A continuous-flow duty: air drive (psig), air available (scfm), inlet and outlet (psig), flow wanted (scfm).
+inline SelectionDuty FlowDutyOf(double air, double available, double inlet, double outlet, double flow) {
+  SelectionDuty d = ScreenDefaultDuty(kAppFlow);
+  d.AirDrive = air;
+  d.AirAvailable = available;
+  d.Inlet = inlet;
+  d.Outlet = outlet;
+  d.FlowRequired = flow;
+  return d;
+}

@@ -1,0 +1,221 @@
+#include "selection/margins.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/numeric_entry.h"
+#include "performance/flow_model.h"
+#include "platform/numbers.h"
+
+namespace {
+
+// A tolerance of a rounding's width, so that 11 of 10 scfm has its 10% in hand.
+constexpr double kRounding = 1e-9;
+
+// A number with at most `decimals` decimals, trailing zeros dropped: 200, 89.5.
+QString Figure(double value, int decimals) {
+  QString text = FormatFixed(value, 12, decimals);
+  const QChar separator = platform::DecimalSeparator();
+  if (decimals > 0 && text.contains(separator)) {
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(separator)) text.chop(1);
+  }
+  return text;
+}
+
+QString Pressure(double psig, bool metric) {
+  return metric ? Figure(psig / kPsiPerBar, 1) + QStringLiteral(" barg") : Figure(psig, 0) + QStringLiteral(" psig");
+}
+// A pressure's number alone, in the same units as the Pressure beside it.
+QString PressureNumber(double psig, bool metric) { return metric ? Figure(psig / kPsiPerBar, 1) : Figure(psig, 0); }
+
+QString GasFlowNumber(double scfm, bool metric) {
+  if (metric) return Figure(scfm * kLitresPerCubicFoot, 0);
+  return Figure(scfm, std::abs(scfm) < 1 ? 2 : 1);
+}
+QString GasFlowUnit(bool metric) { return metric ? QStringLiteral("nl/min") : QStringLiteral("scfm"); }
+
+QString AirRate(double scfm, bool metric) {
+  return metric ? Figure(scfm * kLitresPerCubicFoot / 1000, 1) + QStringLiteral(" n.m3/min")
+                : Figure(scfm, 0) + QStringLiteral(" scfm");
+}
+QString AirQuantity(double scf, bool metric) {
+  return metric ? Figure(scf * kLitresPerCubicFoot / 1000, 1) + QStringLiteral(" n.m3")
+                : Figure(scf, 0) + QStringLiteral(" scf");
+}
+QString Percent(double fraction) { return Figure(fraction * 100, 1) + QLatin1Char('%'); }
+
+QString MissText(const NearMiss& m, bool metric) {
+  const LimitMiss& x = m.Miss;
+  const QString flowUnit = GasFlowUnit(metric);
+  QString words;
+  switch (x.Which) {
+    case Limit::Flow:
+      words =
+          QStringLiteral("%1 of the %2 %3").arg(GasFlowNumber(x.Has, metric), GasFlowNumber(x.Need, metric), flowUnit);
+      if (m.AirLimited) words += QStringLiteral(" on the air available");
+      break;
+    case Limit::Stall:
+      words = m.AirLimited ? QStringLiteral("stands still on the air available")
+                           : QStringLiteral("stands still at these pressures");
+      break;
+    case Limit::DriveAir:
+      words = QStringLiteral("stands still below %1 of drive air, %2 given")
+                  .arg(Pressure(x.Need, metric), PressureNumber(x.Has, metric));
+      break;
+    case Limit::MinimumInlet:
+      words =
+          QStringLiteral("inlet %1 below its %2 minimum").arg(Pressure(x.Need, metric), PressureNumber(x.Has, metric));
+      break;
+    case Limit::MaximumInlet:
+      words =
+          QStringLiteral("inlet %1 above its %2 maximum").arg(Pressure(x.Need, metric), PressureNumber(x.Has, metric));
+      break;
+    case Limit::Outlet:
+      words =
+          QStringLiteral("outlet %1 above its %2 maximum").arg(Pressure(x.Need, metric), PressureNumber(x.Has, metric));
+      break;
+    case Limit::Ratio:
+      words = QStringLiteral("compression ratio %1 above its %2 maximum").arg(Figure(x.Need, 1), Figure(x.Has, 1));
+      break;
+    case Limit::EndFlow:
+      words = QStringLiteral("%1 of the %2 %3 it must give at the end")
+                  .arg(GasFlowNumber(x.Has, metric), GasFlowNumber(x.Need, metric), flowUnit);
+      break;
+    case Limit::StartCycles:
+      words = QStringLiteral("%1 cycles a minute at the start, above %2").arg(Figure(x.Has, 0), Figure(x.Need, 0));
+      break;
+    case Limit::StepTime:
+      words = QStringLiteral("a step of %1 minutes, above %2").arg(Figure(x.Has, 0), Figure(x.Need, 0));
+      break;
+    case Limit::Time:
+      words = QStringLiteral("done in %1 minutes, too soon to list (over %2)").arg(Figure(x.Has, 3), Figure(x.Need, 3));
+      break;
+  }
+  return m.Designation + QStringLiteral(": ") + words;
+}
+
+// The worst miss of one model, or nullopt when it misses none.
+std::optional<NearMiss> WorstOf(const TPumpRecord& model, const LimitMisses& misses, bool airLimited) {
+  // A booster standing still gives no flow: the stall is the cause, the flow's shortfall its consequence.
+  const bool stands = std::any_of(misses.begin(), misses.end(), [](const LimitMiss& x) {
+    return x.Which == Limit::Stall || x.Which == Limit::DriveAir;
+  });
+  std::optional<NearMiss> worst;
+  for (const LimitMiss& x : misses) {
+    if (stands && (x.Which == Limit::Flow || x.Which == Limit::EndFlow)) continue;
+    const double shortfall = ShortfallOf(x);
+    if (!worst || shortfall > worst->Shortfall)
+      worst = NearMiss{model.ModelNumber,
+                       TrimmedDesignation(model),
+                       x,
+                       shortfall,
+                       airLimited && (x.Which == Limit::Flow || x.Which == Limit::Stall),
+                       {}};
+  }
+  return worst;
+}
+
+}  // namespace
+
+double ShortfallOf(const LimitMiss& miss) {
+  if (miss.Which == Limit::Stall) return 1;
+  const double scale = std::max(std::abs(miss.Need), std::abs(miss.Has));
+  if (!(scale > 0)) return 0;
+  const double shortfall = std::abs(miss.Need - miss.Has) / scale;
+  return std::isfinite(shortfall) ? std::min(shortfall, 1.0) : 1;
+}
+
+ResultMargins MarginsOf(const SelectionDuty& duty, const SelectionResult& r) {
+  ResultMargins m;
+  const TPumpRecord* model = CatalogueRow(r.Model);
+  if (!model) return m;
+  if (duty.Type == kAppFlow) {
+    m.CycleShare = r.CyclesPerMinute / model->MaxCycleRate;
+    m.RatioShare = CompressionRatioOf(duty.Outlet, duty.Inlet) / model->MaxCompressionRatio;
+    m.FlowMargin = r.GasFlow / duty.FlowRequired - 1;
+    if (r.GasFlow >= duty.FlowRequired) {
+      const double fraction = m.CycleShare * duty.FlowRequired / r.GasFlow;
+      m.AirAtDuty = AirConsumptionAt(FamilyOf(*model), duty.AirDrive, fraction);
+    }
+    return m;
+  }
+  m.CycleShare = r.AverageCycles / model->MaxCycleRate;
+  double ratio = 1;
+  for (const VesselStep& s : r.Steps) ratio = std::max(ratio, CompressionRatioOf(s.Receiver, s.Supply));
+  m.RatioShare = ratio / model->MaxCompressionRatio;
+  return m;
+}
+
+std::vector<ResultMargins> Margins(const SearchOutcome& outcome) {
+  std::vector<ResultMargins> margins;
+  margins.reserve(outcome.Results.size());
+  for (const SelectionResult& r : outcome.Results) margins.push_back(MarginsOf(outcome.Duty, r));
+  return margins;
+}
+
+std::optional<Recommendation> Recommend(const SearchOutcome& outcome, const std::vector<ResultMargins>& margins) {
+  const std::vector<SelectionResult>& results = outcome.Results;
+  if (results.empty() || margins.size() != results.size()) return std::nullopt;
+  const bool metric = outcome.Duty.Metric;
+  std::optional<size_t> best;
+  QString reason;
+  if (outcome.Duty.Type == kAppFlow) {
+    for (size_t i = 0; i < results.size(); ++i) {
+      const ResultMargins& m = margins[i];
+      if (m.FlowMargin.value_or(-1) >= kFlowInHand - kRounding && m.AirAtDuty &&
+          (!best || *m.AirAtDuty < *margins[*best].AirAtDuty))
+        best = i;
+    }
+    if (best) {
+      static const QString inHand = Percent(kFlowInHand);
+      reason = QStringLiteral("least drive air at the duty among models with %1 flow in hand: %2")
+                   .arg(inHand, AirRate(*margins[*best].AirAtDuty, metric));
+    } else {
+      for (size_t i = 0; i < results.size(); ++i)
+        if (!best || margins[i].FlowMargin.value_or(-1) > margins[*best].FlowMargin.value_or(-1)) best = i;
+      reason = QStringLiteral("the largest flow margin, %1 (no model has %2 flow in hand)")
+                   .arg(Percent(margins[*best].FlowMargin.value_or(0)), Percent(kFlowInHand));
+    }
+  } else {
+    double shortest = results.front().Time;
+    for (const SelectionResult& r : results) shortest = std::min(shortest, r.Time);
+    const double allowed = kTimeAllowance * shortest;
+    for (size_t i = 0; i < results.size(); ++i)
+      if (results[i].Time <= allowed && (!best || results[i].TotalAir < results[*best].TotalAir)) best = i;
+    if (!best) return std::nullopt;  // times that are not numbers
+    reason = QStringLiteral(
+                 "least total drive air among models that take at most twice the shortest time "
+                 "(%1 minutes): %2")
+                 .arg(Figure(allowed, allowed < 1 ? 3 : 1), AirQuantity(results[*best].TotalAir, metric));
+  }
+  const SelectionResult& r = results[*best];
+  return Recommendation{*best, r.Model, r.Designation.trimmed(), reason};
+}
+
+std::vector<NearMiss> NearMisses(const SearchOutcome& outcome) {
+  std::vector<NearMiss> misses;
+  if (outcome.End != SearchEnd::Listed || !outcome.Results.empty()) return misses;
+  const SelectionDuty& duty = outcome.Duty;
+  const bool flow = duty.Type == kAppFlow;
+  if (!flow && (!outcome.Steps || !(outcome.Steps->StepVolume > kSmallestStep))) return misses;
+  const double gasFactor = CompressibilityFactorAt(CompressibilityTableOf(duty.GasType), duty.Inlet);
+  for (int n = 1; n <= kModelCount; ++n) {
+    const TPumpRecord& model = *CatalogueRow(n);
+    std::optional<NearMiss> worst;
+    if (flow) {
+      const FlowEvaluation x = EvaluateForFlow(duty, model, gasFactor);
+      worst = WorstOf(model, x.Misses, x.Limited);
+    } else {
+      const VesselEvaluation x = EvaluateForVessel(duty, *outcome.Steps, model);
+      worst = WorstOf(model, x.Misses, x.Limited);
+    }
+    if (worst) misses.push_back(std::move(*worst));
+  }
+  std::stable_sort(misses.begin(), misses.end(),
+                   [](const NearMiss& a, const NearMiss& b) { return a.Shortfall < b.Shortfall; });
+  if (misses.size() > kNearMissesShown) misses.resize(kNearMissesShown);
+  for (NearMiss& m : misses) m.Text = MissText(m, duty.Metric);
+  return misses;
+}
