@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +65,11 @@ TEST_F(GraphScreenTest, StartsOnTheFirstModelsDrawingInMillimetres) {
   EXPECT_EQ(lines[8], "\tKVD\t-4  ");
   EXPECT_EQ(lines[43], "\t14KVT\t-125/315");
   EXPECT_EQ(form->TabListBox1->TabStopPixels(), (std::vector<int>{4, 60}));
+  // The list does not scroll sideways: every line fits beside its vertical bar.
+  const TTabListBox& list = *form->TabListBox1;
+  const int visible = list.width() - 2 * list.frameWidth() - list.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (const QString& line : lines)
+    EXPECT_LE(list.LineWidth(line) + TTabListBox::kTextMargin, visible) << line.toStdString();
   EXPECT_EQ(form->ComboBox1->count(), 7);
   EXPECT_EQ(form->ComboBox1->itemText(0), " Perfect gas");
   EXPECT_EQ(form->ComboBox1->itemText(6), " Nitrogen");
