@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -836,18 +837,26 @@ void TgasBoostSelectionForm::ShowDuty(const TypedDuty& duty) {
 }
 
 void TgasBoostSelectionForm::SaveDutyShortcutActivated() {
+  const TypedDuty duty = ScreenDuty();
+  const QString suggested =
+      platform::InLastFileFolder(ApplicationTypeName(duty.Type) + QStringLiteral(" duty.") + kDutyFileSuffix);
   const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Save, kSaveDutyTitle, kDutyFileFilter,
-                                                          kDutyFileSuffix);
+                                                          kDutyFileSuffix, suggested);
   if (path.isEmpty()) return;
-  if (const QString error = WriteDutyFile(ScreenDuty(), path); !error.isEmpty())
+  if (const QString error = WriteDutyFile(duty, path); !error.isEmpty()) {
     platform::AppDialogs().BeepAndMessage(MessageKind::Error,
                                           QStringLiteral("The duty could not be saved to %1:\r%2").arg(path, error),
                                           MessageButtons::Ok);
+    return;
+  }
+  platform::NoteFileFolder(path);
+  platform::AppDialogs().Message(MessageKind::Information, kDutySavedTo.arg(QFileInfo(path).absoluteFilePath()),
+                                 MessageButtons::Ok);
 }
 
 void TgasBoostSelectionForm::OpenDutyShortcutActivated() {
   const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Open, kOpenDutyTitle, kDutyFileFilter,
-                                                          kDutyFileSuffix);
+                                                          kDutyFileSuffix, platform::LastFileFolder());
   if (path.isEmpty()) return;
   const DutyReading reading = ReadDutyFile(path);
   if (!reading.Duty) {
@@ -856,5 +865,6 @@ void TgasBoostSelectionForm::OpenDutyShortcutActivated() {
         MessageButtons::Ok);
     return;
   }
+  platform::NoteFileFolder(path);
   ShowDuty(*reading.Duty);
 }
