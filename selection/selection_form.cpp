@@ -543,14 +543,11 @@ void TgasBoostSelectionForm::ShowHeadings() {
 
 // Every drawing paints the whole picture over: only the last one noted counts.
 void TgasBoostSelectionForm::DrawSchematic() {
-  const std::uint8_t type = CurrentType();
-  if (SelectionLayoutImage->Realised())
-    PaintSchematic(type);
-  else
-    SelectionLayoutImage->SetFiller([this, type](platform::Picture&) { PaintSchematic(type); });
+  SelectionLayoutImage->SetPainting(
+      [this, type = CurrentType()](platform::Picture& picture) { PaintSchematic(picture, type); });
 }
 
-void TgasBoostSelectionForm::PaintSchematic(std::uint8_t type) {
+void TgasBoostSelectionForm::PaintSchematic(platform::Picture& picture, std::uint8_t type) {
   if (KV256colImage.isNull()) {
     KV256colImage = Stored(QStringLiteral("booster"));
     GasPipeImage = Stored(QStringLiteral("gas_pipe"));
@@ -564,7 +561,7 @@ void TgasBoostSelectionForm::PaintSchematic(std::uint8_t type) {
   }
   const bool supplyCylinder = type == kAppTransfer || type == kAppEmptyCyl;
   const bool receiverCylinder = type == kAppFillCyl || type == kAppTransfer;
-  platform::Canvas canvas(SelectionLayoutImage->Picture());
+  platform::Canvas canvas(picture);
   const int w = canvas.Width();
   const int h = canvas.Height();
   canvas.CanvasBrush() = platform::Brush{named_colour::White, platform::BrushStyle::Solid};
@@ -593,7 +590,6 @@ void TgasBoostSelectionForm::PaintSchematic(std::uint8_t type) {
   canvas.CanvasFont() = platform::Font{QStringLiteral("Arial"), 12, named_colour::Blue, true, false};
   const TypeCaption& caption = kTypeCaptions[type];
   canvas.TextOut(caption.At.x(), caption.At.y(), QString::fromLatin1(caption.Text));
-  SelectionLayoutImage->update();
 }
 
 void TgasBoostSelectionForm::ShowInstructions() {

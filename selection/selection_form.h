@@ -118,7 +118,7 @@ class TgasBoostSelectionForm : public QDialog {
   // Lets the timer hide the searching notice a second from now.
   void StartNoticeTimer();
   // The schematic of the current application type; until the schematic is
-  // first shown or read, only noted for then.
+  // first shown or read, only noted for then. Painted at the screen's density.
   void DrawSchematic();
 
   QLineEdit* EntryEdit(SelectionEntry entry) const;
@@ -223,7 +223,7 @@ class TgasBoostSelectionForm : public QDialog {
   void ShowApplicationType(std::uint8_t type, bool focus);
   void ShowUnitCaptions();
   void ShowHeadings();
-  void PaintSchematic(std::uint8_t type);
+  void PaintSchematic(platform::Picture& picture, std::uint8_t type);
   // The unit system and the unit button's caption, the edits left as they are.
   void SetUnits(bool metric);
   // The "Report..." button, in the free strip between "List Selections" and "Main Menu".

@@ -27,6 +27,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/failing_output.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/screen_density.h"
 
 namespace {
 
@@ -441,6 +442,27 @@ TEST_F(MainFormTest, EveryMenuButtonOpensItsScreenModally) {
             QStringList({"TGasBoosterIntroductionForm", "TgbApplicationsForm", "TgbGeneralDescriptionForm",
                          "TgbModelSelectionChartForm", "TgasBoostSelectionForm", "TgbGraph1Form",
                          "TgbCompressibilityForm"}));
+}
+
+// The slideshow's texts and the version block on the cover are painted at the
+// screen's density; the pictures under them are the stored ones.
+TEST_F(MainFormTest, ShowsTheSlideshowAndTheCoverAtTheScreensDensity) {
+  main_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
+  const qreal ratio = main_->devicePixelRatioF();
+  ASSERT_EQ(ratio, AskedScreenRatio());
+  for (int page : {0, 1, 5}) {
+    main_->DrawSlidePage(page);
+    platform::Picture slide;
+    slide.Image = main_->ProductDisplayImage->Bitmap();
+    ExpectShownAtRatio(main_->ProductDisplayImage->grab().toImage(), slide, nullptr, ratio);
+  }
+  platform::Picture cover;
+  cover.Image = main_->FrontCoverImage->Bitmap();
+  EXPECT_EQ(cover.Image.copy(0, 0, 385, 420),
+            QImage(QStringLiteral(":/app/front_cover.png")).convertToFormat(QImage::Format_RGB32).copy(0, 0, 385, 420))
+      << "the stored cover, above the version block";
+  ExpectShownAtRatio(main_->FrontCoverImage->grab().toImage(), cover, nullptr, ratio);
 }
 
 // Every screen and dialog that opens more than once opens in the middle of the

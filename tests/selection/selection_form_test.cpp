@@ -30,6 +30,7 @@
 #include "tests/support/modal_dialog.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/screen_density.h"
 #include "tests/support/screen_duties.h"
 
 namespace {
@@ -374,6 +375,20 @@ TEST_F(SelectionFormTest, TypicalRequestListsModels) {
   metric.FlowRequired = 283.2 / kLitresPerCubicFoot;
   EXPECT_EQ(Lines(), RunSelection(metric, nullptr, ListFontMeasure()).Lines());
   EXPECT_NE(Lines(), lines);
+}
+
+// The schematic's caption is painted at the screen's density, as sharp as the edits over it.
+TEST_F(SelectionFormTest, ShowsTheSchematicAtTheScreensDensity) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  const qreal ratio = form->SelectionLayoutImage->devicePixelRatioF();
+  ASSERT_EQ(ratio, AskedScreenRatio());
+  for (void (TgasBoostSelectionForm::*type)() :
+       {&TgasBoostSelectionForm::systemAImageClick, &TgasBoostSelectionForm::systemCImageClick}) {
+    (form.get()->*type)();
+    platform::Picture schematic;
+    schematic.Image = form->SelectionLayoutImage->Bitmap();
+    ExpectShownAtRatio(form->SelectionLayoutImage->grab().toImage(), schematic, nullptr, ratio);
+  }
 }
 
 // The list never scrolls sideways: every field a heading stands over fits in its
