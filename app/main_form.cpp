@@ -111,9 +111,8 @@ TGasBoostMainForm::TGasBoostMainForm(const StartUpOptions& options)
                              QStringLiteral("Quorin Air Driven Gas Boosters"), QSize(792, 573), named_colour::White, 15);
 
   ProductDisplayImage = new ImageControl(this, QStringLiteral("ProductDisplayImage"), {12, 52, 361, 485});
+  // The cover is painted with the version block on it (DrawVersionBlock).
   FrontCoverImage = new ImageControl(this, QStringLiteral("FrontCoverImage"), {396, 10, 385, 545});
-  FrontCoverImage->SetBitmap(
-      stored_pictures::Take(QStringLiteral(":/app/front_cover.png")).convertToFormat(QImage::Format_RGB32));
   connect(FrontCoverImage, &ImageControl::Clicked, this, &TGasBoostMainForm::FrontCoverImageClick);
   Image2 = new ImageControl(this, QStringLiteral("Image2"), {404, 128, 194, 312});
   Image2->SetBitmap(stored_pictures::Take(QStringLiteral(":/app/cover_decoration.png")));
@@ -201,14 +200,17 @@ const QStringList& TGasBoostMainForm::MenuScreens() {
   return screens;
 }
 
+// The stored cover, decoded when painted, with the block written on it.
 void TGasBoostMainForm::DrawVersionBlock(int left, int top) {
   FrontCoverImage->move(left, top);
-  platform::Canvas canvas(FrontCoverImage->Picture());
-  canvas.CanvasFont() = {QStringLiteral("Arial"), 8, Qt::black, false, false};
-  canvas.CanvasBrush().Style = platform::BrushStyle::Clear;
-  const QStringList lines = QStringList{QStringLiteral("Version 2.03a")} + VersionLines();
-  for (int i = 0; i < lines.size(); ++i) canvas.TextOut(10, 434 + 11 * i, lines[i]);
-  FrontCoverImage->update();
+  FrontCoverImage->SetPainting([](platform::Picture& picture) {
+    platform::Canvas canvas(picture);
+    canvas.Draw(0, 0, stored_pictures::Take(QStringLiteral(":/app/front_cover.png")));
+    canvas.CanvasFont() = {QStringLiteral("Arial"), 8, Qt::black, false, false};
+    canvas.CanvasBrush().Style = platform::BrushStyle::Clear;
+    const QStringList lines = QStringList{QStringLiteral("Version 2.03a")} + VersionLines();
+    for (int i = 0; i < lines.size(); ++i) canvas.TextOut(10, 434 + 11 * i, lines[i]);
+  });
 }
 
 void TGasBoostMainForm::showEvent(QShowEvent* event) {
@@ -241,8 +243,11 @@ void TGasBoostMainForm::ProductDisplayTimerTimer() {
 
 void TGasBoostMainForm::DrawSlidePage(int page) {
   if (!SlideshowEnabled || page < 0 || page >= kPageCount) return;
+  ProductDisplayImage->SetPainting([this, page](platform::Picture& picture) { PaintSlidePage(picture, page); });
+}
+
+void TGasBoostMainForm::PaintSlidePage(platform::Picture& picture, int page) const {
   const SlidePageContent& content = kPages[static_cast<size_t>(page)];
-  platform::Picture& picture = ProductDisplayImage->Picture();
   platform::Canvas canvas(picture);
   canvas.CanvasBrush() = {Qt::white, platform::BrushStyle::Solid};
   canvas.FillRect(0, 0, picture.Width(), picture.Height());
@@ -268,7 +273,6 @@ void TGasBoostMainForm::DrawSlidePage(int page) {
     }
     if (!line.isEmpty()) canvas.TextOut(25, y, line);
   }
-  ProductDisplayImage->update();
 }
 
 // The next page follows at once and the ten-second period starts again.

@@ -18,6 +18,7 @@ class IntervalTimer;
 class TgbImagesForm;
 namespace platform {
 class LocalNoticeServer;
+struct Picture;
 }
 
 inline const QString kScreenSaverProgram = QStringLiteral("QuorinScreen02.exe");
@@ -97,6 +98,8 @@ class TGasBoostMainForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // One slideshow page, whole, on a picture of the slideshow's size (at any density).
+  void PaintSlidePage(platform::Picture& picture, int page) const;
   void FormCreate(const StartUpOptions& options);
   void ListenForScreenSaverClosed(const QString& name);
   void OpenScreen(const QString& className);

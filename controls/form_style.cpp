@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace form_style {
@@ -49,12 +50,13 @@ void SetUpForm(QDialog& form, const QString& caption, int width, int height, int
   form.setSizeGripEnabled(false);
 }
 
+// The client area is centred, not the frame: a window manager's frame is known
+// only after a window has first been shown, so a centre taken with the frame
+// would put every later opening lower than the first.
 void CentreOnScreen(QWidget& window) {
   const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect available = screen->availableGeometry();
-  const QRect frame = window.frameGeometry();
-  window.move(window.pos() + available.center() - frame.center());
+  window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->availableGeometry()));
 }
 
 QLabel* BandLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,

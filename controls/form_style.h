@@ -32,7 +32,8 @@ void SetUpFixedForm(QWidget& form, const QString& className, const QString& capt
 // black captions and grey disabled ones.
 void SetUpForm(QDialog& form, const QString& caption, int width, int height, int fontPixels = 16);
 
-// Moves a top-level window to the middle of the screen it is on (its designed position).
+// Moves a top-level window to the middle of the screen it is on (its designed
+// position), its client area centred so that every opening lands in the same place.
 void CentreOnScreen(QWidget& window);
 
 // A label painted on its own coloured band, as the headings of the screens are;

@@ -15,16 +15,43 @@ ImageControl::ImageControl(QWidget* parent, const QString& name, const QRect& ge
 // Unmade, the picture's state is still the blank surface's: only its image changes.
 void ImageControl::SetBitmap(const QImage& image) {
   realised_ = true;
-  fill_ = nullptr;
+  StopPainting();
   picture_.Image = image;
   update();
 }
 
 void ImageControl::SetFiller(Filler fill) {
+  StopPainting();
   fill_ = std::move(fill);
   realised_ = false;
   picture_ = {};
   update();
+}
+
+void ImageControl::SetPainting(Filler paint) {
+  if (!realised_) {
+    SetFiller(std::move(paint));
+    painting_ = static_cast<bool>(fill_);
+    return;
+  }
+  StopPainting();
+  std::vector<platform::TextRecord>* log = picture_.TextLog;
+  picture_ = platform::Picture(blankSize_.width(), blankSize_.height());
+  picture_.TextLog = log;
+  if (paint) {
+    filling_ = true;
+    paint(picture_);
+    filling_ = false;
+    fill_ = std::move(paint);
+    painting_ = true;
+  }
+  update();
+}
+
+void ImageControl::StopPainting() {
+  fill_ = nullptr;
+  painting_ = false;
+  dense_ = QImage();
 }
 
 // A type of its own, so that the control knows a filler it may run again.
@@ -46,7 +73,7 @@ void ImageControl::Realise() const {
   if (realised_) return;
   realised_ = true;
   picture_ = platform::Picture(blankSize_.width(), blankSize_.height());
-  const Filler fill = Remakeable() ? fill_ : std::exchange(fill_, nullptr);
+  const Filler fill = Remakeable() || painting_ ? fill_ : std::exchange(fill_, nullptr);
   if (!fill) return;
   filling_ = true;
   fill(picture_);
@@ -56,6 +83,7 @@ void ImageControl::Realise() const {
 // A stored picture is loaded again when next painted or read; the screens of
 // the program are kept for the whole run, their pictures need not be.
 void ImageControl::hideEvent(QHideEvent* event) {
+  dense_ = QImage();
   if (realised_ && Remakeable()) {
     picture_ = {};
     realised_ = false;
@@ -65,6 +93,16 @@ void ImageControl::hideEvent(QHideEvent* event) {
 
 void ImageControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const qreal ratio = devicePixelRatioF();
+  if (painting_ && ratio != 1.0) {
+    if (dense_.isNull() || dense_.devicePixelRatio() != ratio) {
+      platform::Picture dense(blankSize_.width(), blankSize_.height(), ratio);
+      fill_(dense);
+      dense_ = dense.Image;
+    }
+    painter.drawImage(QPoint(0, 0), dense_);
+    return;
+  }
   painter.drawImage(QPoint(0, 0), Bitmap());
 }
 

@@ -23,7 +23,7 @@ class ImageControl : public QWidget {
   // A picture drawn on is kept from then on, however it was made.
   platform::Picture& Picture() {
     Realise();
-    if (!filling_) fill_ = nullptr;
+    if (!filling_) StopPainting();
     return picture_;
   }
   const QImage& Bitmap() const {
@@ -36,6 +36,12 @@ class ImageControl : public QWidget {
   // drawn on or read, not now: every form is created at start-up and most are
   // never opened in a run, so their pictures are neither decoded nor held.
   void SetFiller(Filler fill);
+  // The picture is what `paint` paints, whole, on a white surface of the control's
+  // size (drawing on the picture it is given only): painted now on a picture
+  // already made (keeping its text log), else when first shown or read; and on a
+  // screen of higher density painted again at the screen's device pixel ratio for
+  // showing, so that its lines and texts are as sharp as the controls around it.
+  void SetPainting(Filler paint);
   // Fill that loads a stored picture (kept at its own size, as plain RGB); a
   // missing one leaves the white surface. Such a picture can be loaded again at
   // any time, so the control lets it go while it is hidden (its screen closed)
@@ -56,10 +62,14 @@ class ImageControl : public QWidget {
   struct StoredPictureFill;
   void Realise() const;
   bool Remakeable() const;
+  // What is drawn on the picture from now on is kept: it cannot be painted again.
+  void StopPainting();
 
   QSize blankSize_;
   mutable platform::Picture picture_;
-  mutable Filler fill_;  // a remakeable one stays after it has run
+  mutable Filler fill_;    // a remakeable one or a painting stays after it has run
+  bool painting_ = false;  // fill_ paints the whole picture, at any ratio
+  QImage dense_;           // the painting at the screen's ratio, while shown
   mutable bool realised_ = false;
   mutable bool filling_ = false;
 };

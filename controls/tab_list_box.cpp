@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <algorithm>
@@ -72,7 +73,7 @@ TTabListBox::TTabListBox(QWidget* owner) : QListWidget(owner) {
   setItemDelegate(new TabStopDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setUniformItemSizes(false);
   connect(this, &QListWidget::currentRowChanged, this, &TTabListBox::OnCurrentRowChanged);
 }
@@ -89,10 +90,17 @@ bool TTabListBox::event(QEvent* event) {
   return QListWidget::event(event);
 }
 
+// No sideways extent, so neither a wheel, a key nor scrolling to an item moves
+// the columns away from their headings.
+void TTabListBox::updateGeometries() {
+  QListWidget::updateGeometries();
+  horizontalScrollBar()->setRange(0, 0);
+}
+
 void TTabListBox::SetTabStops(const std::vector<std::int32_t>& positions, double factor) {
   EnsureFilled();
   tabStopUnits_ = ConvertTabStops(positions, factor, kDialogBaseUnitX);
-  // Line widths depend on the stops: lay the items out again for the scroll extent.
+  // Line widths depend on the stops: lay the items out again.
   scheduleDelayedItemsLayout();
   viewport()->update();
 }
@@ -196,8 +204,7 @@ void TTabListBox::focusOutEvent(QFocusEvent* event) {
 // and a press or drag below the last row select nothing in its place. The screens
 // behind these lists show the selected row's model and have none to show for an
 // empty list: a row once selected stays selected until another takes its place.
-QItemSelectionModel::SelectionFlags TTabListBox::selectionCommand(const QModelIndex& index,
-                                                                  const QEvent* event) const {
+QItemSelectionModel::SelectionFlags TTabListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
   const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
   if (!index.isValid() || (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
     return QItemSelectionModel::NoUpdate;

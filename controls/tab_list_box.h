@@ -1,6 +1,7 @@
 #pragma once
-// A single-column list whose lines are laid out at tab stops, with a
-// horizontal scroll bar that reaches the widest line.
+// A single-column list whose lines are laid out at tab stops. It never scrolls
+// sideways: the screens head its columns with fixed labels, and a line's fields
+// beyond the right edge (the selection list's model number) are never shown.
 #include <QListWidget>
 #include <QStringList>
 #include <cstdint>
@@ -65,6 +66,7 @@ class TTabListBox : public QListWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   bool event(QEvent* event) override;
+  void updateGeometries() override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event = nullptr) const override;
 

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextCursor>
@@ -11,13 +10,14 @@
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
+#include "controls/picture_view.h"
 #include "controls/program_forms.h"
-#include "graphs/graph_warnings.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "drawings/model_drawing.h"
 #include "graphs/adjust_air_drive_form.h"
 #include "graphs/data_sheet.h"
+#include "graphs/graph_warnings.h"
 #include "graphs/model_data_form.h"
 #include "performance/graph_settings.h"
 #include "platform/app_paths.h"
@@ -91,9 +91,8 @@ TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataFo
   gbGraph1Form = this;
   form_style::SetUpForm(*this, kGraphFormCaption, kGraphFormWidth, kGraphFormHeight);
 
-  PerformanceGraphView = new QLabel(this);
+  PerformanceGraphView = new PictureView(this);
   PerformanceGraphView->setGeometry(4, 8, kGraphImageWidth, kGraphImageHeight);
-  PerformanceGraphView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   modelNumPanel = form_style::MakePanel(this, {628, 8, 161, 25}, QStringLiteral("Model Number"), named_colour::Blue,
                                         named_colour::White, true, false);
@@ -284,7 +283,7 @@ void TgbGraph1Form::ShowPanelCaptions(const GraphPanelCaptions& captions) {
 }
 
 void TgbGraph1Form::RefreshPicture() {
-  PerformanceGraphView->setPixmap(QPixmap::fromImage(PerformanceGraphImage.Image));
+  PerformanceGraphView->ShowPicture(PerformanceGraphImage, PerformanceGraphRepaint.Paint);
 }
 
 void TgbGraph1Form::ShowDisplayStateControls() {

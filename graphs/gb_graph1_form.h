@@ -17,6 +17,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class PictureView;
 class ReadOnlyMemo;
 class TTabListBox;
 class TGBAdjustAirDriveForm;
@@ -98,7 +99,7 @@ class TgbGraph1Form : public QDialog {
   // The printer the print dialog sets up; kept, so the choice stays for the run.
   platform::Printer& PrintDialog1();
 
-  QLabel* PerformanceGraphView;  // shows PerformanceGraphImage
+  PictureView* PerformanceGraphView;  // shows PerformanceGraphImage, painted again at the screen's ratio
   QLabel* modelNumPanel;
   TTabListBox* TabListBox1;
   QLabel* CompressibilityHdPanel;

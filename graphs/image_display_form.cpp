@@ -1,16 +1,15 @@
-#include "graphs/graph_warnings.h"
 #include "graphs/image_display_form.h"
 
-#include <QLabel>
-#include <QShowEvent>
-#include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
+#include "controls/picture_view.h"
 #include "controls/program_forms.h"
 #include "drawings/model_drawing.h"
 #include "graphs/gb_graph1_form.h"
+#include "graphs/graph_warnings.h"
 #include "performance/graph_settings.h"
 #include "platform/clipboard.h"
 
@@ -18,9 +17,8 @@ TimageDisplayForm::TimageDisplayForm(TgbGraph1Form* graphForm, QWidget* parent)
     : QDialog(parent), graphForm_(graphForm) {
   imageDisplayForm = this;
   form_style::SetUpForm(*this, kImageDisplayCaption, kGraphFormWidth, kGraphFormHeight);
-  PerformanceGraphView = new QLabel(this);
+  PerformanceGraphView = new PictureView(this);
   PerformanceGraphView->setGeometry(88, 32, kImageDisplayWidth, kImageDisplayHeight);
-  PerformanceGraphView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto button = [this](int x, int width, const QString& caption) {
     auto* b = new QPushButton(caption, this);
     b->setGeometry(x, 544, width, 25);
@@ -85,7 +83,7 @@ void TimageDisplayForm::FormShow() {
   PerformanceGraphImage = picture;
   PerformanceGraphImage.TextLog = nullptr;
   PerformanceGraphRepaint = graphForm.PerformanceGraphRepaint;
-  PerformanceGraphView->setPixmap(QPixmap::fromImage(PerformanceGraphImage.Image));
+  PerformanceGraphView->ShowPicture(PerformanceGraphImage, PerformanceGraphRepaint.Paint);
 }
 
 void TimageDisplayForm::flipUnitsBitBtnClick() {

@@ -9,7 +9,7 @@
 #include "graphs/picture_bytes.h"
 #include "platform/canvas.h"
 
-class QLabel;
+class PictureView;
 class QPushButton;
 class TgbGraph1Form;
 
@@ -43,7 +43,7 @@ class TimageDisplayForm : public QDialog {
   void CopyToClipboardBitBtnClick();
   void OkBitBtnClick();
 
-  QLabel* PerformanceGraphView;  // shows PerformanceGraphImage, unscaled from its top left
+  PictureView* PerformanceGraphView;  // shows PerformanceGraphImage from its top left, at the screen's ratio
   QPushButton* printBitBtn;
   QPushButton* CopyToClipboardBitBtn;
   QPushButton* flipUnitsBitBtn;

@@ -3,7 +3,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
+
+#include "platform/numbers.h"
 
 namespace platform {
 
@@ -11,13 +14,32 @@ namespace {
 constexpr int kDotsPerMeterAt96Dpi = 3780;  // 96 / 0.0254
 
 QColor Opaque(const QColor& c) { return QColor(c.red(), c.green(), c.blue()); }
+
+// A ratio a picture can be made at: anything else is one to one.
+qreal UsableRatio(qreal ratio) { return std::isfinite(ratio) && ratio >= 1 && ratio <= 8 ? ratio : 1.0; }
+
+int DevicePixels(int pixels, qreal ratio) { return TruncToInt(std::ceil(std::max(0, pixels) * ratio)); }
+
+// Paints with the painter moved by `shift`, then moves it back.
+template <class Paint>
+void Shifted(QPainter& painter, QPointF shift, Paint paint) {
+  if (shift.isNull()) return paint();
+  painter.translate(shift);
+  paint();
+  painter.translate(-shift);
+}
 }  // namespace
 
-Picture::Picture(int width, int height) : Image(width, height, QImage::Format_RGB32) {
+Picture::Picture(int width, int height, qreal ratio)
+    : Image(DevicePixels(width, UsableRatio(ratio)), DevicePixels(height, UsableRatio(ratio)), QImage::Format_RGB32) {
+  Image.setDevicePixelRatio(UsableRatio(ratio));
   Image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
   Image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
   Image.fill(Qt::white);
 }
+
+int Picture::Width() const { return TruncToInt(std::round(Image.width() / Image.devicePixelRatio())); }
+int Picture::Height() const { return TruncToInt(std::round(Image.height() / Image.devicePixelRatio())); }
 
 Canvas::Canvas(Picture& picture)
     : picture_(&picture), raster_(picture.VectorTarget == nullptr), state_(picture.State),
@@ -25,12 +47,14 @@ Canvas::Canvas(Picture& picture)
   if (picture.Image.isNull()) picture.Image = QImage(1, 1, QImage::Format_RGB32);
   picture.Image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
   picture.Image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
-  width_ = picture.Image.width();
-  height_ = picture.Image.height();
+  width_ = picture.Width();
+  height_ = picture.Height();
+  ratio_ = picture.Ratio();
   // Texts are measured on the 96-dpi image either way, so a vector copy is laid out
   // exactly as the picture on screen.
   measureDevice_ = &picture.Image;
   if (raster_) {
+    // On an image of another ratio the painter works in picture pixels.
     ownPainter_ = std::make_unique<QPainter>(&picture.Image);
     painter_ = ownPainter_.get();
   } else {
@@ -54,6 +78,8 @@ void Canvas::ApplyPen() {
   pen.setWidth(std::max(1, state_.CanvasPen.Width));
   pen.setStyle(state_.CanvasPen.Style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
   pen.setCapStyle(state_.CanvasPen.Width <= 1 ? Qt::SquareCap : Qt::RoundCap);
+  // A box's corner is whole at any ratio, as a one-pixel outline's is on a one-to-one picture.
+  if (ratio_ != 1.0) pen.setJoinStyle(Qt::MiterJoin);
   // A vector page or document draws the caps of every dash: a square cap would
   // lengthen each dot by the pen's width and join the dots into a line.
   if (!raster_ && state_.CanvasPen.Style == PenStyle::Dot) pen.setCapStyle(Qt::FlatCap);
@@ -81,6 +107,15 @@ QFont Canvas::MakeFont() const {
   return QtFont(state_.CanvasFont, measureDevice_ ? measureDevice_->logicalDpiY() : kScreenDpi);
 }
 
+QPointF Canvas::StrokeShift() const {
+  if (!raster_ || ratio_ == 1.0 || std::max(1, state_.CanvasPen.Width) % 2 == 0) return {};
+  return {0.5, 0.5};
+}
+
+QPoint Canvas::DevicePixel(int x, int y) const {
+  return {TruncToInt(std::floor(x * ratio_)), TruncToInt(std::floor(y * ratio_))};
+}
+
 void Canvas::MoveTo(int x, int y) { state_.PenPos = QPoint(x, y); }
 
 void Canvas::LineTo(int x, int y) {
@@ -92,8 +127,8 @@ void Canvas::LineTo(int x, int y) {
   // The end point is not part of the line: keep whatever is under it.
   const bool keepEnd = raster_ && state_.CanvasPen.Width <= 1 && to.x() >= 0 && to.y() >= 0 &&
                        to.x() < width_ && to.y() < height_;
-  const QColor under = keepEnd ? picture_->Image.pixelColor(to) : QColor();
-  painter_->drawLine(from, to);
+  const QColor under = keepEnd ? picture_->Image.pixelColor(DevicePixel(to.x(), to.y())) : QColor();
+  Shifted(*painter_, StrokeShift(), [&] { painter_->drawLine(from, to); });
   if (keepEnd) painter_->fillRect(QRect(to, QSize(1, 1)), under);
 }
 
@@ -105,7 +140,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     painter_->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Opaque(state_.CanvasBrush.Color));
   ApplyPen();
   painter_->setBrush(Qt::NoBrush);
-  painter_->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  Shifted(*painter_, StrokeShift(), [&] { painter_->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1)); });
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -114,7 +149,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
   ApplyPen();
   ApplyBrush();
-  painter_->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  Shifted(*painter_, StrokeShift(), [&] { painter_->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1)); });
 }
 
 void Canvas::Polygon(const std::vector<QPoint>& points) {
@@ -125,7 +160,9 @@ void Canvas::Polygon(const std::vector<QPoint>& points) {
   ApplyBrush();
   painter_->drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
   ApplyPen();
-  for (size_t i = 0; i < points.size(); ++i) painter_->drawLine(points[i], points[(i + 1) % points.size()]);
+  Shifted(*painter_, StrokeShift(), [&] {
+    for (size_t i = 0; i < points.size(); ++i) painter_->drawLine(points[i], points[(i + 1) % points.size()]);
+  });
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
@@ -180,7 +217,7 @@ void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap) {
 
 QColor Canvas::Pixels(int x, int y) const {
   if (!picture_ || x < 0 || y < 0 || x >= width_ || y >= height_) return QColor(Qt::white);
-  return picture_->Image.pixelColor(x, y);
+  return picture_->Image.pixelColor(DevicePixel(x, y));
 }
 
 QString ColorName(const QColor& color) { return color.name(QColor::HexRgb); }

@@ -61,10 +61,13 @@ struct CanvasState {
 };
 
 // An image together with its canvas state, like an image control whose canvas
-// keeps pen, brush and font between drawings.
+// keeps pen, brush and font between drawings. Its size is in picture pixels;
+// made with a device pixel ratio (a high-density screen's 2), its image holds
+// that many device pixels to a picture pixel, and canvases on it paint the same
+// picture, sharp at that density.
 struct Picture {
   Picture() = default;
-  Picture(int width, int height);
+  Picture(int width, int height, qreal ratio = 1.0);
   QImage Image;
   CanvasState State;
   std::vector<TextRecord>* TextLog = nullptr;  // not owned; records TextOut calls when set
@@ -72,8 +75,9 @@ struct Picture {
   // an SVG document) in the picture's own pixel coordinates, and Image stays blank: it
   // only gives the size and the 96-dpi device that texts are measured on. See VectorPicture.
   QPainter* VectorTarget = nullptr;
-  int Width() const { return Image.width(); }
-  int Height() const { return Image.height(); }
+  int Width() const;
+  int Height() const;
+  qreal Ratio() const { return Image.devicePixelRatio(); }
 };
 
 // Dots per inch of screen pictures; fonts in points convert at this rate.
@@ -122,6 +126,12 @@ class Canvas {
   void ApplyPen();
   void ApplyBrush();
   QFont MakeFont() const;
+  // Where an odd-width stroke is drawn on a picture of another ratio than 1: half a
+  // picture pixel right and down, so that it covers the pixels right of and below its
+  // line as it does on a one-to-one picture, in line with fills.
+  QPointF StrokeShift() const;
+  // The image's pixel at the top left of picture pixel (x, y).
+  QPoint DevicePixel(int x, int y) const;
 
   Picture* picture_ = nullptr;
   bool raster_ = false;  // painting on picture_->Image itself
@@ -132,6 +142,7 @@ class Canvas {
   std::vector<TextRecord>* textLog_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+  qreal ratio_ = 1.0;
 };
 
 QString ColorName(const QColor& color);  // "#rrggbb"

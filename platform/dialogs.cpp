@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace platform {
@@ -11,7 +13,20 @@ std::unique_ptr<Dialogs>& Instance() {
 }
 
 QString Printable(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+
+QString& NotedFolder() {
+  static QString folder;
+  return folder;
+}
 }  // namespace
+
+QString LastFileFolder() { return NotedFolder().isEmpty() ? QDir::homePath() : NotedFolder(); }
+
+void NoteFileFolder(const QString& path) {
+  NotedFolder() = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+QString InLastFileFolder(const QString& name) { return QDir(LastFileFolder()).filePath(name); }
 
 Dialogs& AppDialogs() { return *Instance(); }
 

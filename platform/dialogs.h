@@ -23,7 +23,7 @@ class Dialogs {
   // The open or save dialog: the file name chosen, empty when the user cancels.
   // `filter` as file dialogs take it ("Duties (*.qduty)"); `suffix` is added to a
   // name saved without one; `suggested` (a file or a folder) is where the dialog starts,
-  // else the folder of the last file chosen. Without a window system nothing is asked.
+  // else LastFileFolder(). Without a window system nothing is asked.
   virtual QString AskFileName(FileQuestion /*question*/, const QString& /*title*/, const QString& /*filter*/,
                               const QString& /*suffix*/, const QString& /*suggested*/ = QString()) {
     return QString();
@@ -35,6 +35,14 @@ class Dialogs {
     return Message(kind, text, buttons);
   }
 };
+
+// Where file dialogs start: the folder of the file last chosen, written or read in
+// this run (whichever dialog), else the home folder.
+QString LastFileFolder();
+// Notes the folder of the file `path` for the next file dialog; an empty path forgets it.
+void NoteFileFolder(const QString& path);
+// A file dialog's suggestion: `name` in LastFileFolder().
+QString InLastFileFolder(const QString& name);
 
 // The process-wide instance; a console implementation until someone installs another.
 Dialogs& AppDialogs();

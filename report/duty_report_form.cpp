@@ -2,7 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,11 +27,12 @@ constexpr int kWidth = 480;
 constexpr int kHeight = 318;
 constexpr int kEditX = 190;
 
+// The model's designation, in the folder of the last file used.
 QString SuggestedFile(const DutyReport& report) {
   const SelectionResult* chosen = ChosenResult(report);
   QString name = chosen ? chosen->Designation.trimmed() : QStringLiteral("booster");
   name.replace(QLatin1Char('/'), QLatin1Char('-'));
-  return QDir::home().filePath(name + QStringLiteral(" duty report.pdf"));
+  return platform::InLastFileFolder(name + QStringLiteral(" duty report.pdf"));
 }
 
 // A control with its name and place; buttons never take Return from the dialog's default.
@@ -73,6 +75,7 @@ TDutyReportForm::TDutyReportForm(DutyReport report, QWidget* parent)
   BrowseBitBtn = Make<QPushButton>(this, "BrowseBitBtn", {384, 49, 84, 28}, QStringLiteral("&Browse..."));
   PrinterRadioButton = Make<QRadioButton>(this, "PrinterRadioButton", {12, 82, 200, 26}, QStringLiteral("Pr&inter"));
   FileRadioButton->setChecked(true);
+  FileRadioButton->installEventFilter(this);
 
   form_style::BandLabel(this, QStringLiteral("RunningCostLabel"), {12, 120, 456, 20},
                         QStringLiteral("Running cost (optional)"), named_colour::Blue, named_colour::White,
@@ -115,6 +118,15 @@ TDutyReportForm::TDutyReportForm(DutyReport report, QWidget* parent)
   connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
   OutputChange();
   EnergyCheckBoxClick();
+}
+
+bool TDutyReportForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FileRadioButton && event->type() == QEvent::Shortcut) {
+    FileRadioButton->setChecked(true);  // enables the path first
+    FileEdit->setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TDutyReportForm::OutputChange() {
@@ -183,6 +195,12 @@ void TDutyReportForm::WriteBitBtnClick() {
   if (const QString kept = SaveReportSettings(settings); !kept.isEmpty())
     dialogs.BeepAndMessage(MessageKind::Warning, kReportSettingsNotKept + QStringLiteral("\r(") + kept + QLatin1Char(')'),
                            MessageButtons::Ok);
+  // A report in a file (the PDF option, or the print dialog's file) says where it is.
+  if (const QString file = printer.OutputFile(); !file.isEmpty()) {
+    platform::NoteFileFolder(file);
+    dialogs.Message(MessageKind::Information, kReportWrittenTo.arg(QFileInfo(file).absoluteFilePath()),
+                    MessageButtons::Ok);
+  }
   done(form_style::kModalResultOk);
 }
 

@@ -19,6 +19,8 @@ class QRadioButton;
 inline const QString kDutyReportCaption = QStringLiteral("Quorin Air Driven Gas Boosters  -  Duty Report");
 inline const QString kNoReportFile = QStringLiteral("Give the name of the PDF file to write.");
 inline const QString kReportSettingsNotKept = QStringLiteral("The report's cost settings could not be kept.");
+// What the dialog says once the report is in a file, with the file's path.
+inline const QString kReportWrittenTo = QStringLiteral("The duty report was written to:\r%1");
 
 class TDutyReportForm : public QDialog {
   Q_OBJECT
@@ -51,6 +53,10 @@ class TDutyReportForm : public QDialog {
   QLineEdit* CurrencyEdit;
   QPushButton* WriteBitBtn;
   QPushButton* CancelBitBtn;
+
+ protected:
+  // "PDF &file"'s key chooses the file and puts the caret in its path, to be typed.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   DutyReport report_;

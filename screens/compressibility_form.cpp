@@ -86,8 +86,7 @@ TgbCompressibilityForm::TgbCompressibilityForm(QWidget* parent) : QDialog(parent
   setTabOrder(Memo3, ComboBox1);
   setTabOrder(ComboBox1, CloseBitBtn);
   // The chart of the gas chosen now, drawn when first shown or read.
-  compressibilityImage->SetFiller(
-      [gas = Shared.GasType](platform::Picture& picture) { DrawCompressibilityChart(picture, gas); });
+  ShowChart();
 }
 
 void TgbCompressibilityForm::showEvent(QShowEvent* event) {
@@ -107,8 +106,12 @@ void TgbCompressibilityForm::FormShow() {
 void TgbCompressibilityForm::ComboBox1Click() {
   SelectGasType(ComboBox1->currentIndex());
   if (ComboBox1->currentIndex() != Shared.GasType) ComboBox1->setCurrentIndex(Shared.GasType);
-  DrawCompressibilityChart(compressibilityImage->Picture(), Shared.GasType);
-  compressibilityImage->update();
+  ShowChart();
+}
+
+void TgbCompressibilityForm::ShowChart() {
+  compressibilityImage->SetPainting(
+      [gas = Shared.GasType](platform::Picture& picture) { DrawCompressibilityChart(picture, gas); });
 }
 
 void TgbCompressibilityForm::CloseBitBtnClick() { reject(); }

@@ -33,4 +33,8 @@ class TgbCompressibilityForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // The chart of the program's gas, painted at the screen's density.
+  void ShowChart();
 };

@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
-#include <algorithm>
 
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
@@ -166,13 +164,8 @@ void TgbModelSelectionChartForm::RebuildChart() {
   for (const QString& line :
        ChartLines(ChartMetric, [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }))
     TabListBox1->AddLine(line);
-  // Rows 18 pixels high whatever the font's own height, each across the list or
-  // as wide as the widest line.
-  int rowWidth = TabListBox1->width() - 2 * TabListBox1->frameWidth() -
-                 TabListBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TabListBox1);
-  for (const QString& line : TabListBox1->Lines())
-    rowWidth = std::max(rowWidth, TabListBox1->LineWidth(line) + 2 * TTabListBox::kTextMargin);
-  TabListBox1->setGridSize(QSize(rowWidth, kChartItemHeight));
+  // Rows 18 pixels high whatever the font's own height.
+  TabListBox1->SetItemHeight(kChartItemHeight);
 
   TabListBox1->SetItemIndex(ChartSavedIndex);
   if (ChartSavedIndex > kLastLineLeftInPlace && ChartSavedIndex < TabListBox1->count())

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -542,14 +543,11 @@ void TgasBoostSelectionForm::ShowHeadings() {
 
 // Every drawing paints the whole picture over: only the last one noted counts.
 void TgasBoostSelectionForm::DrawSchematic() {
-  const std::uint8_t type = CurrentType();
-  if (SelectionLayoutImage->Realised())
-    PaintSchematic(type);
-  else
-    SelectionLayoutImage->SetFiller([this, type](platform::Picture&) { PaintSchematic(type); });
+  SelectionLayoutImage->SetPainting(
+      [this, type = CurrentType()](platform::Picture& picture) { PaintSchematic(picture, type); });
 }
 
-void TgasBoostSelectionForm::PaintSchematic(std::uint8_t type) {
+void TgasBoostSelectionForm::PaintSchematic(platform::Picture& picture, std::uint8_t type) {
   if (KV256colImage.isNull()) {
     KV256colImage = Stored(QStringLiteral("booster"));
     GasPipeImage = Stored(QStringLiteral("gas_pipe"));
@@ -563,7 +561,7 @@ void TgasBoostSelectionForm::PaintSchematic(std::uint8_t type) {
   }
   const bool supplyCylinder = type == kAppTransfer || type == kAppEmptyCyl;
   const bool receiverCylinder = type == kAppFillCyl || type == kAppTransfer;
-  platform::Canvas canvas(SelectionLayoutImage->Picture());
+  platform::Canvas canvas(picture);
   const int w = canvas.Width();
   const int h = canvas.Height();
   canvas.CanvasBrush() = platform::Brush{named_colour::White, platform::BrushStyle::Solid};
@@ -592,7 +590,6 @@ void TgasBoostSelectionForm::PaintSchematic(std::uint8_t type) {
   canvas.CanvasFont() = platform::Font{QStringLiteral("Arial"), 12, named_colour::Blue, true, false};
   const TypeCaption& caption = kTypeCaptions[type];
   canvas.TextOut(caption.At.x(), caption.At.y(), QString::fromLatin1(caption.Text));
-  SelectionLayoutImage->update();
 }
 
 void TgasBoostSelectionForm::ShowInstructions() {
@@ -836,18 +833,26 @@ void TgasBoostSelectionForm::ShowDuty(const TypedDuty& duty) {
 }
 
 void TgasBoostSelectionForm::SaveDutyShortcutActivated() {
+  const TypedDuty duty = ScreenDuty();
+  const QString suggested =
+      platform::InLastFileFolder(ApplicationTypeName(duty.Type) + QStringLiteral(" duty.") + kDutyFileSuffix);
   const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Save, kSaveDutyTitle, kDutyFileFilter,
-                                                          kDutyFileSuffix);
+                                                          kDutyFileSuffix, suggested);
   if (path.isEmpty()) return;
-  if (const QString error = WriteDutyFile(ScreenDuty(), path); !error.isEmpty())
+  if (const QString error = WriteDutyFile(duty, path); !error.isEmpty()) {
     platform::AppDialogs().BeepAndMessage(MessageKind::Error,
                                           QStringLiteral("The duty could not be saved to %1:\r%2").arg(path, error),
                                           MessageButtons::Ok);
+    return;
+  }
+  platform::NoteFileFolder(path);
+  platform::AppDialogs().Message(MessageKind::Information, kDutySavedTo.arg(QFileInfo(path).absoluteFilePath()),
+                                 MessageButtons::Ok);
 }
 
 void TgasBoostSelectionForm::OpenDutyShortcutActivated() {
   const QString path = platform::AppDialogs().AskFileName(platform::FileQuestion::Open, kOpenDutyTitle, kDutyFileFilter,
-                                                          kDutyFileSuffix);
+                                                          kDutyFileSuffix, platform::LastFileFolder());
   if (path.isEmpty()) return;
   const DutyReading reading = ReadDutyFile(path);
   if (!reading.Duty) {
@@ -856,5 +861,6 @@ void TgasBoostSelectionForm::OpenDutyShortcutActivated() {
         MessageButtons::Ok);
     return;
   }
+  platform::NoteFileFolder(path);
   ShowDuty(*reading.Duty);
 }

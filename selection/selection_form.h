@@ -44,6 +44,8 @@ inline const QString kSelectionPrintFailed = QStringLiteral("The selection list 
 inline const QString kSaveDutyTitle = QStringLiteral("Save Duty");
 inline const QString kOpenDutyTitle = QStringLiteral("Open Duty");
 inline const QString kDutyFileFilter = QStringLiteral("Duties (*.qduty);;All files (*)");
+// What the screen says once a duty is saved, with the file's path.
+inline const QString kDutySavedTo = QStringLiteral("The duty was saved to:\r%1");
 
 // The text an edit shows for a converted value: always a decimal point, as
 // entries are typed, with at most 10 significant digits.
@@ -84,9 +86,10 @@ class TgasBoostSelectionForm : public QDialog {
   void ShowDrawingBitBtnClick(QObject* sender);
   // "Report...": the duty report of the picked model, through the report action.
   void ReportBitBtnClick();
-  // Saved duties: Ctrl+S writes the screen's duty to a .qduty file; Ctrl+O opens
-  // one, shows it as typing it would and lists its selections. A file that cannot
-  // be read or written is reported, and the screen stays as it was.
+  // Saved duties: Ctrl+S writes the screen's duty to a .qduty file (named after its
+  // type, in the last folder used) and says where; Ctrl+O opens one, shows it as
+  // typing it would and lists its selections. A file that cannot be read or
+  // written is reported, and the screen stays as it was.
   void SaveDutyShortcutActivated();
   void OpenDutyShortcutActivated();
   // The duty the screen shows: type, units, the type's entries as typed, gas and options.
@@ -115,7 +118,7 @@ class TgasBoostSelectionForm : public QDialog {
   // Lets the timer hide the searching notice a second from now.
   void StartNoticeTimer();
   // The schematic of the current application type; until the schematic is
-  // first shown or read, only noted for then.
+  // first shown or read, only noted for then. Painted at the screen's density.
   void DrawSchematic();
 
   QLineEdit* EntryEdit(SelectionEntry entry) const;
@@ -220,7 +223,7 @@ class TgasBoostSelectionForm : public QDialog {
   void ShowApplicationType(std::uint8_t type, bool focus);
   void ShowUnitCaptions();
   void ShowHeadings();
-  void PaintSchematic(std::uint8_t type);
+  void PaintSchematic(platform::Picture& picture, std::uint8_t type);
   // The unit system and the unit button's caption, the edits left as they are.
   void SetUnits(bool metric);
   // The "Report..." button, in the free strip between "List Selections" and "Main Menu".

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -16,7 +15,9 @@ Answer QtDialogs::Message(MessageKind kind, const QString& text, MessageButtons 
   QMessageBox box(kind == MessageKind::Error         ? QMessageBox::Critical
                   : kind == MessageKind::Information ? QMessageBox::Information
                                                      : QMessageBox::Warning,
-                  kind == MessageKind::Error ? QStringLiteral("Error") : QStringLiteral("Warning"),
+                  kind == MessageKind::Error         ? QStringLiteral("Error")
+                  : kind == MessageKind::Information ? QStringLiteral("Information")
+                                                     : QStringLiteral("Warning"),
                   QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::NoButton,
                   QApplication::activeWindow());
   switch (buttons) {
@@ -40,7 +41,7 @@ bool QtDialogs::ChoosePrinter(Printer& printer) {
 
 QString QtDialogs::AskFileName(FileQuestion question, const QString& title, const QString& filter,
                                const QString& suffix, const QString& suggested) {
-  QFileDialog dialog(QApplication::activeWindow(), title, suggested.isEmpty() ? lastFolder_ : suggested, filter);
+  QFileDialog dialog(QApplication::activeWindow(), title, suggested.isEmpty() ? LastFileFolder() : suggested, filter);
   if (question == FileQuestion::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -51,7 +52,7 @@ QString QtDialogs::AskFileName(FileQuestion question, const QString& title, cons
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   const QString chosen = dialog.selectedFiles().front();
-  lastFolder_ = QFileInfo(chosen).absolutePath();
+  NoteFileFolder(chosen);
   return chosen;
 }
 

@@ -13,9 +13,6 @@ class QtDialogs : public Dialogs {
   bool ChoosePrinter(Printer& printer) override;
   QString AskFileName(FileQuestion question, const QString& title, const QString& filter, const QString& suffix,
                       const QString& suggested) override;
-
- private:
-  QString lastFolder_;  // where the last file was chosen: the next dialog starts there
 };
 
 }  // namespace platform

@@ -1,3 +1,5 @@
+#include "app/main_form.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -7,21 +9,25 @@
 #include <QLocalSocket>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QtEndian>
 #include <functional>
 
 #include "app/form_set.h"
-#include "controls/interval_timer.h"
-#include "app/main_form.h"
 #include "catalogue/gas_compressibility.h"
-#include "controls/read_only_memo.h"
-#include "screens/compressibility_form.h"
 #include "controls/image_control.h"
+#include "controls/interval_timer.h"
+#include "controls/read_only_memo.h"
+#include "graphs/gb_graph1_form.h"
+#include "screens/compressibility_form.h"
 #include "screens/images_form.h"
+#include "screens/model_selection_chart_form.h"
+#include "selection/selection_form.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/failing_output.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/screen_density.h"
 
 namespace {
 
@@ -436,6 +442,79 @@ TEST_F(MainFormTest, EveryMenuButtonOpensItsScreenModally) {
             QStringList({"TGasBoosterIntroductionForm", "TgbApplicationsForm", "TgbGeneralDescriptionForm",
                          "TgbModelSelectionChartForm", "TgasBoostSelectionForm", "TgbGraph1Form",
                          "TgbCompressibilityForm"}));
+}
+
+// The slideshow's texts and the version block on the cover are painted at the
+// screen's density; the pictures under them are the stored ones.
+TEST_F(MainFormTest, ShowsTheSlideshowAndTheCoverAtTheScreensDensity) {
+  main_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
+  const qreal ratio = main_->devicePixelRatioF();
+  ASSERT_EQ(ratio, AskedScreenRatio());
+  for (int page : {0, 1, 5}) {
+    main_->DrawSlidePage(page);
+    platform::Picture slide;
+    slide.Image = main_->ProductDisplayImage->Bitmap();
+    ExpectShownAtRatio(main_->ProductDisplayImage->grab().toImage(), slide, nullptr, ratio);
+  }
+  platform::Picture cover;
+  cover.Image = main_->FrontCoverImage->Bitmap();
+  EXPECT_EQ(cover.Image.copy(0, 0, 385, 420),
+            QImage(QStringLiteral(":/app/front_cover.png")).convertToFormat(QImage::Format_RGB32).copy(0, 0, 385, 420))
+      << "the stored cover, above the version block";
+  ExpectShownAtRatio(main_->FrontCoverImage->grab().toImage(), cover, nullptr, ratio);
+}
+
+// Every screen and dialog that opens more than once opens in the middle of the
+// screen each time: the second opening lands where the first did.
+TEST_F(MainFormTest, EveryScreenOpensCentredAndAgainWhereItFirstOpened) {
+  main_->show();
+  main_->ProductDisplayTimer->SetInterval(0);
+  auto* chart = forms_->Find<TgbModelSelectionChartForm>();
+  auto* graphs = forms_->Find<TgbGraph1Form>();
+  auto* selection = forms_->Find<TgasBoostSelectionForm>();
+  ASSERT_TRUE(chart && graphs && selection);
+  struct Opening {
+    const char* Name;
+    std::function<void()> Open;
+  };
+  const Opening openings[] = {
+      {"introduction", [&] { main_->QuorinIntroBitBtn->click(); }},
+      {"applications", [&] { main_->ApplicationsBitBtn->click(); }},
+      {"general description", [&] { main_->GeneralDescriptionBitBtn->click(); }},
+      {"chart", [&] { main_->ModelSelectionChartBitBtn->click(); }},
+      {"selection", [&] { main_->SelectionBitBtn->click(); }},
+      {"dimensions", [&] { main_->DimensionsBitBtn->click(); }},
+      {"compressibility", [&] { main_->GasCompressibilityBitBtn->click(); }},
+      {"selected model",
+       [&] {
+         selection->ListSelectionsBitBtnClick();  // opening the selection screen emptied the list
+         selection->DrawGraphBitBtn->click();
+       }},
+      {"model letter codes", [&] { chart->ModelLetterBitBtnClick(); }},
+      {"multi pump", [&] { chart->MultiPumpBitBtnClick(); }},
+      {"model selection data", [&] { graphs->ShowDataBitBtnClick(); }},
+      {"adjust pressure",
+       [&] {
+         Shared.DisplayState = kDisplayGraphImperial;
+         graphs->AdjustAirDriveBitBtnClick();
+       }},
+  };
+  for (const Opening& opening : openings) {
+    QRect places[2];
+    for (QRect& place : places) {
+      ModalGuard closer([&](QDialog& front) {
+        QApplication::processEvents();
+        place = front.geometry();
+        const QRect available = front.screen()->availableGeometry();
+        EXPECT_LE((place.center() - available.center()).manhattanLength(), 2) << opening.Name;
+        front.reject();
+      });
+      opening.Open();
+    }
+    EXPECT_FALSE(places[0].isNull()) << opening.Name;
+    EXPECT_EQ(places[1], places[0]) << opening.Name;
+  }
 }
 
 TEST_F(MainFormTest, GasScreenOpensOnTheProgramsGas) {

@@ -1,11 +1,13 @@
+#include "controls/tab_list_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
-#include "controls/tab_list_box.h"
 #include "controls/tab_stops.h"
 
 namespace {
@@ -70,8 +72,8 @@ class TabListBoxTest : public ::testing::Test {
 TEST_F(TabListBoxTest, LinesStartAtTheirTabStops) {
   list.SetTabStops({5, 69}, 3.55);
   const std::vector<int> x = list.CharacterPositions("\tKVD\t-4  ");
-  EXPECT_EQ(x[1], 4);    // 'K' at the first stop
-  EXPECT_EQ(x[5], 60);   // '-' at the second stop
+  EXPECT_EQ(x[1], 4);   // 'K' at the first stop
+  EXPECT_EQ(x[5], 60);  // '-' at the second stop
   // A line without tabs starts at the left edge.
   EXPECT_EQ(list.CharacterPositions("KVD-4")[0], TTabListBox::kTextMargin);
 }
@@ -97,30 +99,34 @@ TEST_F(TabListBoxTest, SettingStopsAgainReplacesThem) {
   EXPECT_TRUE(list.TabStopPixels().empty());
 }
 
-TEST_F(TabListBoxTest, HorizontalScrollReachesTheWidestLine) {
+// The screens head the columns with fixed labels: whatever the user does, the
+// columns stay under them, and what lies beyond the right edge stays hidden.
+TEST_F(TabListBoxTest, NeverScrollsSideways) {
   list.SetTabStops({24, 156, 250, 350, 450, 800}, 3.55);
-  const QString wide = "\tKVT-32/152H\t12.5\t40.0\t100\t200\tend";
-  list.AddLine("\tKV-15");
-  list.AddLine(wide);
-  list.show();
-  QApplication::processEvents();
-  list.doItemsLayout();
-  const int lineWidth = list.LineWidth(wide);
-  ASSERT_GT(lineWidth, 398);  // the fifth column lies well right of the list's width
+  const QString wide = "\tKVT-32/152H\t12.5\t40.0\t100\t200\t19";
+  for (int i = 0; i < 30; ++i) list.AddLine(i == 0 ? wide : "\tKV-15");
+  ASSERT_GT(list.LineWidth(wide), list.width());
+  const int column = FirstInkColumn(0);
+  list.setFocus();
+  list.SetItemIndex(0);
   QScrollBar* bar = list.horizontalScrollBar();
-  EXPECT_GE(bar->maximum() + list.viewport()->width(), lineWidth);
-  // Scrolled to the end, the last column is inside the visible area.
-  bar->setValue(bar->maximum());
-  const int end = list.CharacterPositions(wide).back() - bar->value();
-  EXPECT_LT(end, list.viewport()->width());
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(bar->maximum(), 0);
 
-  // Narrower stops shrink the extent again: no line is wider than the list.
-  list.SetTabStops({5, 20}, 3.55);
-  list.clear();
-  list.AddLine("\tKV\t-15");
-  list.doItemsLayout();
+  QTest::keyClick(&list, Qt::Key_End);
+  QTest::keyClick(&list, Qt::Key_Right);
+  QTest::keyClick(&list, Qt::Key_Home);
+  QWheelEvent wheel(QPointF(20, 20), list.viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(-240, 0),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(list.viewport(), &wheel);
+  list.scrollToItem(list.item(0), QAbstractItemView::EnsureVisible);
+  list.resize(120, 380);  // narrower than the line's first fields too
   QApplication::processEvents();
-  EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(bar->maximum(), 0);
+  EXPECT_EQ(list.visualItemRect(list.item(0)).left(), 0);
+  list.SetItemIndex(-1);  // the ink of an unselected line
+  EXPECT_EQ(FirstInkColumn(0), column) << "the first column stays where its heading is";
 }
 
 TEST_F(TabListBoxTest, ClickedComesFromTheUserOnly) {
@@ -207,7 +213,7 @@ TEST_F(TabListBoxTest, NoClickOrKeyEmptiesTheList) {
     bool Reported;
   };
   const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier,
-                                               Qt::ControlModifier | Qt::ShiftModifier};
+                                              Qt::ControlModifier | Qt::ShiftModifier};
   std::vector<Case> cases;
   for (Qt::KeyboardModifiers m : kModifiers) {
     cases.push_back({"click the selected row", m, 1, true});  // a click reports even its own row

@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "controls/picture_view.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "graphs/adjust_air_drive_form.h"
@@ -26,6 +28,7 @@
 #include "tests/support/failing_output.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/screen_density.h"
 
 namespace {
 
@@ -64,6 +67,11 @@ TEST_F(GraphScreenTest, StartsOnTheFirstModelsDrawingInMillimetres) {
   EXPECT_EQ(lines[8], "\tKVD\t-4  ");
   EXPECT_EQ(lines[43], "\t14KVT\t-125/315");
   EXPECT_EQ(form->TabListBox1->TabStopPixels(), (std::vector<int>{4, 60}));
+  // The list does not scroll sideways: every line fits beside its vertical bar.
+  const TTabListBox& list = *form->TabListBox1;
+  const int visible = list.width() - 2 * list.frameWidth() - list.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (const QString& line : lines)
+    EXPECT_LE(list.LineWidth(line) + TTabListBox::kTextMargin, visible) << line.toStdString();
   EXPECT_EQ(form->ComboBox1->count(), 7);
   EXPECT_EQ(form->ComboBox1->itemText(0), " Perfect gas");
   EXPECT_EQ(form->ComboBox1->itemText(6), " Nitrogen");
@@ -318,6 +326,23 @@ TEST_F(GraphScreenTest, CopyPutsThePictureOnTheClipboardAsABitmapAndAnSvg) {
     EXPECT_EQ(summary.TextStrings(), drawn);
     EXPECT_LT(SvgDifference(svg, form->PerformanceGraphImage.Image), 0.01);
   }
+}
+
+// The drawing and the graph on the screen are painted at its density; Copy
+// still gives the 619 x 461 picture, with the SVG beside it for any density.
+TEST_F(GraphScreenTest, ShowsItsPicturesAtTheScreensDensity) {
+  form->show();
+  const qreal ratio = form->PerformanceGraphView->devicePixelRatioF();
+  ASSERT_EQ(ratio, AskedScreenRatio());
+  for (int state : {kDisplayDrawingMm, kDisplayGraphImperial, kDisplayGraphMetric, kDisplayDrawingInches}) {
+    ShowIn(state);
+    ExpectShownAtRatio(form->PerformanceGraphView->pixmap().toImage(), form->PerformanceGraphImage,
+                       form->PerformanceGraphRepaint.Paint, ratio);
+    EXPECT_EQ(form->PerformanceGraphView->ShownRatio(), ratio);
+  }
+  form->CopyToClipboardBitBtn->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(619, 461));
+  form->hide();
 }
 
 TEST_F(GraphScreenTest, TheMemoPassesTheFocusOn) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "controls/picture_view.h"
 #include "graphs/gb_graph1_form.h"
 #include "performance/graph_settings.h"
 #include "performance/operating_point.h"
@@ -17,6 +18,7 @@
 #include "tests/graphs/graphs_test_support.h"
 #include "tests/graphs/svg_check.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/screen_density.h"
 
 namespace {
 
@@ -140,6 +142,22 @@ TEST_F(SelectedModelTest, ATransferDutyIsDrawnFromTheSupplyStartPressure) {
   for (int j = 0; j < kFlowTablePoints; ++j) Shared.FlowTable[0][static_cast<size_t>(j)] = 10.0 - j * 0.5;
   display->FormShow();
   EXPECT_EQ(graphForm->GasInletPressurePanel->text(), "Gas inlet pressure  1500 Psig");
+}
+
+// The picked model's graph with its duty and its drawing, at the screen's density.
+TEST_F(SelectedModelTest, ShowsItsPicturesAtTheScreensDensity) {
+  display->show();
+  const qreal ratio = display->PerformanceGraphView->devicePixelRatioF();
+  ASSERT_EQ(ratio, AskedScreenRatio());
+  for (int state : {kDisplayGraphImperial, kDisplayDrawingInches}) {
+    SelectFlowDuty(state);
+    display->FormShow();
+    ExpectShownAtRatio(display->PerformanceGraphView->pixmap().toImage(), display->PerformanceGraphImage,
+                       display->PerformanceGraphRepaint.Paint, ratio);
+  }
+  display->CopyToClipboardBitBtn->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(619, 461));
+  display->hide();
 }
 
 TEST_F(SelectedModelTest, CopiesAndPrintsItsPicture) {

@@ -1,10 +1,11 @@
+#include "platform/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-
-#include "platform/canvas.h"
+#include <cmath>
 
 using platform::BrushStyle;
 using platform::Canvas;
@@ -168,6 +169,89 @@ TEST(Canvas, PolygonOutlinesEveryCornerAndFillsWithTheBrush) {
   for (const QPoint& corner : arrowhead) EXPECT_EQ(c.Pixels(corner.x(), corner.y()), kBlack) << corner.x() << "," << corner.y();
   EXPECT_EQ(c.Pixels(7, 10), QColor(255, 255, 0));
   EXPECT_EQ(c.Pixels(10, 10), kWhite);
+}
+
+namespace {
+// What the drawing code does most: fills, boxes, frames, lines of each width with
+// their end points left out, and a bitmap.
+void PaintShapes(Picture& picture) {
+  Canvas c(picture);
+  c.CanvasBrush().Color = kRed;
+  c.FillRect(2, 2, 10, 9);
+  c.CanvasBrush().Color = Qt::cyan;
+  c.Rectangle(12, 3, 25, 14);
+  c.CanvasBrush().Color = Qt::blue;
+  c.FrameRect(27, 2, 38, 12);
+  // A thin line leaves its end point out; thicker ones have round ends, drawn finer
+  // at a higher ratio, so they run off the picture here.
+  c.CanvasPen() = {Qt::darkGreen, 1, platform::PenStyle::Solid};
+  c.MoveTo(3, 20);
+  c.LineTo(20, 20);
+  c.MoveTo(28, 15);
+  c.LineTo(28, 29);
+  for (int width : {2, 3}) {
+    c.CanvasPen() = {Qt::darkGreen, width, platform::PenStyle::Solid};
+    c.MoveTo(-5, 16 + 4 * width);
+    c.LineTo(45, 16 + 4 * width);
+    c.MoveTo(24 + 4 * width, -5);
+    c.LineTo(24 + 4 * width, 35);
+  }
+  QImage bitmap(3, 2, QImage::Format_RGB32);
+  bitmap.fill(Qt::magenta);
+  c.Draw(36, 20, bitmap);
+}
+}  // namespace
+
+// At ratio 2 a picture is the same picture in twice the pixels each way: every
+// picture pixel is a block of four device pixels of its colour at ratio 1, so
+// lines stay where the fills are, and texts are laid out as at ratio 1.
+TEST(Canvas, APictureAtRatioTwoIsTheOneToOnePictureInTwiceThePixels) {
+  Picture one(40, 30);
+  Picture two(40, 30, 2.0);
+  EXPECT_EQ(two.Image.size(), QSize(80, 60));
+  EXPECT_EQ(two.Image.devicePixelRatio(), 2.0);
+  EXPECT_EQ(two.Width(), 40);
+  EXPECT_EQ(two.Height(), 30);
+  PaintShapes(one);
+  PaintShapes(two);
+  int differing = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+      for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+        if (two.Image.pixel(2 * x + d.x(), 2 * y + d.y()) != one.Image.pixel(x, y) && ++differing < 5)
+          ADD_FAILURE() << "picture pixel " << x << "," << y << " device +" << d.x() << "," << d.y();
+  EXPECT_EQ(differing, 0);
+  {
+    Canvas c(two);
+    EXPECT_EQ(c.Width(), 40);
+    EXPECT_EQ(c.Pixels(9, 8), kRed);
+    EXPECT_EQ(c.Pixels(10, 8), kWhite);
+    EXPECT_EQ(c.Pixels(20, 20), kWhite);  // the thin line's end point
+  }
+
+  std::vector<platform::TextRecord> oneTexts, twoTexts;
+  one.TextLog = &oneTexts;
+  two.TextLog = &twoTexts;
+  for (Picture* p : {&one, &two}) {
+    Canvas t(*p);
+    t.CanvasFont() = platform::Font{QStringLiteral("Arial"), 8, Qt::black, false, false};
+    t.TextOut(2, 18, QStringLiteral("Gas Flow 20"));
+  }
+  ASSERT_EQ(twoTexts.size(), 1u);
+  EXPECT_EQ(twoTexts[0].X, oneTexts[0].X);
+  EXPECT_EQ(twoTexts[0].Width, oneTexts[0].Width);
+  EXPECT_EQ(twoTexts[0].Height, oneTexts[0].Height);
+}
+
+TEST(Canvas, AnUnusableRatioMakesAOneToOnePicture) {
+  for (qreal ratio : {0.0, -2.0, 0.5, 100.0, std::nan("")}) {
+    const Picture p(10, 6, ratio);
+    EXPECT_EQ(p.Image.size(), QSize(10, 6)) << ratio;
+    EXPECT_EQ(p.Ratio(), 1.0) << ratio;
+  }
+  const Picture odd(10, 6, 1.5);
+  EXPECT_EQ(odd.Image.size(), QSize(15, 9));
+  EXPECT_EQ(odd.Width(), 10);
 }
 
 namespace {

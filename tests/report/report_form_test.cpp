@@ -4,12 +4,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "controls/tab_list_box.h"
 #include "graphs/gb_graph1_form.h"
@@ -45,7 +48,10 @@ class ReportButtonTest : public ::testing::Test {
     });
     form->show();
   }
-  void TearDown() override { platform::SetExecutableDir(QString()); }
+  void TearDown() override {
+    platform::SetExecutableDir(QString());
+    platform::NoteFileFolder(QString());
+  }
 
   // Lists the screen's default duty of `type` and picks the line of the first listed model.
   const SelectionResult& ListAndPick(void (TgasBoostSelectionForm::*type)()) {
@@ -162,7 +168,8 @@ TEST_F(ReportDialogTest, WritesThePdfAndKeepsTheCostSettingsForNextTime) {
     EXPECT_EQ(d.windowTitle(), kDutyReportCaption);
     EXPECT_EQ(d.OfficeComboBox->currentIndex(), Shared.OfficeIndex);
     EXPECT_TRUE(d.FileRadioButton->isChecked());
-    EXPECT_TRUE(d.FileEdit->text().endsWith(" duty report.pdf"));
+    EXPECT_EQ(d.FileEdit->text(),
+              QDir::home().filePath(d.Report().Outcome.Results.front().Designation.trimmed() + " duty report.pdf"));
     EXPECT_FALSE(d.PowerEdit->isEnabled());  // no energy cost until asked for
     dialogs->FileNames.push_back(pdf);
     d.BrowseBitBtn->click();
@@ -175,15 +182,19 @@ TEST_F(ReportDialogTest, WritesThePdfAndKeepsTheCostSettingsForNextTime) {
     d.WriteBitBtn->click();
     EXPECT_FALSE(d.isVisible());
   });
-  EXPECT_TRUE(dialogs->Messages.empty()) << dialogs->Texts().join(", ").toStdString();
+  // It says where the report is, and nothing else.
+  ASSERT_EQ(dialogs->Texts(), QStringList{kReportWrittenTo.arg(pdf)});
+  EXPECT_EQ(dialogs->Messages[0].Kind, platform::MessageKind::Information);
+  EXPECT_EQ(dialogs->Beeps, 0);
   EXPECT_EQ(PdfPages(pdf), 3);
   const QString text = PdfText(pdf);
   EXPECT_TRUE(text.contains(Shared.Offices[4][1]));
   EXPECT_TRUE(text.contains("18.00 kW per 100 scfm"));
   EXPECT_TRUE(text.contains("GBP"));
 
-  // The next report starts from them.
-  OpenDialog([](TDutyReportForm& d) {
+  // The next report starts from them, in the folder of the last.
+  OpenDialog([&](TDutyReportForm& d) {
+    EXPECT_EQ(QFileInfo(d.FileEdit->text()).absolutePath(), dir.path());
     EXPECT_TRUE(d.EnergyCheckBox->isChecked());
     EXPECT_EQ(d.PowerEdit->text(), "18");
     EXPECT_EQ(d.PriceEdit->text(), "0.3");
@@ -240,6 +251,31 @@ TEST_F(ReportDialogTest, ToThePrinterThroughThePrintDialog) {
     EXPECT_FALSE(d.isVisible());
   });
   EXPECT_EQ(PdfPages(pdf), 3);
+  // The print dialog's file is where this report is.
+  EXPECT_EQ(dialogs->Texts(), QStringList{kReportWrittenTo.arg(pdf)});
+}
+
+// "PDF &file"'s key, from the printer option: the file chosen, and what the user
+// types next is the path, not lost on the radio button.
+TEST_F(ReportDialogTest, ThePdfFileKeyChoosesTheFileAndTakesTheTypedPath) {
+  const QString pdf = dir.filePath("typed.pdf");
+  OpenDialog([&](TDutyReportForm& d) {
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.PrinterRadioButton->setChecked(true);
+    d.PrinterRadioButton->setFocus();
+    ASSERT_FALSE(d.FileEdit->isEnabled());
+    QTest::keyClick(&d, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(d.FileRadioButton->isChecked());
+    EXPECT_TRUE(d.FileEdit->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), d.FileEdit);
+    QTest::keyClicks(QApplication::focusWidget(), pdf);  // replaces the suggestion, as a field reached by key does
+    EXPECT_EQ(d.FileEdit->text(), pdf);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(PdfPages(pdf), 3);
+  EXPECT_EQ(dialogs->Texts(), QStringList{kReportWrittenTo.arg(pdf)});
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
+#include "screens/compressibility_form.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
+#include "controls/image_control.h"
 #include "controls/read_only_memo.h"
 #include "screens/compressibility_chart.h"
-#include "screens/compressibility_form.h"
-#include "controls/image_control.h"
+#include "tests/support/screen_density.h"
 
 namespace {
 
@@ -47,6 +50,20 @@ TEST_F(CompressibilityFormTest, ControlsSitWhereTheLayoutPutsThem) {
   EXPECT_EQ(form.Label4->font().pixelSize(), 13);
   EXPECT_EQ(form.CloseBitBtn->text(), "Main &Menu");
   EXPECT_EQ(form.compressibilityImage->Bitmap().size(), QSize(377, 348));
+}
+
+TEST_F(CompressibilityFormTest, ShowsTheChartAtTheScreensDensity) {
+  SelectGasType(2);
+  TgbCompressibilityForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const qreal ratio = form.compressibilityImage->devicePixelRatioF();
+  ASSERT_EQ(ratio, AskedScreenRatio());
+  platform::Picture chart;
+  chart.Image = form.compressibilityImage->Bitmap();
+  ExpectShownAtRatio(
+      form.compressibilityImage->grab().toImage(), chart, [](platform::Picture& p) { DrawCompressibilityChart(p, 2); },
+      ratio);
 }
 
 TEST_F(CompressibilityFormTest, MemosHoldTheirLines) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -119,6 +120,8 @@ TEST_F(ChartFormTest, OpensInMetricOnTheFirstLineWithEachFieldUnderItsColumn) {
   // Each field starts at its own stop: no line runs into the next column.
   const std::vector<int> stops = form.TabListBox1->TabStopPixels();
   ASSERT_EQ(stops.size(), 10u);
+  const TTabListBox& list = *form.TabListBox1;
+  const int visible = list.width() - 2 * list.frameWidth() - list.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   for (bool metric : {true, false}) {
     for (const QString& line : ChartLines(metric)) {
       const std::vector<int> x = form.TabListBox1->CharacterPositions(line + QLatin1Char('|'));
@@ -128,8 +131,10 @@ TEST_F(ChartFormTest, OpensInMetricOnTheFirstLineWithEachFieldUnderItsColumn) {
           EXPECT_NEAR(x[static_cast<size_t>(i)], stops[static_cast<size_t>(field)], 1) << line.toStdString();
           ++field;
         }
-      // The last stop, far to the right, is never reached.
+      // The last stop, far to the right, is never reached, and the list does not
+      // scroll sideways: every line fits beside its vertical bar.
       EXPECT_LT(form.TabListBox1->LineWidth(line), stops[9]) << line.toStdString();
+      EXPECT_LE(form.TabListBox1->LineWidth(line) + TTabListBox::kTextMargin, visible) << line.toStdString();
     }
   }
 }
@@ -261,7 +266,8 @@ TEST_F(ChartFormTest, ACancelledPrintDialogPrintsNothingAndAFailedPrintIsReporte
   dialogs->PdfPath = dir.filePath("no/such/folder/chart.pdf");
   form.PrintBitBtnClick();
   ASSERT_EQ(dialogs->Messages.size(), 1u);
-  EXPECT_TRUE(dialogs->Messages[0].Text.startsWith(kChartPrintFailed + "\r(")) << dialogs->Messages[0].Text.toStdString();
+  EXPECT_TRUE(dialogs->Messages[0].Text.startsWith(kChartPrintFailed + "\r("))
+      << dialogs->Messages[0].Text.toStdString();
   EXPECT_EQ(dialogs->Messages[0].Kind, platform::MessageKind::Error);
   EXPECT_EQ(dialogs->Beeps, 1);
 }

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@ class DutyShortcutsTest : public ::testing::Test {
     display = std::make_unique<TimageDisplayForm>(graph.get());
     OpenScreen();
   }
+  void TearDown() override { platform::NoteFileFolder(QString()); }
 
   // A screen as the program opens it.
   void OpenScreen() {
@@ -142,6 +144,12 @@ TEST_F(DutyShortcutsTest, ADutySavedOnTheScreenReopensIdentical) {
   ASSERT_EQ(dialogs->FileQuestions.size(), 1u);
   EXPECT_EQ(dialogs->FileQuestions[0].Question, platform::FileQuestion::Save);
   EXPECT_EQ(dialogs->FileQuestions[0].Title, "Save Duty");
+  // Named after its type, in the folder of the last file used (none yet: home).
+  EXPECT_EQ(dialogs->FileQuestions[0].Suggested, QDir::home().filePath("transfer duty.qduty"));
+  // The screen says where the duty is.
+  EXPECT_EQ(dialogs->Texts(), QStringList{kDutySavedTo.arg(path)});
+  EXPECT_EQ(dialogs->Messages[0].Kind, platform::MessageKind::Information);
+  dialogs->Messages.clear();
   const DutyReading saved = ReadDutyFile(path);
   ASSERT_TRUE(saved.Duty) << saved.Message.toStdString();
   EXPECT_EQ(*saved.Duty, shown);
@@ -149,12 +157,18 @@ TEST_F(DutyShortcutsTest, ADutySavedOnTheScreenReopensIdentical) {
 
   OpenScreen();
   Press(Qt::Key_O, path);
+  EXPECT_EQ(dialogs->FileQuestions[1].Suggested, dir.path()) << "the folder it was saved in";
   EXPECT_EQ(form->ScreenDuty(), shown);
   EXPECT_EQ(form->InStartPsiEdit->text(), "150.5");
   EXPECT_EQ(form->InCapacityFt3Edit->text(), "141.6");  // as the first screen converted it to litres
   EXPECT_TRUE(form->disableFlowrateLimitCheckBox->isChecked());
   // Listing refused the text as the screen refuses it when typed.
   EXPECT_EQ(dialogs->Texts(), QStringList({"abc is not valid value"}));
+
+  // The next save of a flow duty is proposed beside it.
+  form->systemAImageClick();
+  Press(Qt::Key_S, QString());
+  EXPECT_EQ(dialogs->FileQuestions.back().Suggested, dir.filePath("flow duty.qduty"));
 }
 
 TEST_F(DutyShortcutsTest, AFileThatCannotBeReadOrWrittenChangesNothing) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,7 @@
 #include "tests/support/modal_dialog.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/screen_density.h"
 #include "tests/support/screen_duties.h"
 
 namespace {
@@ -373,6 +375,49 @@ TEST_F(SelectionFormTest, TypicalRequestListsModels) {
   metric.FlowRequired = 283.2 / kLitresPerCubicFoot;
   EXPECT_EQ(Lines(), RunSelection(metric, nullptr, ListFontMeasure()).Lines());
   EXPECT_NE(Lines(), lines);
+}
+
+// The schematic's caption is painted at the screen's density, as sharp as the edits over it.
+TEST_F(SelectionFormTest, ShowsTheSchematicAtTheScreensDensity) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  const qreal ratio = form->SelectionLayoutImage->devicePixelRatioF();
+  ASSERT_EQ(ratio, AskedScreenRatio());
+  for (void (TgasBoostSelectionForm::*type)() :
+       {&TgasBoostSelectionForm::systemAImageClick, &TgasBoostSelectionForm::systemCImageClick}) {
+    (form.get()->*type)();
+    platform::Picture schematic;
+    schematic.Image = form->SelectionLayoutImage->Bitmap();
+    ExpectShownAtRatio(form->SelectionLayoutImage->grab().toImage(), schematic, nullptr, ratio);
+  }
+}
+
+// The list never scrolls sideways: every field a heading stands over fits in its
+// visible width, however long the list (a vertical bar narrows it), and the
+// model number after the last tab lies beyond it, unseen.
+TEST_F(SelectionFormTest, ALongListFitsUnderItsHeadingsAndHidesTheModelNumber) {
+  TTabListBox& list = *form->SelectionTabListBox;
+  EXPECT_EQ(list.geometry(), QRect(8, 296, 561, 221));
+  form->disableAirQtyLimitCheckBox->setChecked(true);
+  form->disableFlowrateLimitCheckBox->setChecked(true);
+  for (void (TgasBoostSelectionForm::*type)() :
+       {&TgasBoostSelectionForm::systemAImageClick, &TgasBoostSelectionForm::systemBImageClick}) {
+    (form.get()->*type)();
+    form->ListSelectionsBitBtnClick();
+    QApplication::processEvents();
+    const QStringList lines = Lines();
+    ASSERT_GT(lines.size() * 18, list.viewport()->height()) << "a list longer than the screen shows";
+    ASSERT_TRUE(list.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+    const int visible = list.viewport()->width();
+    for (const QString& line : lines) {
+      const qsizetype lastTab = line.lastIndexOf(QLatin1Char('\t'));
+      const std::vector<int> x = list.CharacterPositions(line);
+      ASSERT_EQ(Tabs(line), 6) << line.toStdString();
+      EXPECT_LE(list.LineWidth(line.left(lastTab)) + TTabListBox::kTextMargin, visible) << line.toStdString();
+      EXPECT_GE(x[static_cast<size_t>(lastTab) + 1], visible) << line.toStdString();
+    }
+  }
 }
 
 TEST_F(SelectionFormTest, ChangesEmptyTheList) {
