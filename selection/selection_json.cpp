@@ -1,5 +1,14 @@
 #include "selection/selection_json.h"
 
+namespace {
+
+// The supply's end pressure is that of a transfer that listed models; with none there is no such transfer.
+bool HasSupplyEnd(const SearchOutcome& outcome) {
+  return outcome.Duty.Type == kAppTransfer && !outcome.Results.empty();
+}
+
+}  // namespace
+
 void WriteSelectionResults(platform::JsonWriter& json, const SearchOutcome& outcome) {
   const bool vessel = outcome.Duty.Type != kAppFlow;
   json.BeginArray();
@@ -25,7 +34,7 @@ std::string SelectionJson(const SearchOutcome& outcome) {
   for (const QString& line : outcome.Lines()) json.Value(line);
   json.EndArray().Key("results");
   WriteSelectionResults(json, outcome);
-  if (outcome.Duty.Type == kAppTransfer) json.Field("supply_end_pressure", outcome.SupplyEndPressure);
+  if (HasSupplyEnd(outcome)) json.Field("supply_end_pressure", outcome.SupplyEndPressure);
   json.EndObject();
   return json.Text();
 }
@@ -39,8 +48,7 @@ void WriteDutyRunFields(platform::JsonWriter& json, const TypedDuty* duty, const
   json.Field("outcome", DutyOutcomeName(run.Outcome)).Field("message", run.Message).Key("results");
   if (run.Search) {
     WriteSelectionResults(json, *run.Search);
-    if (run.Search->Duty.Type == kAppTransfer && run.Outcome == DutyOutcome::Listed)
-      json.Field("supply_end_pressure", run.Search->SupplyEndPressure);
+    if (HasSupplyEnd(*run.Search)) json.Field("supply_end_pressure", run.Search->SupplyEndPressure);
   } else {
     json.BeginArray().EndArray();
   }

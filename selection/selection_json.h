@@ -7,7 +7,8 @@
 #include "selection/duty_run.h"
 #include "selection/selection_search.h"
 
-// {"type", "lines", "results", and for a transfer "supply_end_pressure"}: what `select --json` prints.
+// {"type", "lines", "results", and for a transfer that listed models "supply_end_pressure"}:
+// what `select --json` prints.
 std::string SelectionJson(const SearchOutcome& outcome);
 // The results array: per listed model its number, designation and figures (always imperial).
 void WriteSelectionResults(platform::JsonWriter& json, const SearchOutcome& outcome);
