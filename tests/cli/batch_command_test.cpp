@@ -49,8 +49,8 @@ RunResult RunWithInput(const QStringList& args, const QByteArray& input) {
   p.start(QUORIN_CLI, args);
   p.write(input);
   p.closeWriteChannel();
-  p.waitForFinished(120000);
-  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+  const int code = ExitCodeAtEnd(p);
+  return {code, p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
 std::vector<QJsonObject> Records(const QByteArray& jsonl) {
