@@ -121,9 +121,12 @@ const QStringList& DutyKeys() {
                                    "gas",    "answers", "ignoreAir", "ignoreFlow"};
   return keys;
 }
-QStringList EntryNames() {
-  QStringList names;
-  for (const EntryName& n : kEntryNames) names << QLatin1String(n.Option);
+const QStringList& EntryNames() {
+  static const QStringList names = [] {
+    QStringList n;
+    for (const EntryName& e : kEntryNames) n << QLatin1String(e.Option);
+    return n;
+  }();
   return names;
 }
 
@@ -131,7 +134,7 @@ QStringList EntryNames() {
 // for one it knows, or belongs on the other level. Empty for a key that is neither,
 // which the format leaves for other programs' notes.
 QString UnknownKeyMessage(const QString& key, bool inEntries) {
-  const QStringList own = inEntries ? EntryNames() : DutyKeys();
+  const QStringList& own = inEntries ? EntryNames() : DutyKeys();
   if (own.contains(key)) return QString();
   const QString shown = platform::EchoedText(key);
   const QString none = inEntries ? QStringLiteral(": no such entry; ") : QStringLiteral(": no such field; ");
