@@ -18,12 +18,16 @@ PREFIX ?= /usr/local
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: all bootstrap build run serve test bench sanitize fuzz measure long-walk screenshots install package clean
+.PHONY: all bootstrap build programs run serve test bench sanitize fuzz measure long-walk screenshots install package clean
 
 all: build
 
+# make run and make serve install only what building and running need; every other
+# target also the tools of the tests, the browser, the sanitizer, fuzzing and packaging.
+BOOTSTRAP_SET = all
+run serve programs: BOOTSTRAP_SET = run
 bootstrap:
-	@scripts/bootstrap
+	@scripts/bootstrap $(BOOTSTRAP_SET)
 
 # One Release build serves the tests, the benchmarks, the start-up measurement and
 # the package, so the tests prove what is shipped. A changed Makefile sets it up again.
@@ -31,10 +35,17 @@ $(BUILD)/build.ninja: Makefile | bootstrap
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORIN_WERROR=ON
 	@touch $@
 
+# Everything; a build set up by make run before GoogleTest was installed is set up again
+# so that it takes the tests in.
 build: bootstrap $(BUILD)/build.ninja
+	@[ -d $(BUILD)/tests ] || cmake $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The two programs alone.
+programs: bootstrap $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target QuorinGasBoosters quorin-booster
+
+run: programs
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/QuorinGasBoosters; \
 	else \
@@ -47,11 +58,11 @@ run: build
 	  fi; \
 	fi
 
-serve: build
+serve: programs
 	$(BUILD)/quorin-booster serve
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 bench: bootstrap $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks

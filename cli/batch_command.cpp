@@ -38,7 +38,7 @@ constexpr const char* kBatchHelp =
     "  --jobs N          searches run at once (default: one per core)\n"
     "  --yes             answer every question of every search OK or Yes\n"
     "A row that cannot be read or run is told in its own record. Exit 0 when every row was read,\n"
-    "2 when the file cannot be, 1 when the records cannot be written.";
+    "2 when the file cannot be or holds no duty, 1 when the records cannot be written.";
 
 constexpr int kMaxJobs = 64;
 constexpr int kChunkRows = 32;    // rows a search task takes at once
@@ -53,7 +53,8 @@ struct BatchRow {
   QString Problem;  // why the line could not be taken as a row
 };
 
-// The duties' source: lines of a file or of standard input, the blank ones skipped.
+// The duties' source: lines of a file or of standard input, the blank ones skipped;
+// in a CSV file a quoted cell may hold line breaks, and its row goes on over them.
 class DutyLines {
  public:
   explicit DutyLines(const QString& path) : stdin_(path == QLatin1String("-")), file_(stdin_ ? QString() : path) {}
@@ -68,32 +69,84 @@ class DutyLines {
   // The next line with something on it; false at the end or on a read error (see Error).
   bool Next(QByteArray& line, bool& tooLong) {
     while (true) {
-      tooLong = false;
-      line = file_.readLine(kMaxLineBytes);
-      if (line.isEmpty()) {
-        if (!file_.atEnd() && file_.error() != QFileDevice::NoError) error_ = file_.errorString();
-        return false;
-      }
-      if (!line.endsWith('\n') && !file_.atEnd()) {
-        // Longer than any duty: the rest of the line is passed over.
-        tooLong = true;
-        while (!file_.atEnd() && !file_.readLine(kMaxLineBytes).endsWith('\n')) {
-        }
-      }
-      if (first_) {
-        first_ = false;
-        if (line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);  // a byte order mark
-      }
-      while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-      if (tooLong || !line.trimmed().isEmpty()) return true;
+      if (!ReadLine(line, tooLong)) return false;
+      if (tooLong || !line.trimmed().isEmpty()) break;
     }
+    if (csv_) ContinueRecord(line, tooLong);
+    return true;
+  }
+  // From now on the lines are CSV records; `first`, the line read last, is completed as one.
+  void ReadCsv(QByteArray& first, bool& tooLong) {
+    csv_ = true;
+    ContinueRecord(first, tooLong);
   }
   QString Error() const { return error_; }
 
  private:
+  bool ReadLine(QByteArray& line, bool& tooLong) {
+    if (!pending_.empty()) {
+      line = std::move(pending_.front().Text);
+      tooLong = pending_.front().TooLong;
+      pending_.pop_front();
+      return true;
+    }
+    tooLong = false;
+    line = file_.readLine(kMaxLineBytes);
+    if (line.isEmpty()) {
+      if (!file_.atEnd() && file_.error() != QFileDevice::NoError) error_ = file_.errorString();
+      return false;
+    }
+    if (!line.endsWith('\n') && !file_.atEnd()) {
+      // Longer than any duty: the rest of the line is passed over.
+      tooLong = true;
+      while (!file_.atEnd() && !file_.readLine(kMaxLineBytes).endsWith('\n')) {
+      }
+    }
+    if (first_) {
+      first_ = false;
+      if (line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);  // a byte order mark
+    }
+    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    return true;
+  }
+  // While the record ends inside a quoted cell, the next line belongs to it. A quote
+  // still open at the end of the file or past the longest record, or one whose cell
+  // ends in the middle of a later row, was a stray one: the record is its first line
+  // alone, and the lines after it are read again as rows of their own.
+  void ContinueRecord(QByteArray& record, bool& tooLong) {
+    if (tooLong) return;  // its quotes are not known
+    platform::CsvQuoteState quotes;
+    quotes.Feed(record);
+    std::deque<PendingLine> lines;
+    qsizetype size = record.size();
+    PendingLine next;
+    while (quotes.InQuotedCell() && size <= kMaxLineBytes && ReadLine(next.Text, next.TooLong)) {
+      quotes.Feed("\n");
+      quotes.Feed(next.Text);
+      size += 1 + next.Text.size() + (next.TooLong ? kMaxLineBytes : 0);
+      lines.push_back(std::move(next));
+    }
+    QByteArray joined = record;
+    for (const PendingLine& l : lines) joined += '\n' + l.Text;
+    // A quote that closes only where text follows it (a later row's stray quote) opened no cell either.
+    QStringList cells;
+    if (quotes.InQuotedCell() || size > kMaxLineBytes ||
+        (!lines.empty() && !platform::SplitCsvLine(QString::fromUtf8(joined), cells))) {
+      pending_.insert(pending_.begin(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+      return;
+    }
+    record = std::move(joined);
+  }
+
+  struct PendingLine {
+    QByteArray Text;
+    bool TooLong = false;
+  };
   bool stdin_;
   QFile file_;
   bool first_ = true;
+  bool csv_ = false;
+  std::deque<PendingLine> pending_;  // lines to be read again
   QString error_;
 };
 
@@ -148,7 +201,7 @@ std::string RunChunk(const std::vector<BatchRow>& rows, const BatchSettings& set
       else
         reading.Message = QStringLiteral("the row's quotes are not closed, or text follows a closing quote");
     } else {
-      reading = ReadDutyJson(row.Line);
+      reading = ReadDutyRow(row.Line, row.Row);
     }
     if (reading.Duty && settings.AnswerYes) reading.Duty->AnswerYes = true;
     const DutyRun run =
@@ -227,12 +280,11 @@ int RunSelectBatchCommand(const QStringList& args) {
   if (!lines.Open(error)) return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, error));
   QByteArray line;
   bool tooLong = false;
-  const bool any = lines.Next(line, tooLong);
-  if (!lines.Error().isEmpty())
-    return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, lines.Error()));
-  // A JSONL file's rows are objects; anything else begins with a CSV header.
-  const bool jsonl = !any || line.trimmed().startsWith('{');
-  if (any && !jsonl) {
+  bool more = lines.Next(line, tooLong);
+  // A JSONL file's rows are JSON; anything else begins with a CSV header.
+  const bool jsonl = more && (line.trimmed().startsWith('{') || line.trimmed().startsWith('['));
+  if (more && !jsonl) {
+    lines.ReadCsv(line, tooLong);
     QStringList names;
     QString message;
     if (tooLong || !platform::SplitCsvLine(QString::fromUtf8(line), names))
@@ -242,7 +294,13 @@ int RunSelectBatchCommand(const QStringList& args) {
     if (!message.isEmpty())
       return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, message));
     settings.Columns = std::make_shared<const DutyTableColumns>(columns);
+    more = lines.Next(line, tooLong);
   }
+  if (!lines.Error().isEmpty())
+    return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, lines.Error()));
+  if (!more)
+    return BatchFailure(kExitInvalid, QStringLiteral("\"%1\" holds no duty%2")
+                                          .arg(path, settings.Columns ? QStringLiteral(", only a header") : QString()));
 
   RecordSink sink(out);
   if (!sink.Open())
@@ -260,7 +318,6 @@ int RunSelectBatchCommand(const QStringList& args) {
   };
 
   int row = 0;
-  bool more = jsonl ? any : lines.Next(line, tooLong);
   // Once the records cannot be written no more duties are started.
   while (more && written) {
     std::vector<BatchRow> chunk;

@@ -8,9 +8,9 @@
 #include "cli/exit_codes.h"
 #include "cli/report_option.h"
 #include "cli/select_advice.h"
-#include "platform/json_writer.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"
+#include "platform/json_writer.h"
 #include "selection/duty_format.h"
 #include "selection/duty_run.h"
 #include "selection/selection_json.h"
@@ -122,10 +122,9 @@ int RunSelectCommand(const QStringList& args) {
     const std::optional<QString> path =
         args.front().startsWith(QLatin1String("--")) ? DutyFileArgument(args) : std::nullopt;
     if (!path)
-      return Refuse(
-          QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n")
-                  .arg(platform::EchoedText(args.front())) +
-          kSelectHelp);
+      return Refuse(QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n")
+                        .arg(platform::EchoedText(args.front())) +
+                    kSelectHelp);
     QString message;
     saved = ReadDutyArgument(*path, message);
     if (!saved) return Refuse(message);
@@ -173,10 +172,6 @@ int RunSelectCommand(const QStringList& args) {
       return Refuse(QStringLiteral("option --%1 is required\n").arg(EntryOptionName(e)) + kSelectHelp);
   }
 
-  // The entries in the order the screen reads them; the first refused one ends the search.
-  const DutyCheck check = CheckDuty(duty);
-  if (!check.Duty) return Fail(kExitInvalid, check.Message);
-
   const std::optional<QString> pdf = options.Value("print");
   const bool reportWanted = options.Has("report");
   if (options.Has("office") && !pdf && !reportWanted)
@@ -192,6 +187,11 @@ int RunSelectCommand(const QStringList& args) {
     if (const QString error = WriteDutyFile(duty, *path); !error.isEmpty())
       return Fail(kExitFailure, QStringLiteral("select: cannot write \"%1\": %2").arg(*path, error));
   }
+
+  // The duty is kept whatever comes of it: the entries in the order the screen reads
+  // them, the first refused one ending the search, then the search and its questions.
+  const DutyCheck check = CheckDuty(duty);
+  if (!check.Duty) return Fail(kExitInvalid, check.Message);
 
   const DutyRun run = RunCheckedDuty(*check.Duty, duty.AnswerYes, ListFontMeasure());
   if (run.Outcome == DutyOutcome::Question) return Fail(kExitUnanswered, run.Message);

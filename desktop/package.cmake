@@ -31,10 +31,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORIN_WEBSITE})
 # The libraries come from the binaries (dpkg-shlibdeps, with the versions it
-# finds). What no binary names: Qt's platform plug-ins, loaded at run time, and
-# the metric equivalent of Arial that every screen and drawing is laid out in.
+# finds). What no binary names: Qt's platform plug-ins, loaded at run time, the
+# metric equivalent of Arial that every screen and drawing is laid out in, and
+# DejaVu, which draws the marks Liberation lacks (U+FFFD for an office line that
+# could not be decoded) on screens and printed pages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

@@ -37,6 +37,22 @@ bool SplitCsvLine(QStringView line, QStringList& cells) {
   }
 }
 
+void CsvQuoteState::Feed(QByteArrayView text) {
+  for (const char c : text) {
+    if (quoteSeen_) {
+      quoteSeen_ = false;
+      if (c == '"') continue;  // a doubled quote: still inside
+      quoted_ = false;         // the closing quote
+    }
+    if (quoted_) {
+      quoteSeen_ = c == '"';
+      continue;
+    }
+    if (c == '"' && cellStart_) quoted_ = true;
+    cellStart_ = c == ',';
+  }
+}
+
 QString CsvCell(const QString& text) {
   if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
       !text.contains(QLatin1Char('\r')))

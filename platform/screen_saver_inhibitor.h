@@ -31,6 +31,8 @@ class DesktopScreenSaverInhibitor : public QObject, public ScreenSaverInhibitor 
   void Release() override;
   // The cookie the service gave for the inhibition held; 0 when none is held.
   uint Cookie() const { return cookie_; }
+  // An Inhibit call is on its way and its answer has not come yet.
+  bool Asking() const { return pending_; }
 
  private:
   void SendUnInhibit(uint cookie);

@@ -1,10 +1,13 @@
 #include "selection/duty_format.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/numeric_entry.h"
@@ -63,6 +66,135 @@ QString Shown(const QJsonValue& value) {
   return value.isArray() ? QStringLiteral("an array") : QStringLiteral("an object");
 }
 
+// A name as a near miss is judged: case, blanks, '_' and '-' do not count.
+QString Folded(const QString& name) {
+  QString folded;
+  for (const QChar c : name)
+    if (c != QLatin1Char('_') && c != QLatin1Char('-') && !c.isSpace()) folded += c.toLower();
+  return folded;
+}
+
+// The edits (a letter inserted, removed, changed, or two neighbours swapped) from a to b.
+int EditDistance(const QString& a, const QString& b) {
+  const qsizetype n = b.size();
+  std::vector<int> before(static_cast<size_t>(n + 1)), previous(before.size()), current(before.size());
+  for (qsizetype j = 0; j <= n; ++j) previous[static_cast<size_t>(j)] = static_cast<int>(j);
+  for (qsizetype i = 1; i <= a.size(); ++i) {
+    current[0] = static_cast<int>(i);
+    for (qsizetype j = 1; j <= n; ++j) {
+      const size_t k = static_cast<size_t>(j);
+      const int change = a[i - 1] == b[j - 1] ? 0 : 1;
+      current[k] = std::min({previous[k] + 1, current[k - 1] + 1, previous[k - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        current[k] = std::min(current[k], before[k - 2] + 1);
+    }
+    std::swap(before, previous);
+    std::swap(previous, current);
+  }
+  return previous[static_cast<size_t>(n)];
+}
+
+// The known name `name` is a slip for: the same but for case, '_' or '-', or one
+// edit away (two from five letters on, three from seven: "entry" for "entries").
+// None when no known name is that near.
+std::optional<QString> NearestName(const QString& name, const QStringList& known) {
+  const QString folded = Folded(name);
+  constexpr qsizetype kLongestSlip = 64;  // a longer text is no misspelt name
+  if (folded.isEmpty() || folded.size() > kLongestSlip) return std::nullopt;
+  std::optional<QString> nearest;
+  int nearestEdits = 0;
+  for (const QString& k : known) {
+    const QString target = Folded(k);
+    const int edits = EditDistance(folded, target);
+    const int slip = target.size() < 5 ? 1 : target.size() < 7 ? 2 : 3;
+    if (edits <= slip && (!nearest || edits < nearestEdits)) {
+      nearest = k;
+      nearestEdits = edits;
+    }
+  }
+  return nearest;
+}
+
+// The keys of a duty object, and of its "entries".
+const QStringList& DutyKeys() {
+  static const QStringList keys = {"format", "version", "type",      "metric",    "entries",
+                                   "gas",    "answers", "ignoreAir", "ignoreFlow"};
+  return keys;
+}
+const QStringList& EntryNames() {
+  static const QStringList names = [] {
+    QStringList n;
+    for (const EntryName& e : kEntryNames) n << QLatin1String(e.Option);
+    return n;
+  }();
+  return names;
+}
+
+// Why a key a duty object (or its "entries") does not know is refused: it is a slip
+// for one it knows, or belongs on the other level. Empty for a key that is neither,
+// which the format leaves for other programs' notes.
+QString UnknownKeyMessage(const QString& key, bool inEntries) {
+  const QStringList& own = inEntries ? EntryNames() : DutyKeys();
+  if (own.contains(key)) return QString();
+  const QString shown = platform::EchoedText(key);
+  const QString none = inEntries ? QStringLiteral(": no such entry; ") : QStringLiteral(": no such field; ");
+  if (const std::optional<QString> meant = NearestName(key, own))
+    return shown + none + QStringLiteral("did you mean %1?").arg(*meant);
+  if (const std::optional<QString> other = NearestName(key, inEntries ? DutyKeys() : EntryNames()))
+    return shown + none +
+           (inEntries ? QStringLiteral("%1 is a field of the duty, beside \"entries\"").arg(*other)
+                      : QStringLiteral("the entry %1 goes in \"entries\"").arg(*other));
+  return QString();
+}
+
+// The first key an object of `json` (JSON already found valid) gives twice, and the
+// key of the object it is in (empty for the outermost).
+struct RepeatedKey {
+  QString Key;
+  QString Within;
+};
+std::optional<RepeatedKey> FirstRepeatedKey(QByteArrayView json) {
+  struct Level {
+    bool Object;
+    QString Name;  // the key this object or array is the value of
+    QString LastKey;
+    QSet<QString> Keys;
+  };
+  std::vector<Level> levels;
+  for (qsizetype i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (c == '{' || c == '[') {
+      const QString name = levels.empty()         ? QString()
+                           : levels.back().Object ? levels.back().LastKey
+                                                  : levels.back().Name;
+      levels.push_back({c == '{', name, QString(), {}});
+    } else if (c == '}' || c == ']') {
+      if (!levels.empty()) levels.pop_back();
+    } else if (c == '"') {
+      const qsizetype start = i;
+      bool escaped = false;
+      for (++i; i < json.size() && json[i] != '"'; ++i)
+        if (json[i] == '\\') {
+          escaped = true;
+          ++i;
+        }
+      qsizetype after = i + 1;
+      while (after < json.size() &&
+             (json[after] == ' ' || json[after] == '\t' || json[after] == '\n' || json[after] == '\r'))
+        ++after;
+      if (levels.empty() || !levels.back().Object || after >= json.size() || json[after] != ':') continue;
+      const QByteArrayView token = json.sliced(start, i + 1 - start);
+      const QString key = escaped ? QJsonDocument::fromJson("[" + token.toByteArray() + "]").array().at(0).toString()
+                                  : QString::fromUtf8(token.sliced(1, token.size() - 2));
+      Level& level = levels.back();
+      if (level.Keys.contains(key)) return RepeatedKey{key, level.Name};
+      level.Keys.insert(key);
+      level.LastKey = key;
+    }
+  }
+  return std::nullopt;
+}
+
 QString GasChoices() {
   return QStringLiteral("give 0..%1 or one of %2").arg(kGasCount - 1).arg(GasNames().join(QStringLiteral(", ")));
 }
@@ -98,10 +230,14 @@ bool ReadFlag(const QJsonObject& o, const char* key, bool& flag, QString& messag
 }
 
 DutyReading ReadDutyObject(const QJsonObject& o) {
+  for (auto i = o.begin(); i != o.end(); ++i)
+    if (const QString message = UnknownKeyMessage(i.key(), false); !message.isEmpty()) return Refused(message);
   const QJsonValue format = o.value(QLatin1String("format"));
   if (format != QJsonValue(kDutyFormatName))
     return Refused(QStringLiteral("not a duty: \"format\" must be \"%1\"").arg(kDutyFormatName));
   const QJsonValue version = o.value(QLatin1String("version"));
+  if (version.isUndefined())
+    return Refused(QStringLiteral("\"version\" is missing: this program reads version %1").arg(kDutyFormatVersion));
   if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()))
     return Refused(QStringLiteral("\"version\" must be a whole number, not %1").arg(Shown(version)));
   if (version.toDouble() != kDutyFormatVersion)
@@ -125,6 +261,8 @@ DutyReading ReadDutyObject(const QJsonObject& o) {
     if (!entries.isObject())
       return Refused(QStringLiteral("\"entries\" must be an object of texts, not %1").arg(Shown(entries)));
     const QJsonObject e = entries.toObject();
+    for (auto i = e.begin(); i != e.end(); ++i)
+      if (const QString message = UnknownKeyMessage(i.key(), true); !message.isEmpty()) return Refused(message);
     for (const EntryName& n : kEntryNames) {
       const QJsonValue text = e.value(QLatin1String(n.Option));
       if (text.isUndefined()) continue;
@@ -213,13 +351,38 @@ QString DefaultEntryText(SelectionEntry entry, bool metric) {
   return ::EntryText(value / (KindOf(entry) == EntryKind::Pressure ? kPsiPerBar : kCubicFeetPerLitre), 1);
 }
 
-DutyReading ReadDutyJson(const QByteArray& json) {
+namespace {
+
+// A duty object's JSON text; `notAnObject` is the message for JSON that is none.
+DutyReading ReadDutyText(const QByteArray& json, const QString& notAnObject) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-  if (error.error != QJsonParseError::NoError)
+  if (error.error != QJsonParseError::NoError) {
+    // A number, text, true, false or null is JSON too, which the document does not take alone.
+    QJsonParseError inArray{};
+    if (QJsonDocument::fromJson('[' + json + ']', &inArray).array().size() == 1 &&
+        inArray.error == QJsonParseError::NoError)
+      return Refused(notAnObject);
     return Refused(QStringLiteral("not JSON: %1 at character %2").arg(error.errorString()).arg(error.offset));
-  if (!document.isObject()) return Refused(QStringLiteral("not a duty: the JSON is not an object"));
+  }
+  if (!document.isObject()) return Refused(notAnObject);
+  // The document keeps only the last of a repeated key: which one was meant is not known.
+  if (const std::optional<RepeatedKey> repeated = FirstRepeatedKey(json))
+    return Refused(repeated->Within.isEmpty()
+                       ? QStringLiteral("\"%1\" is given twice").arg(platform::EchoedText(repeated->Key))
+                       : QStringLiteral("\"%1\" is given twice in \"%2\"")
+                             .arg(platform::EchoedText(repeated->Key), platform::EchoedText(repeated->Within)));
   return ReadDutyObject(document.object());
+}
+
+}  // namespace
+
+DutyReading ReadDutyJson(const QByteArray& json) {
+  return ReadDutyText(json, QStringLiteral("not a duty: the JSON is not an object"));
+}
+
+DutyReading ReadDutyRow(const QByteArray& json, int row) {
+  return ReadDutyText(json, QStringLiteral("row %1 is not a duty object").arg(row));
 }
 
 void WriteDutyJson(platform::JsonWriter& json, const TypedDuty& duty) {
@@ -256,8 +419,7 @@ QString WriteDutyFile(const TypedDuty& duty, const QString& path) {
 }
 
 QStringList DutyTableColumns::FieldNames() {
-  QStringList names;
-  for (const EntryName& n : kEntryNames) names << QLatin1String(n.Option);
+  QStringList names = EntryNames();
   for (const char* name : kTableNames) names << QLatin1String(name);
   return names;
 }
@@ -265,37 +427,59 @@ QStringList DutyTableColumns::FieldNames() {
 DutyTableColumns DutyTableColumns::FromHeader(const QStringList& names, QString& message) {
   const QStringList known = FieldNames();
   DutyTableColumns columns;
-  bool any = false;
-  for (const QString& name : names) {
-    const int field = static_cast<int>(known.indexOf(name.trimmed().toLower()));
-    if (field >= 0 && std::find(columns.fields_.begin(), columns.fields_.end(), field) != columns.fields_.end()) {
+  // Empty names at the line's end are separators there, no columns.
+  qsizetype count = names.size();
+  while (count > 0 && names[count - 1].trimmed().isEmpty()) --count;
+  for (qsizetype i = 0; i < count; ++i)
+    columns.fields_.push_back(static_cast<int>(known.indexOf(names[i].trimmed().toLower())));
+  // A first line that names no field, or holds a number (a duty's row: "flow,90,250"), is no header.
+  bool named = false, values = false;
+  for (qsizetype i = 0; i < count; ++i) {
+    named = named || columns.fields_[static_cast<size_t>(i)] >= 0;
+    values = values || platform::ParseDecimal(names[i].trimmed().toStdString()).has_value();
+  }
+  if (!named || values) {
+    message = QStringLiteral(
+        "its first line is no header (it names no field of a duty, or holds values): begin the file with a line "
+        "of the fields' names, such as type,air,air-available,inlet,outlet,flow");
+    return {};
+  }
+  for (size_t i = 0; i < columns.fields_.size(); ++i) {
+    const int field = columns.fields_[i];
+    const QString name = names[static_cast<qsizetype>(i)].trimmed();
+    if (field >= 0 && std::find(columns.fields_.begin(), columns.fields_.begin() + static_cast<std::ptrdiff_t>(i),
+                                field) != columns.fields_.begin() + static_cast<std::ptrdiff_t>(i)) {
       message = QStringLiteral("the header names the column %1 twice").arg(Quoted(known[field]));
       return {};
     }
-    any = any || field >= 0;
-    columns.fields_.push_back(field);
-  }
-  if (!any) {
-    message = QStringLiteral("the header names no field of a duty: give columns such as %1")
-                  .arg(known.join(QStringLiteral(", ")));
+    if (field >= 0) continue;
+    // A column that is no field would be read as nothing, whatever the rows say in it.
+    if (name.isEmpty())
+      message = QStringLiteral("column %1 of the header has no name").arg(i + 1);
+    else if (const std::optional<QString> meant = NearestName(name, known))
+      message = QStringLiteral("%1: no such column; did you mean %2?").arg(platform::EchoedText(name), *meant);
+    else
+      message = QStringLiteral("%1: no such column; a duty's columns are %2")
+                    .arg(platform::EchoedText(name), known.join(QStringLiteral(", ")));
     return {};
   }
   return columns;
 }
 
 DutyReading DutyTableColumns::ReadRow(const QStringList& cells) const {
-  // Cells past the header's columns are refused unless empty (a trailing separator).
-  for (qsizetype i = static_cast<qsizetype>(fields_.size()); i < cells.size(); ++i)
-    if (!cells[i].isEmpty())
-      return Refused(QStringLiteral("the row has %1 cells, the header %2").arg(cells.size()).arg(fields_.size()));
+  // Every column has its cell; past them only empty ones (a trailing separator).
+  const qsizetype columns = static_cast<qsizetype>(fields_.size());
+  bool fits = cells.size() >= columns;
+  for (qsizetype i = columns; fits && i < cells.size(); ++i) fits = cells[i].isEmpty();
+  if (!fits) return Refused(QStringLiteral("the row has %1 cells, the header %2").arg(cells.size()).arg(columns));
   const QStringList names = FieldNames();
   TypedDuty duty;
   QString message;
-  const size_t count = std::min(fields_.size(), static_cast<size_t>(cells.size()));
-  for (size_t i = 0; i < count; ++i) {
-    const int field = fields_[i];
-    const QString& cell = cells[static_cast<qsizetype>(i)];
-    if (field < 0 || cell.trimmed().isEmpty()) continue;
+  for (qsizetype i = 0; i < columns; ++i) {
+    const int field = fields_[static_cast<size_t>(i)];
+    const QString& cell = cells[i];
+    // An empty cell is a field not given; one of blanks is given, as an empty entry is in a duty object.
+    if (cell.isEmpty()) continue;
     const QString column = QStringLiteral("column ") + Quoted(names[field]);
     if (field < kSelectionEntryCount) {
       duty.Entries[static_cast<size_t>(kEntryNames[field].Entry)] = cell;

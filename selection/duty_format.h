@@ -6,9 +6,12 @@
 //    "entries": {"air": "90", "air-available": "250", "inlet": "100", "outlet": "200", "flow": "10"},
 //    "gas": 0, "ignoreAir": false, "ignoreFlow": false}
 // Entries are the texts as typed, named as the `select` options; they are read by
-// the screen's rules only when the duty is run (duty_run.h). Unknown fields are
-// ignored, a missing entry takes the screen's default text, and a field of the
-// wrong type or value is refused with a message that names it.
+// the screen's rules only when the duty is run (duty_run.h). A field the format
+// does not know is ignored (another program's note), unless it is a slip for one it
+// knows ("ignoreflow", "air_available") or one on the wrong level (an entry beside
+// "entries"): that is refused, naming the field meant. A key given twice, a missing
+// version, and a field of the wrong type or value are refused with a message that names it;
+// a missing entry takes the screen's default text.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -61,8 +64,10 @@ struct DutyReading {
   QString Message;  // why not, naming the field
 };
 
-// A duty object in JSON text (a .qduty file, a JSONL row, a request body).
+// A duty object in JSON text (a .qduty file, a request body).
 DutyReading ReadDutyJson(const QByteArray& json);
+// The same for row `row` of a JSONL file; JSON that is no object is "row N is not a duty object".
+DutyReading ReadDutyRow(const QByteArray& json, int row);
 // The duty as one line of JSON (no newline): the entries the type uses, in the
 // screen's order, with their default texts where none was given.
 std::string DutyJson(const TypedDuty& duty);
@@ -76,17 +81,20 @@ QString WriteDutyFile(const TypedDuty& duty, const QString& path);
 
 // A table of duties, one a row (the CSV of `select batch`): a header of the
 // duty's field names — the entries' option names and "type", "metric", "gas",
-// "ignore-air", "ignore-flow", "yes" — then the rows. An empty (or blank) cell
-// is a field not given; flags read true/false, yes/no or 1/0.
+// "ignore-air", "ignore-flow", "yes" — then the rows. An empty cell is a field
+// not given; one of blanks is given, as typed (an entry of blanks is refused when
+// the duty runs, as the screen refuses it); flags read true/false, yes/no or 1/0.
 class DutyTableColumns {
  public:
-  // From the header's names (blanks around and case ignored). Unknown columns
-  // are skipped; empty with a message when no column names a field or one is named twice.
+  // From the header's names (blanks around and case ignored). Empty with a message
+  // when a column is no field (naming the nearest field), one is named twice, or
+  // none names a field (a file without its header).
   static DutyTableColumns FromHeader(const QStringList& names, QString& message);
+  // A row has a cell for every column (more only when empty); fewer or more is refused.
   DutyReading ReadRow(const QStringList& cells) const;
   // The header the table's columns are known by.
   static QStringList FieldNames();
 
  private:
-  std::vector<int> fields_;  // per column: the field's index in FieldNames(), or -1
+  std::vector<int> fields_;  // per column: the field's index in FieldNames()
 };

@@ -15,7 +15,8 @@ DutyCheck CheckDuty(const TypedDuty& typed, EntryEcho echo) {
   duty.IgnoreFlowRate = typed.IgnoreFlow;
   for (SelectionEntry e : EntriesRead(duty.Type)) {
     const EntryReading reading = ReadEntryText(typed.EntryText(e), KindOf(e), duty.Metric, echo);
-    if (!reading.Value) return {std::nullopt, reading.Message};
+    // Away from the screen, whose message box stands beside the edit, the message names the entry.
+    if (!reading.Value) return {std::nullopt, EntryOptionName(e) + QStringLiteral(": ") + reading.Message};
     DutyValue(duty, e) = *reading.Value;
   }
   return {duty, QString()};

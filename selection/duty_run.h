@@ -11,7 +11,7 @@
 
 struct DutyCheck {
   std::optional<SelectionDuty> Duty;
-  QString Message;  // the first refused entry's message, as the screen shows it
+  QString Message;  // the first refused entry's name and the screen's message: "outlet: 12x is not valid value"
 };
 // The entries the type reads, each read as the screen reads its edit; the first
 // refused one ends the check. Outside the screen a long refused text is cut short.

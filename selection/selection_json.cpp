@@ -4,6 +4,11 @@
 
 namespace {
 
+// The supply's end pressure is that of a transfer that listed models; with none there is no such transfer.
+bool HasSupplyEnd(const SearchOutcome& outcome) {
+  return outcome.Duty.Type == kAppTransfer && !outcome.Results.empty();
+}
+
 template <typename T>
 void OptionalField(platform::JsonWriter& json, const QString& key, const std::optional<T>& value) {
   json.Key(key);
@@ -58,7 +63,7 @@ std::string SelectionJson(const SearchOutcome& outcome) {
   for (const QString& line : outcome.Lines()) json.Value(line);
   json.EndArray().Key("results");
   WriteResults(json, outcome, margins, recommended);
-  if (outcome.Duty.Type == kAppTransfer) json.Field("supply_end_pressure", outcome.SupplyEndPressure);
+  if (HasSupplyEnd(outcome)) json.Field("supply_end_pressure", outcome.SupplyEndPressure);
   json.Key("recommendation");
   if (recommended)
     json.BeginObject()
@@ -90,8 +95,7 @@ void WriteDutyRunFields(platform::JsonWriter& json, const TypedDuty* duty, const
   json.Field("outcome", DutyOutcomeName(run.Outcome)).Field("message", run.Message).Key("results");
   if (run.Search) {
     WriteSelectionResults(json, *run.Search);
-    if (run.Search->Duty.Type == kAppTransfer && run.Outcome == DutyOutcome::Listed)
-      json.Field("supply_end_pressure", run.Search->SupplyEndPressure);
+    if (HasSupplyEnd(*run.Search)) json.Field("supply_end_pressure", run.Search->SupplyEndPressure);
   } else {
     json.BeginArray().EndArray();
   }

@@ -8,8 +8,8 @@
 #include "selection/duty_run.h"
 #include "selection/selection_search.h"
 
-// {"type", "lines", "results", for a transfer "supply_end_pressure", "recommendation",
-// "near_misses"}: what `select --json` prints.
+// {"type", "lines", "results", for a transfer that listed models "supply_end_pressure",
+// "recommendation", "near_misses"}: what `select --json` prints.
 std::string SelectionJson(const SearchOutcome& outcome);
 // The results array: per listed model its number, designation, figures (always
 // imperial), margins and whether it is the recommended one.

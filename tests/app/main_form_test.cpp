@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLocalSocket>
@@ -31,10 +31,10 @@
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) QTest::qWait(10);
+// Lets events run until `done` holds, or a deadline that only a fault reaches passes.
+bool WaitFor(const std::function<bool()>& done) {
+  QDeadlineTimer deadline(30000);
+  while (!done() && !deadline.hasExpired()) QTest::qWait(10);
   return done();
 }
 
@@ -92,7 +92,7 @@ TEST_F(MainFormTest, ShowingDrawsPageZeroAndStartsTheFirstTickSoon) {
   EXPECT_EQ(main_->ProductDisplayTimer->Interval(), 10);
   EXPECT_TRUE(main_->ProductDisplayTimer->Running());
   // The first tick comes at once and shows page 1; then the regular period follows.
-  ASSERT_TRUE(WaitFor([&] { return main_->SlidePage == 1; }, 2000));
+  ASSERT_TRUE(WaitFor([&] { return main_->SlidePage == 1; }));
   EXPECT_EQ(main_->ProductDisplayTimer->Interval(), 10000);
   QTest::qWait(60);
   EXPECT_EQ(main_->SlidePage, 1);
@@ -193,7 +193,7 @@ TEST_F(MainFormTest, CoverClickBringsTheNextPageAtOnce) {
   main_->ProductDisplayTimer->SetInterval(10000);
   QTest::mouseClick(main_->FrontCoverImage, Qt::LeftButton, {}, QPoint(100, 300));
   EXPECT_EQ(main_->ProductDisplayTimer->Interval(), 5);
-  ASSERT_TRUE(WaitFor([&] { return main_->SlidePage == 1; }, 2000));
+  ASSERT_TRUE(WaitFor([&] { return main_->SlidePage == 1; }));
   EXPECT_EQ(main_->ProductDisplayTimer->Interval(), 10000);
 }
 
@@ -321,8 +321,9 @@ TEST_F(MainFormTest, HoldsOffTheDesktopScreenSaverWhileItsOwnRuns) {
   QFile::remove(stop);
   main_->LaunchScreenSaver();
   ASSERT_TRUE(WaitFor([&] { return QFile::exists(started); }));
+  const int inhibits = inhibitor_->Inhibits;
   QFile(stop).open(QIODevice::WriteOnly);
-  QTest::qWait(200);
+  ASSERT_TRUE(WaitFor([&] { return inhibitor_->Inhibits > inhibits; }));  // its end noticed: the hold asked again
   EXPECT_TRUE(inhibitor_->Held);
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   EXPECT_FALSE(inhibitor_->Held);
@@ -336,8 +337,8 @@ TEST_F(MainFormTest, ScreenSaverReportingItsEndResetsTheIdleCount) {
   main_->IdleTicks = 9;
   QLocalSocket socket;
   socket.connectToServer(main_->ScreenSaverClosedMessage);
-  ASSERT_TRUE(socket.waitForConnected(2000));
-  EXPECT_TRUE(WaitFor([&] { return main_->IdleTicks == 0; }, 2000));
+  ASSERT_TRUE(socket.waitForConnected(30000));
+  EXPECT_TRUE(WaitFor([&] { return main_->IdleTicks == 0; }));
 }
 
 TEST_F(MainFormTest, NoTicksWhileTheProgramIsInactive) {

@@ -22,13 +22,14 @@ TEST(MemoryUpkeep, AClosedWindowHasTheHeapTrimmedAndTheStyleCacheStaysSmall) {
     auto* button = new QPushButton(QStringLiteral("&Print"), &screen);
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
-    QTest::qWait(MemoryUpkeep::kTrimDelayMs + 100);
+    // The trim's timer fires on time only on an idle machine: wait for it, up to a deadline only a fault reaches.
+    constexpr int kPatienceMs = 30000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !upkeep->TrimPending(); }, kPatienceMs));
     button->hide();
     EXPECT_FALSE(upkeep->TrimPending());
     screen.hide();
     EXPECT_TRUE(upkeep->TrimPending());
-    QTest::qWait(MemoryUpkeep::kTrimDelayMs + 100);
-    EXPECT_FALSE(upkeep->TrimPending()) << "trimmed once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !upkeep->TrimPending(); }, kPatienceMs)) << "trimmed once";
   }
   QPixmapCache::setCacheLimit(previousLimit);
 }

@@ -9,8 +9,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <map>
 
+#include "platform/csv.h"
 #include "tests/support/run_cli.h"
 
 namespace {
@@ -20,7 +23,8 @@ const char* kHeader =
     "receiver-final,receiver-capacity,gas,metric,yes\n";
 
 // Every type, a refusal of the search, a question answered in its row and one
-// left to --yes, a refused entry, rows that cannot be read, and a blank line.
+// left to --yes, a refused entry, rows that cannot be read, a cell whose quotes
+// hold a line break, and a blank line.
 const char* kMixedRows =
     "flow,90,250,100,200,10,,,,,,,,,\n"
     "fill,90,250,1000,,,,,,1000,3000,14.5,CO2,,\n"
@@ -30,20 +34,23 @@ const char* kMixedRows =
     "empty,6.2,7079,,20,,13.8,6.9,400,,,,Nitrogen,true,\n"
     "flow,30,250,100,200,10,,,,,,,,,\n"
     "flow,90,250,100,200,1000,,,,,,,,,\n"
-    "fill,90,\"2,50\"\n"
-    "pump,90\n"
+    "fill,90,\"2,50\",,,,,,,,,,,,\n"
+    "pump,90,,,,,,,,,,,,,\n"
+    "flow,90,250,100,\"200\n\n\",10,,,,,,,,,\n"
+    "flow,90,250\n"
+    "flow,90, ,100,200,10,,,,,,,,,\n"
     "flow,\"90\n";
 
-const char* kOutcomes[] = {"listed",  "listed", "listed",  "question", "listed",
-                           "refused", "none",   "refused", "refused",  "refused"};
+const char* kOutcomes[] = {"listed",  "listed",  "listed",  "question", "listed",  "refused", "none",
+                           "refused", "refused", "refused", "refused",  "refused", "refused"};
 
 RunResult RunWithInput(const QStringList& args, const QByteArray& input) {
   QProcess p;
   p.start(QUORIN_CLI, args);
   p.write(input);
   p.closeWriteChannel();
-  p.waitForFinished(120000);
-  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+  const int code = ExitCodeAtEnd(p);
+  return {code, p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
 std::vector<QJsonObject> Records(const QByteArray& jsonl) {
@@ -110,11 +117,16 @@ TEST_F(BatchCommandTest, EachDutyGetsItsRecordInTheFilesOrderAsASeparateRunWould
   EXPECT_EQ(records[1]["duty"].toObject()["gas"].toInt(), 2);
   EXPECT_EQ(records[2]["duty"].toObject()["answers"].toString(), "yes");
   EXPECT_TRUE(records[4]["duty"].toObject()["metric"].toBool());
-  EXPECT_EQ(records[7]["message"].toString(), "2,50 is not valid value");
+  EXPECT_EQ(records[7]["message"].toString(), "air-available: 2,50 is not valid value");
   EXPECT_EQ(records[8]["message"].toString(),
             R"(column "type" "pump" is not an application type: give flow, fill, transfer or empty)");
   EXPECT_TRUE(records[8]["duty"].isNull());
-  EXPECT_EQ(records[9]["message"].toString(), "the row's quotes are not closed, or text follows a closing quote");
+  // The line breaks in quotes are the cell's: one row, whose entry the screen's rules refuse.
+  EXPECT_EQ(records[9]["duty"].toObject()["entries"].toObject()["outlet"].toString(), "200\n\n");
+  EXPECT_EQ(records[9]["message"].toString(), "outlet: 200\n\n is not valid value");
+  EXPECT_EQ(records[10]["message"].toString(), "the row has 3 cells, the header 15");
+  EXPECT_EQ(records[11]["message"].toString(), "air-available: Null is not valid value");  // as the screen's edit
+  EXPECT_EQ(records[12]["message"].toString(), "the row's quotes are not closed, or text follows a closing quote");
 
   // --yes answers the question the fourth duty's row leaves open.
   const std::vector<QJsonObject> answered = Records(RunCli({"select", "batch", csv, "--yes"}).Out);
@@ -204,43 +216,203 @@ TEST_F(BatchCommandTest, CsvRecordsALinePerListedModelAndOneForADutyWithNone) {
                      "before starting booster.\",,,,,,,,,,,,"));
   EXPECT_EQ(lines[1], "1,listed,,8,KVD-1.5,25.46492647194059,46.43650793650794,72.05925925925925,,,,,,false,");
   EXPECT_TRUE(lines.contains("7,none,No selections,,,,,,,,,,,,"));
-  EXPECT_TRUE(lines.contains("8,refused,\"2,50 is not valid value\",,,,,,,,,,,,"));
+  EXPECT_TRUE(lines.contains("8,refused,\"air-available: 2,50 is not valid value\",,,,,,,,,,,,"));
 }
 
+// The whole file is refused, before any duty runs, when it cannot be read as duties
+// at all, when a column would be read as nothing, or when it holds no duty.
 TEST_F(BatchCommandTest, AFileThatCannotBeReadOrWrittenEndsTheBatch) {
+  const QString noHeader =
+      "its first line is no header (it names no field of a duty, or holds values): begin the file with a line of "
+      "the fields' names, such as type,air,air-available,inlet,outlet,flow\n";
   const struct {
     QStringList Args;
     int Code;
-    const char* Err;
+    QString Err;
   } cases[] = {
       {{"select", "batch", dir.filePath("missing.csv")},
        2,
-       "cannot read \"%1/missing.csv\": No such file or directory"},
+       "cannot read \"%1/missing.csv\": No such file or directory\n"},
+      {{"select", "batch", Write("misspelt.csv", "type,air_available,inlet\nflow,25,100\n")},
+       2,
+       "cannot read \"%1/misspelt.csv\": air_available: no such column; did you mean air-available?\n"},
+      {{"select", "batch", Write("notes.csv", "type,notes\nflow,call back\n")},
+       2,
+       "cannot read \"%1/notes.csv\": notes: no such column; a duty's columns are air, air-available, inlet, "
+       "supply-start, supply-min, supply-capacity, outlet, flow, receiver-start, receiver-final, receiver-capacity, "
+       "type, metric, gas, ignore-air, ignore-flow, yes\n"},
       {{"select", "batch", Write("header.csv", "name,price\nflow,1\n")},
        2,
-       "cannot read \"%1/header.csv\": the header names no field of a duty"},
+       "cannot read \"%1/header.csv\": " + noHeader},
+      {{"select", "batch", Write("headless.csv", "flow,90,250,100,200,10\nflow,90,250,100,200,20\n")},
+       2,
+       "cannot read \"%1/headless.csv\": " + noHeader},
+      {{"select", "batch", Write("empty.csv", "")}, 2, "\"%1/empty.csv\" holds no duty\n"},
+      {{"select", "batch", Write("blank.jsonl", "\n  \n")}, 2, "\"%1/blank.jsonl\" holds no duty\n"},
+      {{"select", "batch", Write("only.csv", "type,air\r\n\r\n")}, 2, "\"%1/only.csv\" holds no duty, only a header\n"},
       {{"select", "batch", Write("ok.csv", "type\nflow\n"), "--out", dir.filePath("no/such/records")},
        1,
-       "cannot write \"%1/no/such/records\": No such file or directory"},
-      {{"select", "batch", Write("ok.csv", "type\nflow\n"), "--jobs", "0"}, 2, "--jobs \"0\" is not a number 1..64"},
+       "cannot write \"%1/no/such/records\": No such file or directory\n"},
+      {{"select", "batch", Write("ok.csv", "type\nflow\n"), "--jobs", "0"}, 2, "--jobs \"0\" is not a number 1..64\n"},
       {{"select", "batch", Write("ok.csv", "type\nflow\n"), "--format", "xml"},
        2,
-       "--format \"xml\" is not jsonl or csv"},
-      {{"select", "batch", "--yes"}, 2, "give the duties file first"},
+       "--format \"xml\" is not jsonl or csv\n"},
+      {{"select", "batch", "--yes"}, 2, "give the duties file first\n"},
   };
   for (const auto& c : cases) {
     const RunResult r = RunCli(c.Args);
     EXPECT_EQ(r.Code, c.Code) << c.Args.join(' ').toStdString();
-    QString err = QString::fromUtf8(c.Err);
-    if (err.contains("%1")) err = err.arg(dir.path());
+    const QString err = c.Err.contains("%1") ? c.Err.arg(dir.path()) : c.Err;
     EXPECT_TRUE(QString::fromUtf8(r.Err).startsWith("select batch: " + err)) << r.Err.toStdString();
     EXPECT_TRUE(r.Out.isEmpty());
   }
   EXPECT_FALSE(QFile::exists(dir.filePath("no/such/records")));
-  // An empty file holds no duty: nothing to say.
-  const RunResult empty = RunCli({"select", "batch", Write("empty.csv", "")});
-  EXPECT_EQ(empty.Code, 0);
-  EXPECT_TRUE(empty.Out.isEmpty());
+}
+
+// A quote that opens no cell spoils its own row only; the rows after it keep their numbers.
+TEST_F(BatchCommandTest, AStrayQuoteSpoilsOnlyItsOwnRow) {
+  const QByteArray csv =
+      "type,air,outlet\n"
+      "flow,\"90,200\n"
+      "flow,90,200\n"
+      "flow,90,\"2\"00\n"
+      "flow,90,\"200\"\n";
+  const std::vector<QJsonObject> records = Records(RunCli({"select", "batch", Write("stray.csv", csv)}).Out);
+  ASSERT_EQ(records.size(), 4u);
+  const QString unreadable = "the row's quotes are not closed, or text follows a closing quote";
+  EXPECT_EQ(records[0]["message"].toString(), unreadable);
+  EXPECT_EQ(records[1]["outcome"].toString(), "listed");
+  EXPECT_EQ(records[2]["message"].toString(), unreadable);
+  EXPECT_EQ(records[3]["outcome"].toString(), "listed");
+  for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i]["row"].toInt(), static_cast<int>(i + 1));
+}
+
+// Each JSONL row is a duty object read as a .qduty file is, with the rows' own refusals.
+TEST_F(BatchCommandTest, JsonlRowsThatAreNoDutyObjectsAreRefusedEachInItsRecord) {
+  const QByteArray duty = R"({"format": "quorin-duty", "version": 1, "type": "flow")";
+  const struct {
+    QByteArray Row;
+    const char* Message;
+  } rows[] = {
+      {duty + "}", ""},
+      {"[1, 2]", "row 2 is not a duty object"},
+      {"42", "row 3 is not a duty object"},
+      {R"({"format": "quorin-duty", "type": "flow"})", R"("version" is missing: this program reads version 1)"},
+      {duty + R"(, "ignoreflow": true})", "ignoreflow: no such field; did you mean ignoreFlow?"},
+      {duty + R"(, "IgnoreAir": true})", "IgnoreAir: no such field; did you mean ignoreAir?"},
+      {duty + R"(, "type": "fill"})", R"("type" is given twice)"},
+      {duty + R"(, "entries": {"outlet": "2OO"}})", "outlet: 2OO is not valid value"},
+      {duty + R"(, "entries": {"outlet": "  "}})", "outlet: Null is not valid value"},
+      {duty + R"(, "note": "for the Cork office"})", ""},
+  };
+  QByteArray jsonl;
+  for (const auto& r : rows) jsonl += r.Row + "\n";
+  const RunResult run = RunCli({"select", "batch", Write("rows.jsonl", jsonl)});
+  ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+  const std::vector<QJsonObject> records = Records(run.Out);
+  ASSERT_EQ(records.size(), std::size(rows));
+  for (size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE(rows[i].Row.toStdString());
+    EXPECT_EQ(records[i]["row"].toInt(), static_cast<int>(i + 1));
+    EXPECT_EQ(records[i]["message"].toString(), QString::fromUtf8(rows[i].Message));
+    EXPECT_EQ(records[i]["outcome"].toString(), *rows[i].Message ? "refused" : "listed");
+  }
+}
+
+// Each flag column alone gives what select gives with that option alone.
+TEST_F(BatchCommandTest, EachFlagColumnAloneActsAsItsOption) {
+  const QStringList duty = {"select",  "flow", "--air",    "90",  "--air-available", "60",
+                            "--inlet", "100",  "--outlet", "200", "--flow",          "20"};
+  const struct {
+    const char* Cells;
+    QStringList Options;
+  } rows[] = {
+      {"false,no", {}},
+      {"true,", {"--ignore-air"}},
+      {",yes", {"--ignore-flow"}},
+      {"1,1", {"--ignore-air", "--ignore-flow"}},
+  };
+  QByteArray csv = "air,air-available,inlet,outlet,flow,ignore-air,ignore-flow\n";
+  for (const auto& r : rows) csv += QByteArray("90,60,100,200,20,") + r.Cells + "\n";
+  const std::vector<QJsonObject> records = Records(RunCli({"select", "batch", Write("flags.csv", csv)}).Out);
+  ASSERT_EQ(records.size(), std::size(rows));
+  QSet<QString> distinct;
+  for (size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE(rows[i].Cells);
+    const RunResult alone = RunCli(duty + rows[i].Options + QStringList{"--json"});
+    ASSERT_EQ(alone.Code, 0) << alone.Err.toStdString();
+    EXPECT_EQ(records[i]["results"], QJsonDocument::fromJson(alone.Out).object()["results"]);
+    const QJsonObject echoed = records[i]["duty"].toObject();
+    EXPECT_EQ(echoed["ignoreAir"].toBool(), rows[i].Options.contains("--ignore-air"));
+    EXPECT_EQ(echoed["ignoreFlow"].toBool(), rows[i].Options.contains("--ignore-flow"));
+    distinct.insert(QString::fromUtf8(QJsonDocument(records[i]["results"].toArray()).toJson()));
+  }
+  EXPECT_EQ(distinct.size(), 4) << "each flag changes this duty's list";
+}
+
+// A vessel duty's CSV lines, read cell by cell under their headings, say what its JSONL record says.
+TEST_F(BatchCommandTest, VesselCsvCellsUnderTheirHeadingsAreTheJsonlRecordsFigures) {
+  const QByteArray csv =
+      "type,air,air-available,inlet,outlet,supply-start,supply-min,supply-capacity,receiver-start,receiver-final,"
+      "receiver-capacity,yes\n"
+      "fill,90,250,1000,,,,,1000,3000,14.5,\n"
+      "transfer,90,250,,,2000,500,14.5,0,1500,14.5,yes\n"
+      "transfer,90,1,,,2000,500,14.5,0,1500,14.5,yes\n"  // nothing listed
+      "empty,90,250,,300,200,100,14.5,,,,yes\n";
+  const QString duties = Write("vessels.csv", csv);
+  const RunResult jsonl = RunCli({"select", "batch", duties});
+  const RunResult table = RunCli({"select", "batch", duties, "--format", "csv"});
+  ASSERT_EQ(jsonl.Code, 0) << jsonl.Err.toStdString();
+  ASSERT_EQ(table.Code, 0) << table.Err.toStdString();
+  const std::vector<QJsonObject> records = Records(jsonl.Out);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[2]["outcome"].toString(), "none");
+  EXPECT_FALSE(records[2].contains("supply_end_pressure"));
+
+  // The lines by their headings; no message here holds a line break.
+  const QStringList lines = QString::fromUtf8(table.Out).split('\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  QStringList headings;
+  ASSERT_TRUE(platform::SplitCsvLine(lines[0], headings));
+  std::vector<std::map<QString, QString>> cells;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    QStringList line;
+    ASSERT_TRUE(platform::SplitCsvLine(lines[i], line)) << lines[i].toStdString();
+    ASSERT_EQ(line.size(), headings.size()) << lines[i].toStdString();
+    std::map<QString, QString>& named = cells.emplace_back();
+    for (qsizetype j = 0; j < line.size(); ++j) named[headings[j]] = line[j];
+  }
+  size_t at = 0;
+  for (const QJsonObject& record : records) {
+    SCOPED_TRACE("row " + std::to_string(record["row"].toInt()));
+    const QJsonArray results = record["results"].toArray();
+    for (qsizetype i = 0; i < std::max<qsizetype>(1, results.size()); ++i, ++at) {
+      ASSERT_LT(at, cells.size());
+      std::map<QString, QString>& c = cells[at];
+      EXPECT_EQ(c["row"].toInt(), record["row"].toInt());
+      EXPECT_EQ(c["outcome"], record["outcome"].toString());
+      EXPECT_EQ(c["message"], record["message"].toString());
+      for (const char* flowOnly : {"gas_flow", "air_used", "cycles_per_minute"}) EXPECT_EQ(c[flowOnly], "");
+      if (results.isEmpty()) {
+        for (const char* none : {"model", "designation", "minutes", "time", "total_air", "average_air",
+                                 "average_cycles", "air_limited", "supply_end_pressure"})
+          EXPECT_EQ(c[none], "") << none;
+        continue;
+      }
+      const QJsonObject r = results[i].toObject();
+      EXPECT_EQ(c["model"].toInt(), r["model"].toInt());
+      EXPECT_EQ(c["designation"], r["designation"].toString());
+      EXPECT_EQ(c["minutes"].toInt(), r["minutes"].toInt());
+      for (const char* figure : {"time", "total_air", "average_air", "average_cycles"})
+        EXPECT_EQ(c[figure].toDouble(), r[figure].toDouble()) << figure;
+      EXPECT_EQ(c["air_limited"], r["air_limited"].toBool() ? "true" : "false");
+      EXPECT_EQ(c["supply_end_pressure"], record.contains("supply_end_pressure")
+                                              ? QString::number(record["supply_end_pressure"].toDouble())
+                                              : QString());
+    }
+  }
+  EXPECT_EQ(at, cells.size());
+  EXPECT_TRUE(records[1].contains("supply_end_pressure"));
 }
 
 }  // namespace

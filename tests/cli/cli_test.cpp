@@ -80,9 +80,9 @@ namespace {
 QString Shell(const QString& script) {
   QProcess p;
   p.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
-  p.waitForFinished(120000);
+  const int code = ExitCodeAtEnd(p);
   return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError()) +
-         QStringLiteral("exit %1").arg(p.exitCode());
+         QStringLiteral("exit %1").arg(code);
 }
 
 bool IsCharacterDevice(const char* path) {
@@ -153,8 +153,8 @@ RunResult RunCliWritingTo(const QStringList& args, int fd) {
     std::signal(SIGPIPE, SIG_IGN);
   });
   p.start(QUORIN_CLI, args);
-  p.waitForFinished(120000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, {}, p.readAllStandardError()};
+  const int code = ExitCodeAtEnd(p);
+  return {code, {}, p.readAllStandardError()};
 }
 
 }  // namespace

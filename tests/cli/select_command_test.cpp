@@ -10,8 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "tests/support/run_cli.h"
 #include "tests/support/pdf_tools.h"
+#include "tests/support/run_cli.h"
 
 namespace {
 
@@ -81,6 +81,13 @@ TEST(SelectCommand, VesselResultsAndTheTransfersSupplyEndPressure) {
   const QJsonObject o = Json(r);
   EXPECT_EQ(o["type"].toString(), "transfer");
   EXPECT_DOUBLE_EQ(o["supply_end_pressure"].toDouble(), 820);
+  // With nothing listed there is no transfer whose supply would end anywhere.
+  QStringList starved = kTransfer + QStringList{"--yes", "--json"};
+  starved[starved.indexOf("--air-available") + 1] = "1";
+  const RunResult none = RunCli(starved);
+  ASSERT_EQ(none.Code, 0) << none.Err.toStdString();
+  EXPECT_EQ(Json(none).keys(), QStringList({"lines", "near_misses", "recommendation", "results", "type"}));
+  EXPECT_TRUE(Json(none)["results"].toArray().isEmpty());
   const QJsonArray results = o["results"].toArray();
   ASSERT_FALSE(results.isEmpty());
   for (const QJsonValue& v : results) {
@@ -115,9 +122,10 @@ TEST(SelectCommand, EntriesAndDutiesRefusedAsTheScreenRefusesThem) {
     return args;
   };
   const Case cases[] = {
-      {with(kTypical, "--inlet", ""), 2, "Null is not valid value"},
-      {with(kTypical, "--inlet", " 12a "), 2, "12a is not valid value"},
-      {with(kTypical, "--flow", "-5"), 2, "-5 is not valid value"},
+      {with(kTypical, "--inlet", ""), 2, "inlet: Null is not valid value\n"},
+      {with(kTypical, "--inlet", " 12a "), 2, "inlet: 12a is not valid value\n"},
+      {with(kTypical, "--flow", "-5"), 2, "flow: -5 is not valid value\n"},
+      {with(kTransfer, "--receiver-capacity", "1,0"), 2, "receiver-capacity: 1,0 is not valid value\n"},
       {with(kTypical, "--flow", "0"), 2, "Flow rate cannot be zero!\nNo booster needed."},
       {with(kTypical, "--air", "150.1"), 2, "Drive air pressure is too high!"},
       {kTypical.mid(0, 10), 2, "--flow"},
@@ -131,7 +139,9 @@ TEST(SelectCommand, EntriesAndDutiesRefusedAsTheScreenRefusesThem) {
     const RunResult r = RunCli(c.Args);
     const QString err = QString::fromUtf8(r.Err);
     EXPECT_EQ(r.Code, c.Code) << c.Args.join(' ').toStdString() << "\n" << err.toStdString();
-    EXPECT_TRUE(err.contains(c.Error)) << c.Args.join(' ').toStdString() << "\n" << err.toStdString();
+    EXPECT_TRUE(c.Error.endsWith('\n') ? err == c.Error : err.contains(c.Error))
+        << c.Args.join(' ').toStdString() << "\n"
+        << err.toStdString();
     EXPECT_TRUE(r.Out.isEmpty());
   }
 }
@@ -185,7 +195,38 @@ TEST(SelectCommand, SavedDutiesRunAgainAndOptionsOverrideTheirFields) {
             RunCli(kTransfer + QStringList{"--yes", "--json"}).Out);
   const RunResult refused = RunCli({"select", "--duty", typical, "--outlet", "2OO"});
   EXPECT_EQ(refused.Code, 2);
-  EXPECT_EQ(refused.Err, "2OO is not valid value\n");
+  EXPECT_EQ(refused.Err, "outlet: 2OO is not valid value\n");
+}
+
+// --save-duty keeps the duty whatever comes of it, and the file gives the same outcome again.
+TEST(SelectCommand, TheDutyIsSavedInEveryOutcome) {
+  QTemporaryDir dir;
+  auto with = [](QStringList args, const QString& option, const QString& value) {
+    args[args.indexOf(option) + 1] = value;
+    return args;
+  };
+  const struct {
+    const char* Name;
+    QStringList Args;
+    int Code;
+  } cases[] = {
+      {"listed", kTypical, 0},
+      {"none", with(kTypical, "--flow", "1000"), 0},
+      {"refused entry", with(kTypical, "--outlet", "12x"), 2},
+      {"refused duty", with(kTypical, "--air", "30"), 2},
+      {"question", kTransfer, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = dir.filePath(QString::fromLatin1(c.Name) + ".qduty");
+    const RunResult first = RunCli(c.Args + QStringList{"--json", "--save-duty", path});
+    EXPECT_EQ(first.Code, c.Code) << first.Err.toStdString();
+    ASSERT_TRUE(QFile::exists(path));
+    const RunResult again = RunCli({"select", "--duty", path, "--json"});
+    EXPECT_EQ(again.Code, first.Code);
+    EXPECT_EQ(again.Out, first.Out);
+    EXPECT_EQ(again.Err, first.Err);
+  }
 }
 
 TEST(SelectCommand, ADutyFileThatCannotBeReadOrWrittenIsReported) {

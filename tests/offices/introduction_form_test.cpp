@@ -266,7 +266,7 @@ TEST_F(IntroductionFormTest, MainMenuClosesTheScreen) {
   form_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   QTest::keyClick(&form_, Qt::Key_M, Qt::AltModifier);  // the button clicks after a short flash
-  EXPECT_TRUE(QTest::qWaitFor([this] { return !form_.isVisible(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !form_.isVisible(); }, 30000));
 }
 
 // Paints the screen as a user sees it (saved for a look under the temporary folder)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using platform::CsvCell;
 using platform::SplitCsvLine;
 
@@ -38,4 +40,26 @@ TEST(Csv, CellsAreQuotedOnlyWhenTheyMustBeAndReadBack) {
   QStringList cells;
   ASSERT_TRUE(SplitCsvLine(written.join(','), cells));
   EXPECT_EQ(cells, texts);
+}
+
+TEST(Csv, ARecordGoesOnWhileItsLastCellIsInQuotes) {
+  const struct {
+    std::vector<const char*> Lines;
+    bool Open;
+  } cases[] = {
+      {{"flow,90"}, false},          {{"flow,\"90"}, true},
+      {{"flow,\"90", "0\""}, false}, {{"flow,\"say \"\"yes\"\"\""}, false},
+      {{"flow,\"say \"\""}, true},   // a doubled quote is no closing one
+      {{"flow,\"a\"", "b"}, false},  // after the closing quote, a line break ends the record
+      {{"a\"b,c"}, false},           // a quote inside an unquoted cell opens nothing
+      {{"\"", "", ""}, true},        {{"x,\"", "\",y"}, false},
+  };
+  for (const auto& c : cases) {
+    platform::CsvQuoteState quotes;
+    for (size_t i = 0; i < c.Lines.size(); ++i) {
+      if (i > 0) quotes.Feed("\n");
+      quotes.Feed(c.Lines[i]);
+    }
+    EXPECT_EQ(quotes.InQuotedCell(), c.Open) << c.Lines[0];
+  }
 }

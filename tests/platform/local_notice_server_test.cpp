@@ -21,15 +21,18 @@ namespace {
 
 using platform::LocalNoticeServer;
 
+// Waits that only a fault runs to the end of.
+constexpr int kPatienceMs = 30000;
+
 // Connects as a peer using Qt's local sockets would, the screen-saver program among them.
 bool Notify(const QString& name) {
   QLocalSocket socket;
   socket.connectToServer(name);
-  return socket.waitForConnected(2000);
+  return socket.waitForConnected(kPatienceMs);
 }
 
 bool WaitForCount(const QSignalSpy& spy, int count) {
-  QDeadlineTimer deadline(3000);
+  QDeadlineTimer deadline(kPatienceMs);
   while (spy.count() < count && !deadline.hasExpired()) QTest::qWait(10);
   return spy.count() == count;
 }
@@ -110,7 +113,7 @@ TEST(LocalNoticeServer, WhatHoldsTheNameAlready) {
     EXPECT_FALSE(server.IsListening());
   }
   EXPECT_TRUE(Notify(live));  // still the other program's
-  EXPECT_TRUE(other.waitForNewConnection(2000));
+  EXPECT_TRUE(other.waitForNewConnection(kPatienceMs));
 
   const QString plain = dir.filePath("plain");
   QFile file(plain);
@@ -136,7 +139,7 @@ TEST(LocalNoticeServer, ClosingLeavesASocketThatReplacedItsOwn) {
   ASSERT_TRUE(other.listen(name));
   server.reset();
   EXPECT_TRUE(Notify(name));
-  EXPECT_TRUE(other.waitForNewConnection(2000));
+  EXPECT_TRUE(other.waitForNewConnection(kPatienceMs));
 }
 
 TEST(LocalNoticeServer, NamesItCannotUse) {

@@ -1,17 +1,19 @@
 // The desktop screen-saver inhibitor against a private session bus of the test's
 // own, with a stand-in for the desktop's service.
+#include "platform/screen_saver_inhibitor.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QElapsedTimer>
+#include <QDBusPendingCall>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
 #include <climits>
 #include <functional>
 #include <optional>
 
-#include "platform/screen_saver_inhibitor.h"
 #include "tests/support/recording_screen_saver_inhibitor.h"
 
 namespace {
@@ -29,12 +31,14 @@ class FakeScreenSaver : public QObject {
     return 4711;
   }
   void UnInhibit(uint cookie) { Calls << QStringLiteral("UnInhibit %1").arg(cookie); }
+  // Answered after every call the same connection sent before it: they have all arrived.
+  void Ping() {}
 };
 
+// Lets events run until `done` holds, or a deadline that only a fault reaches passes.
 bool WaitFor(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < 5000) QTest::qWait(5);
+  QDeadlineTimer deadline(30000);
+  while (!done() && !deadline.hasExpired()) QTest::qWait(5);
   return done();
 }
 
@@ -76,8 +80,14 @@ TEST_F(PrivateBus, HoldsOneInhibitionAndGivesItBack) {
   inhibitor.Inhibit();
   inhibitor.Release();
   inhibitor.Release();
-  ASSERT_TRUE(WaitFor([&] { return fake_.Calls.size() == 2; }));
-  QTest::qWait(50);
+  // Whatever the program sent arrives before an answer to what it sends next.
+  const QDBusPendingCall ping =
+      Connect(QStringLiteral("program"))
+          .asyncCall(QDBusMessage::createMethodCall(
+              QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
+              QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("Ping")));
+  ASSERT_TRUE(WaitFor([&] { return ping.isFinished(); }));
+  EXPECT_FALSE(ping.isError()) << ping.error().message().toStdString();
   EXPECT_EQ(fake_.Calls, QStringList({"Inhibit Quorin Air Driven Gas Boosters (a reason)", "UnInhibit 4711"}));
   EXPECT_EQ(inhibitor.Cookie(), 0u);
 }
@@ -95,11 +105,13 @@ TEST_F(PrivateBus, ReleasedBeforeTheAnswerCameIsGivenBackWhenItComes) {
 TEST_F(PrivateBus, NoServiceOnTheBusIsNoError) {
   platform::DesktopScreenSaverInhibitor inhibitor(Connect(QStringLiteral("program")));
   inhibitor.Inhibit();
-  QTest::qWait(200);  // the error answer arrives and is taken silently
+  EXPECT_TRUE(inhibitor.Asking());
+  ASSERT_TRUE(WaitFor([&] { return !inhibitor.Asking(); }));  // the error answer came and was taken silently
   EXPECT_EQ(inhibitor.Cookie(), 0u);
   inhibitor.Release();
   inhibitor.Inhibit();  // may ask again later, when a desktop may have started one
-  QTest::qWait(100);
+  EXPECT_TRUE(inhibitor.Asking());
+  ASSERT_TRUE(WaitFor([&] { return !inhibitor.Asking(); }));
   EXPECT_EQ(inhibitor.Cookie(), 0u);
 }
 

@@ -65,8 +65,10 @@ TEST(DutyFormat, WritesTheDocumentedObjectWithTheTypesEntriesInScreenOrder) {
 }
 
 TEST(DutyFormat, UnknownFieldsAreIgnoredAndMissingOnesTakeTheScreensOpeningValues) {
+  // Fields that are no slip for a known one are other programs' notes.
   const DutyReading reading =
       ReadDutyJson(R"({"format": "quorin-duty", "version": 1, "type": "fill", "metric": true, "comment": "enquiry 42",)"
+                   R"( "customer": {"name": "Acme", "name2": ""}, "time": "10:00",)"
                    R"( "entries": {"inlet": "70", "pressure": "9", "supply-min": "5"}, "gas": "natural gas"})");
   ASSERT_TRUE(reading.Duty) << reading.Message.toStdString();
   const TypedDuty& duty = *reading.Duty;
@@ -120,6 +122,32 @@ TEST(DutyFormat, InvalidFilesAreRefusedNamingTheField) {
        R"("gas" 7 is not a gas: give 0..6 or one of Perfect gas, Argon, CO2, Helium, Hydrogen, Natural gas, )"
        R"(Nitrogen)"},
       {R"({"format": "quorin-duty", "version": 1, "answers": true})", R"("answers" must be "yes" or "no", not true)"},
+      {"42", "not a duty: the JSON is not an object"},
+      {R"({"format": "quorin-duty"})", R"("version" is missing: this program reads version 1)"},
+      // The document would keep the last of a repeated key: which was meant is not known.
+      {R"({"format": "quorin-duty", "version": 1, "gas": 1, "gas": 2})", R"("gas" is given twice)"},
+      {R"({"format": "quorin-duty", "version": 1, "\u0067as": 1, "gas": 2})", R"("gas" is given twice)"},
+      {R"({"format": "quorin-duty", "version": 1, "entries": {"outlet": "1", "flow": "2", "outlet": "3"}})",
+       R"("outlet" is given twice in "entries")"},
+      // Slips of a known name, and names on the wrong level, are refused naming the one meant.
+      {R"({"format": "quorin-duty", "version": 1, "ignoreflow": true})",
+       "ignoreflow: no such field; did you mean ignoreFlow?"},
+      {R"({"format": "quorin-duty", "version": 1, "IgnoreAir": true})",
+       "IgnoreAir: no such field; did you mean ignoreAir?"},
+      {R"({"format": "quorin-duty", "version": 1, "ignore_air": true})",
+       "ignore_air: no such field; did you mean ignoreAir?"},
+      {R"({"format": "quorin-duty", "version": 1, "Type": "fill"})", "Type: no such field; did you mean type?"},
+      {R"({"format": "quorin-duty", "versoin": 1})", "versoin: no such field; did you mean version?"},
+      {R"({"format": "quorin-duty", "version": 1, "entry": {"outlet": "200"}})",
+       "entry: no such field; did you mean entries?"},
+      {R"({"format": "quorin-duty", "version": 1, "entries": {"air_available": "200"}})",
+       "air_available: no such entry; did you mean air-available?"},
+      {R"({"format": "quorin-duty", "version": 1, "entries": {"Outlet": "200"}})",
+       "Outlet: no such entry; did you mean outlet?"},
+      {R"({"format": "quorin-duty", "version": 1, "outlet": "200"})",
+       R"(outlet: no such field; the entry outlet goes in "entries")"},
+      {R"({"format": "quorin-duty", "version": 1, "entries": {"gas": "CO2"}})",
+       R"(gas: no such entry; gas is a field of the duty, beside "entries")"},
   };
   for (const auto& c : cases) {
     const DutyReading reading = ReadDutyJson(c.Json);
@@ -143,10 +171,10 @@ TEST(DutyFormat, FilesThatCannotBeDutiesSayWhy) {
 TEST(DutyTable, TheHeaderNamesTheColumnsAndEachRowIsADuty) {
   QString message;
   const DutyTableColumns columns = DutyTableColumns::FromHeader(
-      {"type", " Inlet ", "notes", "outlet", "flow", "gas", "metric", "ignore-air", "ignore-flow", "yes"}, message);
+      {"type", " Inlet ", "outlet", "flow", "gas", "metric", "ignore-air", "ignore-flow", "yes", "", ""}, message);
   ASSERT_EQ(message, QString());
 
-  const DutyReading flow = columns.ReadRow({"flow", "100", "any text", "200", "", "co2", "no", "1", "TRUE", "yes"});
+  const DutyReading flow = columns.ReadRow({"flow", "100", "200", "", "co2", "no", "1", "TRUE", "yes"});
   ASSERT_TRUE(flow.Duty) << flow.Message.toStdString();
   EXPECT_EQ(flow.Duty->Type, kAppFlow);
   EXPECT_EQ(flow.Duty->EntryText(E::Inlet), "100");
@@ -157,37 +185,67 @@ TEST(DutyTable, TheHeaderNamesTheColumnsAndEachRowIsADuty) {
   EXPECT_TRUE(flow.Duty->IgnoreFlow);
   EXPECT_TRUE(flow.Duty->AnswerYes);
 
-  // A short row leaves the rest to the defaults; a trailing separator is no cell.
-  const DutyReading fill = columns.ReadRow({"Fill", "1000"});
-  ASSERT_TRUE(fill.Duty);
-  EXPECT_EQ(fill.Duty->Type, kAppFillCyl);
-  EXPECT_TRUE(columns.ReadRow({"flow", "1", "", "", "", "", "", "", "", "", ""}).Duty);
+  // Cells of blanks are given as typed, as an entry of blanks in a duty object is; a
+  // trailing separator is no cell.
+  const DutyReading blank = columns.ReadRow({"fill", "  ", "", "", "", "", "", "", "", "", ""});
+  ASSERT_TRUE(blank.Duty) << blank.Message.toStdString();
+  EXPECT_EQ(blank.Duty->Entries[static_cast<size_t>(E::Inlet)], "  ");
+  EXPECT_EQ(*blank.Duty, *ReadDutyJson(R"({"format": "quorin-duty", "version": 1, "type": "fill", )"
+                                       R"("entries": {"inlet": "  "}})")
+                              .Duty);
 
   const struct {
     QStringList Cells;
     const char* Message;
   } refused[] = {
-      {{"pump"}, R"(column "type" "pump" is not an application type: give flow, fill, transfer or empty)"},
-      {{"flow", "", "", "", "", "Xenon"},
+      {{"pump", "", "", "", "", "", "", "", ""},
+       R"(column "type" "pump" is not an application type: give flow, fill, transfer or empty)"},
+      {{" ", "", "", "", "", "", "", "", ""},
+       R"(column "type" " " is not an application type: give flow, fill, transfer or empty)"},
+      {{"flow", "", "", "", "Xenon", "", "", "", ""},
        R"(column "gas" "Xenon" is not a gas: give 0..6 or one of Perfect gas, Argon, CO2, Helium, Hydrogen, )"
        R"(Natural gas, Nitrogen)"},
-      {{"flow", "", "", "", "", "", "maybe"}, R"(column "metric" "maybe" is not a flag: give true or false)"},
-      {{"flow", "1", "", "", "", "", "", "", "", "", "", "extra"}, "the row has 12 cells, the header 10"},
+      {{"flow", "", "", "", "", "maybe", "", "", ""}, R"(column "metric" "maybe" is not a flag: give true or false)"},
+      {{"flow", "1", "", "", "", "", "", "", "", "", "", "extra"}, "the row has 12 cells, the header 9"},
+      {{"Fill", "1000"}, "the row has 2 cells, the header 9"},  // short rows as long ones
   };
   for (const auto& r : refused) {
     const DutyReading reading = columns.ReadRow(r.Cells);
-    EXPECT_FALSE(reading.Duty);
+    EXPECT_FALSE(reading.Duty) << r.Message;
     EXPECT_EQ(reading.Message, QString::fromUtf8(r.Message));
   }
 }
 
-TEST(DutyTable, AHeaderWithoutADutysFieldOrWithOneTwiceIsRefused) {
-  QString message;
-  DutyTableColumns::FromHeader({"name", "price"}, message);
-  EXPECT_TRUE(message.startsWith("the header names no field of a duty: give columns such as air, air-available"));
-  message.clear();
-  DutyTableColumns::FromHeader({"type", "inlet", "Inlet"}, message);
-  EXPECT_EQ(message, R"(the header names the column "inlet" twice)");
+// Every column is a field: one that is none would be read as nothing, whatever its rows hold.
+TEST(DutyTable, AHeaderNamingAColumnThatIsNoFieldIsRefusedNamingTheNearest) {
+  const QString noHeader =
+      "its first line is no header (it names no field of a duty, or holds values): begin the file with a line of "
+      "the fields' names, such as type,air,air-available,inlet,outlet,flow";
+  const QString columns =
+      "a duty's columns are air, air-available, inlet, supply-start, supply-min, supply-capacity, outlet, flow, "
+      "receiver-start, receiver-final, receiver-capacity, type, metric, gas, ignore-air, ignore-flow, yes";
+  const struct {
+    QStringList Names;
+    QString Message;
+  } cases[] = {
+      {{"type", "air_available"}, "air_available: no such column; did you mean air-available?"},
+      {{"type", "Ignore_Flow"}, "Ignore_Flow: no such column; did you mean ignore-flow?"},
+      {{"tpye", "air"}, "tpye: no such column; did you mean type?"},  // two letters swapped
+      {{"type", "recever-final"}, "recever-final: no such column; did you mean receiver-final?"},
+      {{"type", "gass"}, "gass: no such column; did you mean gas?"},
+      {{"type", "suply-strat"}, "suply-strat: no such column; did you mean supply-start?"},
+      {{"type", "notes"}, "notes: no such column; " + columns},
+      {{"type", "time"}, "time: no such column; " + columns},  // two edits from "type": too far for a slip
+      {{"type", "", "air"}, "column 2 of the header has no name"},
+      {{"name", "price"}, noHeader},
+      {{"flow", "90", "250", "100", "200", "10"}, noHeader},  // a duty's row where the header should be
+      {{"type", "inlet", "Inlet"}, R"(the header names the column "inlet" twice)"},
+  };
+  for (const auto& c : cases) {
+    QString message;
+    DutyTableColumns::FromHeader(c.Names, message);
+    EXPECT_EQ(message, c.Message) << c.Names.join(',').toStdString();
+  }
 }
 
 }  // namespace

@@ -29,11 +29,13 @@ QJsonObject RunFields(const TypedDuty* duty, const DutyRun& run) {
   return QJsonDocument::fromJson(QByteArray::fromStdString(json.Text())).object();
 }
 
-TEST(DutyRun, TheEntriesAreReadInTheScreensOrderWithItsMessages) {
+TEST(DutyRun, TheEntriesAreReadInTheScreensOrderWithItsMessagesNamingThem) {
   // A flow search reads the outlet before the inlet.
-  EXPECT_EQ(CheckDuty(Typed(kAppFlow, {{E::Inlet, ""}, {E::Outlet, "2OO"}})).Message, "2OO is not valid value");
-  EXPECT_EQ(CheckDuty(Typed(kAppFlow, {{E::Inlet, " "}})).Message, "Null is not valid value");
-  EXPECT_EQ(CheckDuty(Typed(kAppFillCyl, {{E::ReceiverCapacity, "-1"}})).Message, "-1 is not valid value");
+  EXPECT_EQ(CheckDuty(Typed(kAppFlow, {{E::Inlet, ""}, {E::Outlet, "2OO"}})).Message, "outlet: 2OO is not valid value");
+  EXPECT_EQ(CheckDuty(Typed(kAppFlow, {{E::Inlet, " "}})).Message, "inlet: Null is not valid value");
+  EXPECT_EQ(CheckDuty(Typed(kAppFillCyl, {{E::ReceiverCapacity, "-1"}})).Message,
+            "receiver-capacity: -1 is not valid value");
+  EXPECT_EQ(CheckDuty(Typed(kAppTransfer, {{E::SupplyMin, "12x"}})).Message, "supply-min: 12x is not valid value");
   // Entries the type does not read are never looked at.
   EXPECT_TRUE(CheckDuty(Typed(kAppEmptyCyl, {{E::Inlet, "x"}, {E::FlowRequired, ""}})).Duty);
 
@@ -104,6 +106,15 @@ TEST(DutyRun, TheRecordsFieldsTellTheDutyOutcomeAndFigures) {
   const QJsonObject select = QJsonDocument::fromJson(QByteArray::fromStdString(SelectionJson(*run.Search))).object();
   EXPECT_EQ(o["results"], select["results"]);
   EXPECT_EQ(select["type"].toString(), "transfer");
+
+  // A transfer that lists nothing has no supply end pressure, in the record as in select --json.
+  TypedDuty starved = transfer;
+  starved.Entries[static_cast<size_t>(E::AirAvailable)] = QStringLiteral("1");
+  const DutyRun none = RunDuty(starved, measure);
+  ASSERT_EQ(none.Outcome, DutyOutcome::None);
+  EXPECT_EQ(RunFields(&starved, none).keys(), QStringList({"duty", "message", "outcome", "results"}));
+  EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(SelectionJson(*none.Search))).object().keys(),
+            QStringList({"lines", "near_misses", "recommendation", "results", "type"}));
 
   const DutyRun unread{DutyOutcome::Refused, QStringLiteral("not JSON: illegal value at character 1"), std::nullopt};
   const QJsonObject refused = RunFields(nullptr, unread);

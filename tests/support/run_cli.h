@@ -14,9 +14,20 @@ struct RunResult {
   QByteArray Out, Err;
 };
 
+// Waits for `p` to end, up to a deadline only a fault reaches: its exit code, or -1 when
+// it crashed or never ended (and was stopped), so that no check of a code passes on it.
+inline int ExitCodeAtEnd(QProcess& p) {
+  if (!p.waitForFinished(120000)) {
+    p.kill();
+    p.waitForFinished();
+    return -1;
+  }
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
 inline RunResult RunCli(const QStringList& args) {
   QProcess p;
   p.start(QUORIN_CLI, args);
-  p.waitForFinished(120000);
-  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+  const int code = ExitCodeAtEnd(p);
+  return {code, p.readAllStandardOutput(), p.readAllStandardError()};
 }

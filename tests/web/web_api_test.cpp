@@ -133,9 +133,9 @@ TEST_F(WebApi, SelectRefusesBadDutiesWithTheScreensMessages) {
   };
   const std::string flow = R"({"format": "quorin-duty", "version": 1, "type": "flow", "entries": )";
   const Case cases[] = {
-      {"malformed entry", flow + R"({"outlet": "2OO"}})", 400, "2OO is not valid value"},
-      {"empty entry", flow + R"({"flow": ""}})", 400, "Null is not valid value"},
-      {"negative entry", flow + R"({"inlet": "-5"}})", 400, "-5 is not valid value"},
+      {"malformed entry", flow + R"({"outlet": "2OO"}})", 400, "outlet: 2OO is not valid value"},
+      {"empty entry", flow + R"({"flow": ""}})", 400, "flow: Null is not valid value"},
+      {"negative entry", flow + R"({"inlet": "-5"}})", 400, "inlet: -5 is not valid value"},
       {"not JSON", "air=90&flow=10", 400, ""},
       {"empty body", "", 400, ""},
       {"wrong format name", R"({"format": "other", "version": 1, "type": "flow"})", 400, ""},

@@ -166,11 +166,12 @@ TEST_F(WebPage, WorksFromTheKeyboardAndSaysWhenAnEntryIsRefused) {
   auto browser = Open(1280, 1000);
   ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
   WebDriver& b = *browser;
-  // A refused entry: the screen's message, shown and focused, and no list.
+  // A refused entry: its name and the screen's message, shown and focused, and no list.
   Enter(b, "outlet", "2OO");
   b.Type(b.Find("#e-outlet"), QStringLiteral("\uE007"));  // Enter lists, as the form's default button
   ASSERT_FALSE(b.WaitFor("return !document.getElementById('message').hidden").isNull());
-  EXPECT_EQ(b.Execute("return document.getElementById('message').textContent").toString(), "2OO is not valid value");
+  EXPECT_EQ(b.Execute("return document.getElementById('message').textContent").toString(),
+            "outlet: 2OO is not valid value");
   EXPECT_EQ(b.Execute("return document.activeElement.id").toString(), "message");
   EXPECT_EQ(Visible(b, "#results"), "no");
 
