@@ -330,7 +330,6 @@ void TgbGraph1Form::ModelDetailsMemoEnter() { ModelDetailsMemo->PassFocusOn(); }
 void TgbGraph1Form::CloseBitBtnClick() { close(); }
 
 void TgbGraph1Form::PrintBitBtnClick() {
-  SetDataSheetMargins();
   platform::Printer& printer = PrintDialog1();
   if (!platform::AppDialogs().ChoosePrinter(printer)) return;
   if (!PrintDataSheet(printer, PerformanceGraphRepaint, SelectedOffice(), platform::ShortDateToday()))

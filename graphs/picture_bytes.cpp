@@ -6,7 +6,6 @@
 #include <QSvgGenerator>
 
 #include "catalogue/gas_compressibility.h"
-#include "catalogue/shared_state.h"
 #include "drawings/model_drawing.h"
 #include "performance/graph_drawing.h"
 #include "performance/graph_settings.h"
@@ -16,6 +15,12 @@ namespace {
 
 constexpr int kPictureWidth = kGraphImageWidth;
 constexpr int kPictureHeight = kGraphImageHeight;
+
+// A number outside the catalogue draws the model a fresh program starts with.
+const TPumpRecord& CatalogueRowOrFirst(int number) {
+  const TPumpRecord* row = CatalogueRow(number);
+  return row ? *row : *CatalogueRow(1);
+}
 
 }  // namespace
 
@@ -74,32 +79,29 @@ QByteArray PictureBytes(const PaintedPicture& picture, PictureFormat format) {
 }
 
 PaintedPicture PaintGraphPicture(const GraphRequest& request, std::vector<platform::TextRecord>* texts) {
-  SelectGasType(request.Gas);
-  Shared.ModelIndex = request.Model;
-  LoadModel(request.Model);
-  Shared.GraphAirSetting = request.Air;
-  Shared.GraphInletScale = request.InletScale;
-  Shared.DisplayState = request.Metric ? kDisplayGraphMetric : kDisplayGraphImperial;
-  Shared.ShowDuty = false;
-
+  // The gas list's rule: anything but a real gas is the perfect gas.
+  const int gas = request.Gas >= 1 && request.Gas < kGasCount ? request.Gas : 0;
+  bool airClamped = false;
+  const GraphContent content =
+      ComputeGraphContent(ScreenGraphSettings(CatalogueRowOrFirst(request.Model), request.Model, request.Metric,
+                                              request.Air, request.InletScale, gas, &airClamped));
   PaintedPicture painted;
   painted.Raster = platform::Picture(kPictureWidth, kPictureHeight);
   painted.Raster.TextLog = texts;
-  GraphContent content;
-  painted.Warnings = DrawGraphAtSettings(painted.Raster, nullptr, &content).Warnings();
+  PaintGraph(painted.Raster, content);
   painted.Raster.TextLog = nullptr;
-  painted.Repaint = GraphRepaint(std::move(content));
+  painted.Warnings = GraphResult{content.Outcome, airClamped}.Warnings();
+  painted.Repaint = GraphRepaint(content);
   return painted;
 }
 
 PaintedPicture PaintDrawingPicture(int model, bool inches, std::vector<platform::TextRecord>* texts) {
-  LoadModel(model);
-  Shared.DisplayState = inches ? kDisplayDrawingInches : kDisplayDrawingMm;
+  const TPumpRecord& record = CatalogueRowOrFirst(model);
   PaintedPicture painted;
   painted.Raster = platform::Picture(kPictureWidth, kPictureHeight);
   painted.Raster.TextLog = texts;
-  DrawModelDrawing(painted.Raster);
+  DrawModelDrawing(painted.Raster, record, !inches);
   painted.Raster.TextLog = nullptr;
-  painted.Repaint = DrawingRepaint(Shared.CurrentModel, !inches);
+  painted.Repaint = DrawingRepaint(record, !inches);
   return painted;
 }
