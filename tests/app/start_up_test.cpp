@@ -12,11 +12,11 @@
 #include <tuple>
 
 #include "app/form_set.h"
-#include "controls/interval_timer.h"
 #include "app/main_form.h"
-#include "app/placeholder_form.h"
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
+#include "controls/image_control.h"
+#include "controls/interval_timer.h"
 #include "controls/read_only_memo.h"
 #include "controls/stored_pictures.h"
 #include "controls/tab_list_box.h"
@@ -28,7 +28,6 @@
 #include "offices/introduction_form.h"
 #include "platform/app_paths.h"
 #include "screens/compressibility_form.h"
-#include "controls/image_control.h"
 #include "screens/images_form.h"
 #include "screens/model_letter_code_form.h"
 #include "screens/model_selection_chart_form.h"
@@ -114,9 +113,6 @@ TEST_F(StartUpTest, EveryFormHasItsClassNameCaptionAndSize) {
   for (const auto& c : cases) {
     QWidget* form = forms->Form(QString::fromLatin1(c.name));
     ASSERT_NE(form, nullptr) << c.name;
-    if (qobject_cast<PlaceholderForm*>(form)) {
-      EXPECT_EQ(form->objectName(), c.name);
-    }
     EXPECT_EQ(form->windowTitle(), c.caption) << c.name;
     if (QString::fromLatin1(c.name) != "TgbImagesForm") {
       EXPECT_EQ(form->size(), c.size) << c.name;
