@@ -1,5 +1,7 @@
 // The desktop screen-saver inhibitor against a private session bus of the test's
 // own, with a stand-in for the desktop's service.
+#include "platform/desktop/screen_saver_inhibitor.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,7 +13,6 @@
 #include <functional>
 #include <optional>
 
-#include "platform/screen_saver_inhibitor.h"
 #include "tests/support/recording_screen_saver_inhibitor.h"
 
 namespace {
