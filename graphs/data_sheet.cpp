@@ -111,6 +111,9 @@ std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts
 }
 
 PaintedPicture DataSheetPicture(const DataSheetRequest& request) {
-  if (request.Graph) return PaintGraphPicture({request.Model, request.Air, 1.0, request.Metric, request.Gas});
-  return PaintDrawingPicture(request.Model, request.Inches);
+  // The sheet paints the picture again as vectors: as for an SVG, no image is painted.
+  if (request.Graph)
+    return PaintGraphPicture({request.Model, request.Air, 1.0, request.Metric, request.Gas}, nullptr,
+                             PictureFormat::Svg);
+  return PaintDrawingPicture(request.Model, request.Inches, nullptr, PictureFormat::Svg);
 }

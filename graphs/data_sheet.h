@@ -56,6 +56,7 @@ struct DataSheetRequest {
 // and gas; nullopt with the refusal, in the command line's words, when they do not fit.
 std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts& options,
                                                      platform::OptionError& error);
-// The Dimensions & Graphs screen's picture the sheet shows, painted as the screen
-// paints it, with what the screen would have said while painting it.
+// The Dimensions & Graphs screen's picture the sheet shows, ready to paint as the screen
+// paints it (on no image: the sheet paints it as vectors), with what the screen would have
+// said while painting it.
 PaintedPicture DataSheetPicture(const DataSheetRequest& request);

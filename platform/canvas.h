@@ -6,6 +6,7 @@
 // the brush is solid, paints the cell in the brush colour first.
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QRectF>
@@ -121,7 +122,15 @@ class Canvas {
  private:
   void ApplyPen();
   void ApplyBrush();
-  QFont MakeFont() const;
+  // The Qt font of the canvas font and its metrics on the measuring device, made again
+  // only when the canvas font changes: making them costs more than most drawing calls.
+  struct MeasuredFont {
+    Font Key;
+    QFont QtFont;
+    QFontMetrics Metrics;
+  };
+  const MeasuredFont& CurrentFont() const;
+  mutable std::optional<MeasuredFont> font_;
 
   Picture* picture_ = nullptr;
   bool raster_ = false;  // painting on picture_->Image itself

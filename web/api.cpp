@@ -216,7 +216,7 @@ ApiResponse DutyGraph(const ApiRequest& request, PictureFormat format) {
                                    [&](const SelectionResult& r) { return r.Model == *model; });
   if (chosen == ran.Outcome->Results.end())
     return ErrorAnswer(400, command + NotListedMessage(TrimmedDesignation(*CatalogueRow(*model))));
-  return PictureAnswer(DutyGraphPicture(*ran.Outcome, *chosen), format);
+  return PictureAnswer(DutyGraphPicture(*ran.Outcome, *chosen, format), format);
 }
 
 ApiResponse Graph(const ApiRequest& request, PictureFormat format) {
@@ -227,7 +227,7 @@ ApiResponse Graph(const ApiRequest& request, PictureFormat format) {
   platform::OptionError error;
   const std::optional<GraphRequest> graph = ReadGraphOptions(params, error);
   if (!graph) return ErrorAnswer(400, error.Message);
-  return PictureAnswer(PaintGraphPicture(*graph), format);
+  return PictureAnswer(PaintGraphPicture(*graph, nullptr, format), format);
 }
 ApiResponse GraphPng(const ApiRequest& request) { return Graph(request, PictureFormat::Png); }
 ApiResponse GraphSvg(const ApiRequest& request) { return Graph(request, PictureFormat::Svg); }
@@ -238,7 +238,7 @@ ApiResponse Drawing(const ApiRequest& request, PictureFormat format) {
   platform::OptionError error;
   const std::optional<DrawingRequest> drawing = ReadDrawingOptions(params, error);
   if (!drawing) return ErrorAnswer(400, error.Message);
-  return PictureAnswer(PaintDrawingPicture(drawing->Model, drawing->Inches), format);
+  return PictureAnswer(PaintDrawingPicture(drawing->Model, drawing->Inches, nullptr, format), format);
 }
 ApiResponse DrawingPng(const ApiRequest& request) { return Drawing(request, PictureFormat::Png); }
 ApiResponse DrawingSvg(const ApiRequest& request) { return Drawing(request, PictureFormat::Svg); }
