@@ -11,10 +11,10 @@
 
 namespace {
 
-// Commands that paint, measure text or print need the GUI application (fonts; no windows), always on
-// the offscreen platform: a window system is never needed, and one named in the
-// environment but not there would abort the program. The others start much faster
-// on a plain core application, with no platform at all.
+// Commands that paint, measure text or print need Qt's GUI application for its fonts
+// (never its widgets), always on the offscreen platform: a window system is never needed,
+// and one named in the environment but not there would abort the program. The others
+// start much faster on a plain core application, with no platform at all.
 enum class Needs { Core, Gui };
 
 struct Command {
