@@ -7,11 +7,18 @@
 #include <utility>
 
 #include "app/main_form.h"
-#include "controls/hidden_button_guard.h"
 #include "catalogue/shared_state.h"
+#include "controls/hidden_button_guard.h"
+#include "graphs/adjust_air_drive_form.h"
+#include "graphs/gb_graph1_form.h"
+#include "graphs/image_display_form.h"
+#include "graphs/model_data_form.h"
 #include "offices/offices.h"
 #include "report/duty_report_form.h"
 #include "screens/images_form.h"
+#include "screens/model_letter_code_form.h"
+#include "screens/model_selection_chart_form.h"
+#include "screens/multi_pump_form.h"
 #include "selection/selection_form.h"
 
 namespace {
@@ -53,10 +60,22 @@ FormSet::FormSet(const StartUpOptions& options) : options_(options) {
   Q_ASSERT(mainForm_);
   closedScreenReleaser_ = new ClosedScreenReleaser(mainForm_);
   qApp->installEventFilter(new HiddenButtonGuard(mainForm_));
-  previousProvider_ = program_forms::SetProvider([this](const QString& className) { return Form(className); });
   mainForm_->SetScreens([this](const QString& className) { return Screen(className); });
   // The slideshow draws from the picture store as the main window first shows.
   mainForm_->SetPictureStore(Find<TgbImagesForm>());
+  // Each screen gets the forms it opens from this set, made when first asked for.
+  WhenMade<TgbGraph1Form>([this](TgbGraph1Form& graphs) {
+    graphs.SetDialogSources([this] { return Find<TGBAdjustAirDriveForm>(); },
+                            [this] { return Find<TGbModelDataForm>(); });
+  });
+  WhenMade<TimageDisplayForm>(
+      [this](TimageDisplayForm& display) { display.SetGraphFormSource([this] { return Find<TgbGraph1Form>(); }); });
+  WhenMade<TgasBoostSelectionForm>([this](TgasBoostSelectionForm& selection) {
+    selection.SetImageDisplaySource([this] { return Find<TimageDisplayForm>(); });
+  });
+  WhenMade<TgbModelSelectionChartForm>([this](TgbModelSelectionChartForm& chart) {
+    chart.SetDialogSources([this] { return Find<TmodelLetterCodeForm>(); }, [this] { return Find<TMultiPumpForm>(); });
+  });
   // The report sits above the selection screen, which reaches it through this action.
   WhenMade<TgasBoostSelectionForm>([](TgasBoostSelectionForm& selection) {
     selection.SetReportAction([form = &selection](const SearchOutcome& outcome,
@@ -68,7 +87,6 @@ FormSet::FormSet(const StartUpOptions& options) : options_(options) {
 // Forms go in the reverse order of their making, the main window last; none is
 // made while they go.
 FormSet::~FormSet() {
-  program_forms::SetProvider(std::move(previousProvider_));
   while (!creationOrder_.empty()) {
     creationOrder_.back()->Form = {};
     creationOrder_.pop_back();

@@ -1,7 +1,7 @@
 #pragma once
 // The program's forms, in their fixed order; the main window is made at once,
-// every other form when it is first wanted (opened, or looked up by another
-// form through program_forms), and each is kept until the program ends.
+// every other form when it is first wanted (opened, or asked for by another form
+// it was handed to), and each is kept until the program ends.
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -10,7 +10,6 @@
 
 #include "app/form_table.h"
 #include "app/start_up_options.h"
-#include "controls/program_forms.h"
 
 class TGasBoostMainForm;
 
@@ -58,7 +57,6 @@ class FormSet {
   mutable std::vector<Entry*> creationOrder_;
   TGasBoostMainForm* mainForm_ = nullptr;
   QObject* closedScreenReleaser_ = nullptr;
-  program_forms::Provider previousProvider_;  // another set's, put back when this one goes
 };
 
 // Program start: the shared state and the built-in office table first, then

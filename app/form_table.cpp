@@ -1,7 +1,6 @@
 #include "app/form_table.h"
 
 #include "app/main_form.h"
-#include "app/placeholder_form.h"
 #include "drawings/drawing_bitmaps.h"
 #include "graphs/adjust_air_drive_form.h"
 #include "graphs/gb_graph1_form.h"
@@ -17,16 +16,7 @@
 #include "screens/multi_pump_form.h"
 #include "selection/selection_form.h"
 
-FormFactory Placeholder(const char* className, const char* caption, QSize clientSize) {
-  return [=](const StartUpOptions&) {
-    auto form = std::make_shared<PlaceholderForm>(QString::fromLatin1(className), QString::fromLatin1(caption),
-                                                  clientSize);
-    return CreatedForm{form, form.get()};
-  };
-}
-
 const std::vector<FormSlot>& FormTable() {
-  const QSize screen(792, 573);
   // clang-format off
   static const std::vector<FormSlot> table = {
     {"TGasBoostMainForm",           Real<TGasBoostMainForm>()},

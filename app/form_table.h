@@ -1,9 +1,5 @@
 #pragma once
 // Which class each of the program's fifteen forms is, in their fixed order.
-// A screen still to be built is a placeholder of the same class name, caption
-// and size; when its real class lands, its line in form_table.cpp changes to
-// Real<TheClass>() and nothing else does.
-#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -51,5 +47,3 @@ FormFactory ProgramStore() {
     return CreatedForm{std::shared_ptr<void>(const_cast<void*>(store), [](void*) {}), nullptr};
   };
 }
-
-FormFactory Placeholder(const char* className, const char* caption, QSize clientSize);

@@ -16,7 +16,7 @@
 #include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "platform/dialogs.h"
-#include "platform/local_notice_server.h"
+#include "platform/desktop/local_notice_server.h"
 #include "platform/numbers.h"
 #include "controls/image_control.h"
 #include "controls/stored_pictures.h"

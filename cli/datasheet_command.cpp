@@ -46,7 +46,6 @@ int RunDatasheetCommand(const QStringList& args) {
   const PaintedPicture picture = DataSheetPicture(*request);
   PrintWarnings(picture.Warnings);
 
-  SetDataSheetMargins();
   platform::Printer printer;
   printer.SetPdfOutput(*out);
   if (!PrintDataSheet(printer, picture.Repaint, SelectedOffice(), platform::ShortDateToday()))

@@ -30,7 +30,8 @@ int RunDrawingCommand(const QStringList& args) {
   if (out && out->isEmpty()) return Fail(kExitInvalid, QStringLiteral("--out needs a file name"));
 
   std::vector<platform::TextRecord> log;
-  const PaintedPicture picture = PaintDrawingPicture(request->Model, request->Inches, texts ? &log : nullptr);
+  const PaintedPicture picture = PaintDrawingPicture(request->Model, request->Inches, texts ? &log : nullptr,
+                                                     out ? PictureFormatOfName(*out) : PictureFormat::Png);
   if (out) {
     const QString error = platform::WriteFileBytes(PictureBytes(picture, PictureFormatOfName(*out)), *out);
     if (!error.isEmpty())

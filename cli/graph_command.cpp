@@ -43,7 +43,8 @@ int RunGraphCommand(const QStringList& args) {
   if (out && out->isEmpty()) return Fail(kExitInvalid, QStringLiteral("graph: --out needs a file name"));
 
   std::vector<platform::TextRecord> log;
-  const PaintedPicture picture = PaintGraphPicture(*request, texts ? &log : nullptr);
+  const PaintedPicture picture =
+      PaintGraphPicture(*request, texts ? &log : nullptr, out ? PictureFormatOfName(*out) : PictureFormat::Png);
   // The screen's warnings go to standard error; the picture is written as the screen leaves it.
   PrintWarnings(picture.Warnings);
 

@@ -1,6 +1,6 @@
 // quorin-booster: the program's computations, pictures and printouts without windows.
-#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 
@@ -11,10 +11,10 @@
 
 namespace {
 
-// Commands that paint, measure text or print need the GUI application, always on
-// the offscreen platform: a window system is never needed, and one named in the
-// environment but not there would abort the program. The others start much faster
-// on a plain core application, with no platform at all.
+// Commands that paint, measure text or print need Qt's GUI application for its fonts
+// (never its widgets), always on the offscreen platform: a window system is never needed,
+// and one named in the environment but not there would abort the program. The others
+// start much faster on a plain core application, with no platform at all.
 enum class Needs { Core, Gui };
 
 struct Command {
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   int qtArgc = gui ? 3 : 1;  // Qt keeps a reference to it for the application's life
   std::unique_ptr<QCoreApplication> app;
   if (gui)
-    app = std::make_unique<QApplication>(qtArgc, qtArgv);
+    app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
   else
     app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
   return CloseOutput(RunCommand(args));

@@ -5,10 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue/shared_state.h"
 #include "drawings/dimension_primitives.h"
 #include "drawings/drawing_bitmaps.h"
-#include "drawings/model_drawing.h"
 
 using platform::Canvas;
 using platform::Picture;
@@ -25,8 +23,6 @@ struct PlacedText {
   QPoint At;
   QString Text;
 };
-
-int ModelNumber() { return DrawingModelNumber(); }
 
 void DrawBitmap(Picture& image, int x, int y, const char* name) {
   Canvas c(image);
@@ -88,8 +84,7 @@ constexpr int kElevationFittingLeft = 8;
 
 }  // namespace
 
-void Draw8KVD1(Picture& image, int x, int y, bool metric) {
-  const int model = ModelNumber();
+void Draw8KVD1(Picture& image, int x, int y, bool metric, int model) {
   const ElevationGasEnd& gas = model == 27 ? k8KVD1GasEnd : model == 29 ? k8KVD28GasEnd : k8KVD2GasEnd;
   DrawBitmap(image, x, y, "E8KVD2Image");
 
@@ -342,11 +337,11 @@ void Draw14Inch(Picture& image, int x, int y, bool metric, const FourteenInchPic
 
 }  // namespace
 
-void Draw8KVD5(Picture& image, int x, int y, bool metric) {
+void Draw8KVD5(Picture& image, int x, int y, bool metric, int model) {
   PlanDrawing d{
       &kPlan8KVD30, false, false, kPlanAbove406, kPlanBelow775, {QStringLiteral(" 362 mm"), QStringLiteral("14.2\"")},
       std::nullopt, {},    {}};
-  switch (ModelNumber()) {
+  switch (model) {
     case 30:
       d.PortNotes = TwoPortNotes("Inlet Gas Port: 3/4\" NPT", "Outlet Gas Port: 1/4\" NPT");
       break;
@@ -363,7 +358,7 @@ void Draw8KVD5(Picture& image, int x, int y, bool metric) {
   DrawPlanLayout(image, x, y, metric, d);
 }
 
-void Draw8KVD150(Picture& image, int x, int y, bool metric) {
+void Draw8KVD150(Picture& image, int x, int y, bool metric, int /*model*/) {
   // One note for both ports, on the lower of the two note lines.
   const PlanDrawing d{&kPlan8KVD150,
                       false,
@@ -377,8 +372,7 @@ void Draw8KVD150(Picture& image, int x, int y, bool metric) {
   DrawPlanLayout(image, x, y, metric, d);
 }
 
-void Draw8KVT5(Picture& image, int x, int y, bool metric) {
-  const int model = ModelNumber();
+void Draw8KVT5(Picture& image, int x, int y, bool metric, int model) {
   PlanDrawing d{&kPlan8KVT514, true, false, kPlanAbove406, model == 35 ? kPlanBelow775 : kPlanBelow816, kPlanRight335,
                 std::nullopt,  {},   {}};
   switch (model) {
@@ -398,9 +392,9 @@ void Draw8KVT5(Picture& image, int x, int y, bool metric) {
   DrawPlanLayout(image, x, y, metric, d);
 }
 
-void Draw8KVT14(Picture& image, int x, int y, bool metric) {
+void Draw8KVT14(Picture& image, int x, int y, bool metric, int model) {
   PlanDrawing d{&kPlan8KVT1460, true, false, kPlanAbove295, kPlanBelow816, kPlanRight335, std::nullopt, {}, {}};
-  if (ModelNumber() == 38) {
+  if (model == 38) {
     d.PortNotes = TwoPortNotes("Inlet Gas Port: 3/8\" NPT", "Outlet Gas Port: 1/4\" Superpressure");
     d.StageLabels = {{{80, 88}, QStringLiteral("-60")}, {{347, 92}, QStringLiteral("-14")}};
   } else {  // 8KVT-30/60
@@ -410,8 +404,8 @@ void Draw8KVT14(Picture& image, int x, int y, bool metric) {
   DrawPlanLayout(image, x, y, metric, d);
 }
 
-void Draw8KVT30(Picture& image, int x, int y, bool metric) {
-  const bool sixty = ModelNumber() == 41;
+void Draw8KVT30(Picture& image, int x, int y, bool metric, int model) {
+  const bool sixty = model == 41;
   // 8KVT-60/150's shorter left gas end: the overall length starts 20 pixels further right.
   const PlanDrawing d{
       &kPlan8KVT30150,
@@ -426,6 +420,10 @@ void Draw8KVT30(Picture& image, int x, int y, bool metric) {
   DrawPlanLayout(image, x, y, metric, d);
 }
 
-void Draw14KVD(Picture& image, int x, int y, bool metric) { Draw14Inch(image, x, y, metric, k14KVDPicture); }
+void Draw14KVD(Picture& image, int x, int y, bool metric, int /*model*/) {
+  Draw14Inch(image, x, y, metric, k14KVDPicture);
+}
 
-void Draw14KVT(Picture& image, int x, int y, bool metric) { Draw14Inch(image, x, y, metric, k14KVTPicture); }
+void Draw14KVT(Picture& image, int x, int y, bool metric, int /*model*/) {
+  Draw14Inch(image, x, y, metric, k14KVTPicture);
+}

@@ -2,10 +2,8 @@
 
 #include <QString>
 
-#include "catalogue/shared_state.h"
 #include "drawings/dimension_primitives.h"
 #include "drawings/drawing_bitmaps.h"
-#include "drawings/model_drawing.h"
 
 using platform::Canvas;
 using platform::Picture;
@@ -53,8 +51,6 @@ void Leader(Picture& image, int x, int y, int dx, int dy, const char* text, int 
 
 void Note(Picture& image, int x, int y, const char* text) { DrawTextLines(image, x, y, Text(text)); }
 
-int Model() { return DrawingModelNumber(); }
-
 const char* const kAirDriveInlet = "1/2\" NPT\rAir Drive Inlet";
 const char* const kExhaustMuffler = "Exhaust\rMuffler";
 const char* const kFixingsTwoLines = "Fixings\r4 slots 11 mm (7/16\")";
@@ -73,7 +69,7 @@ void DrawWidthGroup(Picture& image, bool metric, WidthGroup variant) {
   Across(image, 523, 50, 58, wide ? " 121 mm" : " 92 mm", wide ? " 4.75\"" : " 3.625\"", metric, 0, 0, 0, 0);
 }
 
-void DrawKV15(Picture& image, int x, int y, bool metric) {
+void DrawKV15(Picture& image, int x, int y, bool metric, int model) {
   Piece(image, x, y, "KV15topImage");
   Piece(image, x + 120, y, "KV15btmImage");
   Across(image, x + 2, y - 30, 267, "  406 mm", "  16.0\"", metric, -5, 30, -5, 85);
@@ -87,12 +83,12 @@ void DrawKV15(Picture& image, int x, int y, bool metric) {
   Note(image, 300, 325, kInterchangeablePorts);
   DrawWidthGroup(image, metric, WidthGroup::Narrow);
   Note(image, 10, 4,
-       Model() == 1 ? "Net weight 11 kg\rBoxed weight 13 kg\rBox size 51 x 39 x 40 cm"
-                    : "Net weight 12 kg\rBoxed weight 13 kg\rBox size 51 x 39 x 40 cm");
+       model == 1 ? "Net weight 11 kg\rBoxed weight 13 kg\rBox size 51 x 39 x 40 cm"
+                  : "Net weight 12 kg\rBoxed weight 13 kg\rBox size 51 x 39 x 40 cm");
   DrawFixingPlan25(image, 30, 370, metric);
 }
 
-void DrawKV62(Picture& image, int x, int y, bool metric) {
+void DrawKV62(Picture& image, int x, int y, bool metric, int model) {
   Piece(image, x, y, "KV15topImage");
   Piece(image, x + 120, y, "KV62ctrImage");
   Piece(image, x + 226, y, "KV15btmImage");
@@ -106,7 +102,7 @@ void DrawKV62(Picture& image, int x, int y, bool metric) {
   Leader(image, x + 4, y + 155, -10, 45, kFixingsTwoLines, kCentredBelow);
   DrawWidthGroup(image, metric, WidthGroup::Narrow);
   Note(image, 10, 4, "Net weight 15 kg\rBoxed weight 18 kg\rBox size 67 x 42 x 50 cm");
-  if (Model() == 5) {
+  if (model == 5) {
     Note(image, 300, 325, "Outlet Gas Port: 1/4\" Superpressure");
     Note(image, 300, 345, "Inlet Gas Port:\rinterchangeable 3/8\" SAE or 1/4\" Superpressure");
   } else {
@@ -115,7 +111,7 @@ void DrawKV62(Picture& image, int x, int y, bool metric) {
   DrawFixingPlan25(image, 30, 370, metric);
 }
 
-void DrawKV233(Picture& image, int x, int y, bool metric) {
+void DrawKV233(Picture& image, int x, int y, bool metric, int model) {
   Piece(image, x, y, "KV15topImage");
   Piece(image, x + 120, y, "KV62ctrImage");
   Piece(image, x + 226, y, "KV62ctrImage");
@@ -130,14 +126,14 @@ void DrawKV233(Picture& image, int x, int y, bool metric) {
   Leader(image, x + 4, y + 155, -20, 45, kFixingsTwoLines, kAfterBelow);
   Note(image, 10, 4, "Net weight 18 kg\rBoxed weight 22 kg\rBox size 80 x 42 x 50 cm");
   DrawWidthGroup(image, metric, WidthGroup::Narrow);
-  if (Model() == 6) {
+  if (model == 6) {
     Note(image, 300, 325, "Outlet Gas Port: 1/4\" Superpressure");
     Note(image, 300, 345, "Inlet Gas Port:\rinterchangeable 3/8\" SAE or 1/4\" Superpressure");
   }
   DrawFixingPlan25(image, 30, 370, metric);
 }
 
-void DrawKV303(Picture& image, int x, int y, bool metric) {
+void DrawKV303(Picture& image, int x, int y, bool metric, int /*model*/) {
   Piece(image, x, y, "KV15topImage");
   Piece(image, x + 106, y, "KV62ctrImage");
   Piece(image, x + 212, y, "KV62ctrImage");
@@ -164,7 +160,7 @@ void DrawKV303(Picture& image, int x, int y, bool metric) {
   DrawFixingPlan25(image, 30, 370, metric);
 }
 
-void DrawKVD1_5(Picture& image, int x, int y, bool metric) {
+void DrawKVD1_5(Picture& image, int x, int y, bool metric, int /*model*/) {
   Piece(image, x, y, "KV15topImage");
   Piece(image, x + 120, y, "KVD1btmImage");
   Across(image, x + 1, y - 70, 313, "  395 mm", "  15.5625\"", metric, -5, 71, -5, 110);
@@ -185,7 +181,7 @@ void DrawKVD1_5(Picture& image, int x, int y, bool metric) {
   DrawFixingPlan25(image, 30, 390, metric);
 }
 
-void DrawKVD4(Picture& image, int x, int y, bool metric) {
+void DrawKVD4(Picture& image, int x, int y, bool metric, int /*model*/) {
   Piece(image, x, y, "KVD4compImage");
   Across(image, x + 12, y - 5, 146, "  240 mm", "  9.4375\"", metric, -5, 118, -5, 118);
   Upright(image, x - 20, y + 16, 112, "     179 mm", "  7.06\"", metric, 95, -5, 32, -5);
@@ -206,8 +202,7 @@ void DrawKVD4(Picture& image, int x, int y, bool metric) {
   DrawFixingPlan33(image, 30, 390, metric);
 }
 
-void DrawKVD7(Picture& image, int x, int y, bool metric) {
-  const int model = Model();
+void DrawKVD7(Picture& image, int x, int y, bool metric, int model) {
   Piece(image, x, y, "KVD7LeftImage");
   Piece(image, x + 259, y, "KVD7RightImage");
   Across(image, x, y - 47, 414, model == 10 ? "  605 mm" : "  635 mm", model == 10 ? "  23.75\"" : "  25.0\"", metric,
@@ -231,8 +226,8 @@ void DrawKVD7(Picture& image, int x, int y, bool metric) {
   DrawFixingPlan25(image, 30, 390, metric);
 }
 
-void DrawKVD32(Picture& image, int x, int y, bool metric) {
-  const bool high = Model() == 16;
+void DrawKVD32(Picture& image, int x, int y, bool metric, int model) {
+  const bool high = model == 16;
   Piece(image, x, y, "KVD7LeftImage");
   Piece(image, x + 259, y, "KVD32ctrImage");
   Piece(image, x + 365, y, "KVD7RightImage");
@@ -257,8 +252,7 @@ void DrawKVD32(Picture& image, int x, int y, bool metric) {
   DrawFixingPlan25(image, 30, 390, metric);
 }
 
-void DrawKVT7(Picture& image, int x, int y, bool metric) {
-  const int model = Model();
+void DrawKVT7(Picture& image, int x, int y, bool metric, int model) {
   Piece(image, x, y, "KVT7LeftImage");
   Piece(image, x + 259, y, "KVT7RightImage");
   const char* left = model == 18 ? "-15" : model == 19 || model == 21 ? "-30" : "-75";
@@ -289,8 +283,7 @@ void DrawKVT7(Picture& image, int x, int y, bool metric) {
   DrawFixingPlan25(image, 30, 390, metric);
 }
 
-void DrawKVT14(Picture& image, int x, int y, bool metric) {
-  const int model = Model();
+void DrawKVT14(Picture& image, int x, int y, bool metric, int model) {
   Piece(image, x, y, "KVT7LeftImage");
   Piece(image, x + 259, y, "KVD32ctrImage");
   Piece(image, x + 365, y, "KVT7RightImage");

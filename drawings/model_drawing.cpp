@@ -45,13 +45,6 @@ const ModelDrawingEntry* FindModelDrawing(int modelNumber) {
 
 bool DrawingIsMetric() { return Shared.DisplayState != kDisplayDrawingInches; }
 
-namespace {
-// The model whose drawing this thread is drawing, while a routine runs; 0 between drawings.
-thread_local int drawingModel = 0;
-}  // namespace
-
-int DrawingModelNumber() { return drawingModel != 0 ? drawingModel : Shared.CurrentModel.ModelNumber; }
-
 void DrawModelDrawing(Picture& image) { DrawModelDrawing(image, Shared.CurrentModel, DrawingIsMetric()); }
 
 void DrawModelDrawing(Picture& image, const TPumpRecord& model, bool metric) {
@@ -70,13 +63,9 @@ void DrawModelDrawing(Picture& image, const TPumpRecord& model, bool metric) {
     c.CanvasPen().Style = PenStyle::Solid;
     c.CanvasPen().Width = 1;
   }
-  struct Drawing {
-    explicit Drawing(int model) { drawingModel = model; }
-    ~Drawing() { drawingModel = 0; }
-  } drawing(model.ModelNumber);
   const ModelDrawingEntry* entry = FindModelDrawing(model.ModelNumber);
   if (entry && entry->Routine)
-    entry->Routine(image, entry->Origin.x(), entry->Origin.y(), metric);
+    entry->Routine(image, entry->Origin.x(), entry->Origin.y(), metric, model.ModelNumber);
   else
     DrawNotWrittenNotice(image, kNotWrittenOrigin.x(), kNotWrittenOrigin.y());
   DrawDrawingTitle(image, model.Series + model.Suffix);

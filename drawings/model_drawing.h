@@ -7,9 +7,9 @@
 #include "catalogue/pump_record.h"
 #include "platform/canvas.h"
 
-// A model drawing routine: draws the elevation with its top-left corner at (x, y),
-// with millimetre texts when metric, else inch texts.
-using ModelDrawingRoutine = void (*)(platform::Picture& image, int x, int y, bool metric);
+// A model drawing routine: draws the elevation of catalogue model `model` with its
+// top-left corner at (x, y), with millimetre texts when metric, else inch texts.
+using ModelDrawingRoutine = void (*)(platform::Picture& image, int x, int y, bool metric, int model);
 
 struct ModelDrawingEntry {
   const char* Name;  // the routine's name, e.g. "DrawKV15"
@@ -29,12 +29,9 @@ inline constexpr QPoint kNotWrittenOrigin{50, 150};
 // Whether the drawing shows millimetres: always, except in DisplayState 1 (inches).
 bool DrawingIsMetric();
 
-// Repaints the whole picture with CurrentModel's drawing, in inches when DisplayState is 1
-// and in millimetres otherwise, and writes the designation as the title.
-void DrawModelDrawing(platform::Picture& image);
-// The same for a given model and units (millimetres when metric, else inches), whatever
-// the shared state holds; threads may draw side by side.
+// Repaints the whole picture with the model's drawing, in millimetres when metric, else
+// in inches, and writes the designation as the title. Reads nothing else, so any number
+// of threads draw side by side.
 void DrawModelDrawing(platform::Picture& image, const TPumpRecord& model, bool metric);
-// The model being drawn on this thread, for the routines that draw several models:
-// CurrentModel's number when a routine is called outside DrawModelDrawing.
-int DrawingModelNumber();
+// The screens' drawing: CurrentModel's, in inches when DisplayState is 1 and in millimetres otherwise.
+void DrawModelDrawing(platform::Picture& image);

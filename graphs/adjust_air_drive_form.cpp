@@ -148,12 +148,9 @@ bool TPressureField::CheckEntry() {
   return ok;
 }
 
-TGBAdjustAirDriveForm::~TGBAdjustAirDriveForm() {
-  if (GBAdjustAirDriveForm == this) GBAdjustAirDriveForm = nullptr;
-}
+TGBAdjustAirDriveForm::~TGBAdjustAirDriveForm() = default;
 
 TGBAdjustAirDriveForm::TGBAdjustAirDriveForm(QWidget* parent) : QDialog(parent) {
-  GBAdjustAirDriveForm = this;
   form_style::SetUpForm(*this, QStringLiteral("Adjust operating conditions"), 388, 258);
 
   // Headings on the left, bar values right-aligned in the middle, psig values on the right.

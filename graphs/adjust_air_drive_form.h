@@ -88,10 +88,6 @@ class TPressureField {
   bool typed_ = false;
 };
 
-class TGBAdjustAirDriveForm;
-// The program's Adjust operating conditions dialog: the last one created, while it lives.
-inline TGBAdjustAirDriveForm* GBAdjustAirDriveForm = nullptr;
-
 class TGBAdjustAirDriveForm : public QDialog {
   Q_OBJECT
 

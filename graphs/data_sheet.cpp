@@ -1,10 +1,9 @@
 #include "graphs/data_sheet.h"
 
 #include "drawings/model_drawing.h"
-#include "graphs/page_layout.h"
+#include "performance/graph_drawing.h"
 #include "performance/graph_options.h"
 #include "performance/graph_settings.h"
-#include "performance/graph_drawing.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -13,11 +12,13 @@ constexpr int kPictureRatioWidth = 617;
 constexpr int kPictureRatioHeight = 485;
 }  // namespace
 
-void SetDataSheetMargins() {
-  LeftMargin = 0.5;
-  RightMargin = 0.5;
-  TopMargin = 0.5;
-  BottomMargin = 0;
+PageLayout DataSheetPageLayout() {
+  PageLayout page;
+  page.LeftMargin = 0.5;
+  page.RightMargin = 0.5;
+  page.TopMargin = 0.5;
+  page.BottomMargin = 0;
+  return page;
 }
 
 std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const PictureRepaint& picture,
@@ -27,9 +28,11 @@ std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const 
   platform::Canvas& canvas = printer.PrinterCanvas();
   // The print font: Arial 13 pixels on the screen, which is 10 points.
   canvas.CanvasFont() = platform::Font{QStringLiteral("Arial"), 10, Qt::black, false, false};
-  PrintMetrics(printer);
-
   DataSheetLayout layout;
+  layout.Page = DataSheetPageLayout();
+  PageLayout& page = layout.Page;
+  PrintMetrics(printer, page);
+
   bool wide = false;
   PageMetrics(printer, layout.PageWidth, layout.PageHeight, wide);
   layout.Gap = layout.PageHeight / 320;
@@ -39,38 +42,39 @@ std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const 
   layout.LineStep = canvas.TextHeight(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) + 2;
   const int s = layout.LineStep;
 
-  canvas.TextOut(PrintX, PrintY, office[1]);
-  PrintY += 2 * layout.Gap + s;
-  layout.TitleY = PrintY;
-  canvas.TextOut(PrintX, PrintY, kDataSheetTitle);
+  canvas.TextOut(page.PrintX, page.PrintY, office[1]);
+  page.PrintY += 2 * layout.Gap + s;
+  layout.TitleY = page.PrintY;
+  canvas.TextOut(page.PrintX, page.PrintY, kDataSheetTitle);
   font.Bold = false;
   font.Underline = false;
   layout.DateX = (layout.PageWidth / 6) * 5;
-  canvas.TextOut(layout.DateX, PrintY, date);
-  PrintY += 3 * s;
+  canvas.TextOut(layout.DateX, page.PrintY, date);
+  page.PrintY += 3 * s;
 
-  layout.PictureWidth = platform::TruncToInt(layout.PageWidth - PrintPixelsPerInch * LeftMargin -
-                                             PrintPixelsPerInch * RightMargin);
+  layout.PictureWidth = platform::TruncToInt(layout.PageWidth - page.PrintPixelsPerInch * page.LeftMargin -
+                                             page.PrintPixelsPerInch * page.RightMargin);
   layout.PictureHeight =
       platform::TruncToInt(static_cast<double>(layout.PictureWidth) * kPictureRatioHeight / kPictureRatioWidth);
   // The rectangle's right and bottom are its last pixels; the picture is
   // scaled over right - left by bottom - top device pixels.
-  const int right = PrintX + layout.PictureWidth - 1;
-  const int bottom = PrintY + layout.PictureHeight - 1;
-  layout.PictureArea = QRect(QPoint(PrintX, PrintY), QPoint(right, bottom));
-  if (picture && right > PrintX && bottom > PrintY) {
-    platform::VectorPicture vector(printer.PagePainter(), QRectF(PrintX, PrintY, right - PrintX, bottom - PrintY),
+  const int right = page.PrintX + layout.PictureWidth - 1;
+  const int bottom = page.PrintY + layout.PictureHeight - 1;
+  layout.PictureArea = QRect(QPoint(page.PrintX, page.PrintY), QPoint(right, bottom));
+  if (picture && right > page.PrintX && bottom > page.PrintY) {
+    platform::VectorPicture vector(printer.PagePainter(),
+                                   QRectF(page.PrintX, page.PrintY, right - page.PrintX, bottom - page.PrintY),
                                    kGraphImageWidth, kGraphImageHeight);
     picture.Paint(vector.Get());
   }
 
   font.Bold = true;
-  PrintY += layout.PictureHeight + s + 5 * layout.Gap;
-  layout.ContactY = PrintY;
-  canvas.TextOut(PrintX, PrintY,
+  page.PrintY += layout.PictureHeight + s + 5 * layout.Gap;
+  layout.ContactY = page.PrintY;
+  canvas.TextOut(page.PrintX, page.PrintY,
                  QStringLiteral("Please contact ") + office[1] + QStringLiteral(" if you require assistance."));
-  PrintY += s;
-  canvas.TextOut(PrintX, PrintY, office[6] + QStringLiteral("    ") + office[7]);
+  page.PrintY += s;
+  canvas.TextOut(page.PrintX, page.PrintY, office[6] + QStringLiteral("    ") + office[7]);
   if (!printer.EndDoc()) return std::nullopt;
   return layout;
 }
@@ -107,7 +111,9 @@ std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts
 }
 
 PaintedPicture DataSheetPicture(const DataSheetRequest& request) {
-  if (request.Graph) return PaintGraphPicture({request.Model, request.Air, 1.0, request.Metric, request.Gas});
-  SelectGasType(request.Gas);
-  return PaintDrawingPicture(request.Model, request.Inches);
+  // The sheet paints the picture again as vectors: as for an SVG, no image is painted.
+  if (request.Graph)
+    return PaintGraphPicture({request.Model, request.Air, 1.0, request.Metric, request.Gas}, nullptr,
+                             PictureFormat::Svg);
+  return PaintDrawingPicture(request.Model, request.Inches, nullptr, PictureFormat::Svg);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "catalogue/shared_state.h"
+#include "graphs/page_layout.h"
 #include "graphs/picture_bytes.h"
 #include "platform/option_texts.h"
 #include "platform/printer.h"
@@ -25,13 +26,15 @@ struct DataSheetLayout {
   int PictureHeight = 0;  // in the proportions of the selected-model picture, 485 / 617
   QRect PictureArea;      // the rectangle the picture is scaled into
   int ContactY = 0;       // the "Please contact" line
+  PageLayout Page;        // the page layout as the sheet left it
 };
 
-// The data sheet's margins: half an inch left, right and top, none at the bottom.
-void SetDataSheetMargins();
+// The data sheet's page layout before it prints: half an inch left, right and top,
+// none at the bottom.
+PageLayout DataSheetPageLayout();
 
 // Prints the sheet on `printer` (its output already chosen) for `office`
-// with `date`; empty when the output could not be opened.
+// with `date`, laid out from DataSheetPageLayout(); empty when the output could not be opened.
 // The screen's 619 x 461 picture is painted again through the page's painter, so lines
 // stay lines and texts stay text at any zoom, laid out as on the screen.
 std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const PictureRepaint& picture,
@@ -53,6 +56,7 @@ struct DataSheetRequest {
 // and gas; nullopt with the refusal, in the command line's words, when they do not fit.
 std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts& options,
                                                      platform::OptionError& error);
-// The Dimensions & Graphs screen's picture the sheet shows, painted as the screen
-// paints it, with what the screen would have said while painting it.
+// The Dimensions & Graphs screen's picture the sheet shows, ready to paint as the screen
+// paints it (on no image: the sheet paints it as vectors), with what the screen would have
+// said while painting it.
 PaintedPicture DataSheetPicture(const DataSheetRequest& request);

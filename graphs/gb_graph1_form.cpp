@@ -11,7 +11,6 @@
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
 #include "controls/picture_view.h"
-#include "controls/program_forms.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "drawings/model_drawing.h"
@@ -88,7 +87,6 @@ TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataFo
       PerformanceGraphImage(kGraphImageWidth, kGraphImageHeight),
       adjustDialog_(adjustDialog),
       modelDataDialog_(modelDataDialog) {
-  gbGraph1Form = this;
   form_style::SetUpForm(*this, kGraphFormCaption, kGraphFormWidth, kGraphFormHeight);
 
   PerformanceGraphView = new PictureView(this);
@@ -151,24 +149,16 @@ TgbGraph1Form::TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog, TGbModelDataFo
   RefreshPicture();
 }
 
-TgbGraph1Form::~TgbGraph1Form() {
-  if (gbGraph1Form == this) gbGraph1Form = nullptr;
-}
+TgbGraph1Form::~TgbGraph1Form() = default;
 
-TGBAdjustAirDriveForm& TgbGraph1Form::AdjustDialog() {
-  if (adjustDialog_) return *adjustDialog_;
-  if (auto* form = program_forms::Find<TGBAdjustAirDriveForm>()) return *form;
-  if (GBAdjustAirDriveForm) return *GBAdjustAirDriveForm;
-  if (!ownAdjustDialog_) ownAdjustDialog_ = std::make_unique<TGBAdjustAirDriveForm>(this);
-  return *ownAdjustDialog_;
-}
+TGBAdjustAirDriveForm& TgbGraph1Form::AdjustDialog() { return adjustDialog_.Get(this); }
 
-TGbModelDataForm& TgbGraph1Form::ModelDataDialog() {
-  if (modelDataDialog_) return *modelDataDialog_;
-  if (auto* form = program_forms::Find<TGbModelDataForm>()) return *form;
-  if (GbModelDataForm) return *GbModelDataForm;
-  if (!ownModelDataDialog_) ownModelDataDialog_ = std::make_unique<TGbModelDataForm>(this);
-  return *ownModelDataDialog_;
+TGbModelDataForm& TgbGraph1Form::ModelDataDialog() { return modelDataDialog_.Get(this); }
+
+void TgbGraph1Form::SetDialogSources(std::function<TGBAdjustAirDriveForm*()> adjust,
+                                     std::function<TGbModelDataForm*()> modelData) {
+  adjustDialog_.SetSource(std::move(adjust));
+  modelDataDialog_.SetSource(std::move(modelData));
 }
 
 platform::Printer& TgbGraph1Form::PrintDialog1() {
@@ -329,7 +319,6 @@ void TgbGraph1Form::ModelDetailsMemoEnter() { ModelDetailsMemo->PassFocusOn(); }
 void TgbGraph1Form::CloseBitBtnClick() { close(); }
 
 void TgbGraph1Form::PrintBitBtnClick() {
-  SetDataSheetMargins();
   platform::Printer& printer = PrintDialog1();
   if (!platform::AppDialogs().ChoosePrinter(printer)) return;
   if (!PrintDataSheet(printer, PerformanceGraphRepaint, SelectedOffice(), platform::ShortDateToday()))

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "catalogue/pump_record.h"
+#include "controls/form_collaborator.h"
 #include "graphs/data_sheet.h"
 #include "graphs/model_data_text.h"
 #include "graphs/picture_bytes.h"
@@ -50,16 +51,12 @@ int DisplayStateForDrawingButton(int displayState);
 // The same picture in the other units; nothing shown stays nothing.
 int DisplayStateInOtherUnits(int displayState);
 
-class TgbGraph1Form;
-// The program's Dimensions & Graphs screen: the last one created, while it lives.
-inline TgbGraph1Form* gbGraph1Form = nullptr;
-
 class TgbGraph1Form : public QDialog {
   Q_OBJECT
 
  public:
-  // The two dialogs the screen opens; when not given, the program's own
-  // (program_forms, else GBAdjustAirDriveForm, GbModelDataForm), or failing those the screen's own.
+  // The two dialogs the screen opens; when not given, the form set's (SetDialogSources),
+  // or failing those the screen's own.
   explicit TgbGraph1Form(TGBAdjustAirDriveForm* adjustDialog = nullptr, TGbModelDataForm* modelDataDialog = nullptr,
                          QWidget* parent = nullptr);
   ~TgbGraph1Form() override;
@@ -96,6 +93,7 @@ class TgbGraph1Form : public QDialog {
 
   TGBAdjustAirDriveForm& AdjustDialog();
   TGbModelDataForm& ModelDataDialog();
+  void SetDialogSources(std::function<TGBAdjustAirDriveForm*()> adjust, std::function<TGbModelDataForm*()> modelData);
   // The printer the print dialog sets up; kept, so the choice stays for the run.
   platform::Printer& PrintDialog1();
 
@@ -129,9 +127,7 @@ class TgbGraph1Form : public QDialog {
   // Button captions, the Adjust button and the pressure panels as DisplayState says.
   void ShowDisplayStateControls();
 
-  TGBAdjustAirDriveForm* adjustDialog_;
-  TGbModelDataForm* modelDataDialog_;
-  std::unique_ptr<TGBAdjustAirDriveForm> ownAdjustDialog_;
-  std::unique_ptr<TGbModelDataForm> ownModelDataDialog_;
+  FormCollaborator<TGBAdjustAirDriveForm> adjustDialog_;
+  FormCollaborator<TGbModelDataForm> modelDataDialog_;
   std::unique_ptr<platform::Printer> printer_;
 };

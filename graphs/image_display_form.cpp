@@ -6,7 +6,6 @@
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
 #include "controls/picture_view.h"
-#include "controls/program_forms.h"
 #include "drawings/model_drawing.h"
 #include "graphs/gb_graph1_form.h"
 #include "graphs/graph_warnings.h"
@@ -15,7 +14,6 @@
 
 TimageDisplayForm::TimageDisplayForm(TgbGraph1Form* graphForm, QWidget* parent)
     : QDialog(parent), graphForm_(graphForm) {
-  imageDisplayForm = this;
   form_style::SetUpForm(*this, kImageDisplayCaption, kGraphFormWidth, kGraphFormHeight);
   PerformanceGraphView = new PictureView(this);
   PerformanceGraphView->setGeometry(88, 32, kImageDisplayWidth, kImageDisplayHeight);
@@ -37,17 +35,9 @@ TimageDisplayForm::TimageDisplayForm(TgbGraph1Form* graphForm, QWidget* parent)
   connect(OkBitBtn, &QPushButton::clicked, this, &TimageDisplayForm::OkBitBtnClick);
 }
 
-TimageDisplayForm::~TimageDisplayForm() {
-  if (imageDisplayForm == this) imageDisplayForm = nullptr;
-}
+TimageDisplayForm::~TimageDisplayForm() = default;
 
-TgbGraph1Form& TimageDisplayForm::GraphForm() {
-  if (graphForm_) return *graphForm_;
-  if (auto* form = program_forms::Find<TgbGraph1Form>()) return *form;
-  if (gbGraph1Form) return *gbGraph1Form;
-  if (!ownGraphForm_) ownGraphForm_ = std::make_unique<TgbGraph1Form>();
-  return *ownGraphForm_;
-}
+TgbGraph1Form& TimageDisplayForm::GraphForm() { return graphForm_.Get(); }
 
 void TimageDisplayForm::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "controls/form_collaborator.h"
 #include "graphs/picture_bytes.h"
 #include "platform/canvas.h"
 
@@ -17,21 +18,18 @@ inline const QString kImageDisplayCaption = QStringLiteral("Quorin Air Driven Ga
 inline constexpr int kImageDisplayWidth = 617;
 inline constexpr int kImageDisplayHeight = 485;
 
-class TimageDisplayForm;
-// The program's Selected Model display: the last one created, while it lives.
-inline TimageDisplayForm* imageDisplayForm = nullptr;
-
 class TimageDisplayForm : public QDialog {
   Q_OBJECT
 
  public:
   // `graphForm` owns the picture everything is painted on, and the printing;
-  // when not given, the program's Dimensions & Graphs screen (program_forms, else gbGraph1Form)
-  // at the time it is needed.
+  // when not given, the form set's Dimensions & Graphs screen (SetGraphFormSource) at
+  // the time it is needed, or failing that one of the display's own.
   explicit TimageDisplayForm(TgbGraph1Form* graphForm = nullptr, QWidget* parent = nullptr);
   ~TimageDisplayForm() override;
 
   TgbGraph1Form& GraphForm();
+  void SetGraphFormSource(std::function<TgbGraph1Form*()> source) { graphForm_.SetSource(std::move(source)); }
 
   // A copy of the Dimensions & Graphs screen's picture, as last shown, and what paints it again.
   platform::Picture PerformanceGraphImage;
@@ -53,6 +51,5 @@ class TimageDisplayForm : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  TgbGraph1Form* graphForm_;
-  std::unique_ptr<TgbGraph1Form> ownGraphForm_;
+  FormCollaborator<TgbGraph1Form> graphForm_;
 };

@@ -23,12 +23,9 @@ int Row(int i) { return 6 + 20 * i; }
 
 }  // namespace
 
-TGbModelDataForm::~TGbModelDataForm() {
-  if (GbModelDataForm == this) GbModelDataForm = nullptr;
-}
+TGbModelDataForm::~TGbModelDataForm() = default;
 
 TGbModelDataForm::TGbModelDataForm(QWidget* parent) : QDialog(parent) {
-  GbModelDataForm = this;
   form_style::SetUpForm(*this, QStringLiteral("Model Selection Data"), 491, 258);
   const QColor value = named_colour::Blue;
   auto heading = [this](int row, const QString& text, int width = kHeadingWidth) {

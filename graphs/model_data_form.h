@@ -6,10 +6,6 @@
 class QLabel;
 class QPushButton;
 
-class TGbModelDataForm;
-// The program's Model Selection Data dialog: the last one created, while it lives.
-inline TGbModelDataForm* GbModelDataForm = nullptr;
-
 class TGbModelDataForm : public QDialog {
   Q_OBJECT
 

@@ -6,7 +6,6 @@
 #include <QSvgGenerator>
 
 #include "catalogue/gas_compressibility.h"
-#include "catalogue/shared_state.h"
 #include "drawings/model_drawing.h"
 #include "performance/graph_drawing.h"
 #include "performance/graph_settings.h"
@@ -14,8 +13,11 @@
 
 namespace {
 
-constexpr int kPictureWidth = kGraphImageWidth;
-constexpr int kPictureHeight = kGraphImageHeight;
+// A number outside the catalogue draws the model a fresh program starts with.
+const TPumpRecord& CatalogueRowOrFirst(int number) {
+  const TPumpRecord* row = CatalogueRow(number);
+  return row ? *row : *CatalogueRow(1);
+}
 
 }  // namespace
 
@@ -69,37 +71,41 @@ QByteArray PictureSvg(const platform::Picture& picture, const PictureRepaint& re
 }
 
 QByteArray PictureBytes(const PaintedPicture& picture, PictureFormat format) {
-  if (format == PictureFormat::Svg) return PictureSvg(picture.Raster, picture.Repaint);
+  if (format == PictureFormat::Svg)
+    return picture.Repaint ? SvgBytes(picture.Repaint, kPictureWidth, kPictureHeight) : QByteArray();
   return platform::EncodePng(picture.Raster.Image);
 }
 
-PaintedPicture PaintGraphPicture(const GraphRequest& request, std::vector<platform::TextRecord>* texts) {
-  SelectGasType(request.Gas);
-  Shared.ModelIndex = request.Model;
-  LoadModel(request.Model);
-  Shared.GraphAirSetting = request.Air;
-  Shared.GraphInletScale = request.InletScale;
-  Shared.DisplayState = request.Metric ? kDisplayGraphMetric : kDisplayGraphImperial;
-  Shared.ShowDuty = false;
-
+PaintedPicture PaintGraphPicture(const GraphRequest& request, std::vector<platform::TextRecord>* texts,
+                                 PictureFormat format) {
+  // The gas list's rule: anything but a real gas is the perfect gas.
+  const int gas = request.Gas >= 1 && request.Gas < kGasCount ? request.Gas : 0;
+  bool airClamped = false;
+  const GraphContent content =
+      ComputeGraphContent(ScreenGraphSettings(CatalogueRowOrFirst(request.Model), request.Model, request.Metric,
+                                              request.Air, request.InletScale, gas, &airClamped));
   PaintedPicture painted;
-  painted.Raster = platform::Picture(kPictureWidth, kPictureHeight);
-  painted.Raster.TextLog = texts;
-  GraphContent content;
-  painted.Warnings = DrawGraphAtSettings(painted.Raster, nullptr, &content).Warnings();
-  painted.Raster.TextLog = nullptr;
-  painted.Repaint = GraphRepaint(std::move(content));
+  if (format == PictureFormat::Png || texts) {
+    painted.Raster = platform::Picture(kPictureWidth, kPictureHeight);
+    painted.Raster.TextLog = texts;
+    PaintGraph(painted.Raster, content);
+    painted.Raster.TextLog = nullptr;
+  }
+  painted.Warnings = GraphResult{content.Outcome, airClamped}.Warnings();
+  painted.Repaint = GraphRepaint(content);
   return painted;
 }
 
-PaintedPicture PaintDrawingPicture(int model, bool inches, std::vector<platform::TextRecord>* texts) {
-  LoadModel(model);
-  Shared.DisplayState = inches ? kDisplayDrawingInches : kDisplayDrawingMm;
+PaintedPicture PaintDrawingPicture(int model, bool inches, std::vector<platform::TextRecord>* texts,
+                                   PictureFormat format) {
+  const TPumpRecord& record = CatalogueRowOrFirst(model);
   PaintedPicture painted;
-  painted.Raster = platform::Picture(kPictureWidth, kPictureHeight);
-  painted.Raster.TextLog = texts;
-  DrawModelDrawing(painted.Raster);
-  painted.Raster.TextLog = nullptr;
-  painted.Repaint = DrawingRepaint(Shared.CurrentModel, !inches);
+  if (format == PictureFormat::Png || texts) {
+    painted.Raster = platform::Picture(kPictureWidth, kPictureHeight);
+    painted.Raster.TextLog = texts;
+    DrawModelDrawing(painted.Raster, record, !inches);
+    painted.Raster.TextLog = nullptr;
+  }
+  painted.Repaint = DrawingRepaint(record, !inches);
   return painted;
 }

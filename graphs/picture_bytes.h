@@ -37,7 +37,8 @@ QByteArray SvgBytes(const PictureRepaint& repaint, int width, int height);
 // The SVG of a picture as `repaint` paints it again, at the picture's size; empty when nothing repaints it.
 QByteArray PictureSvg(const platform::Picture& picture, const PictureRepaint& repaint);
 
-// A picture painted on its image, with what paints it again.
+// A picture painted on its image, with what paints it again. One wanted as an SVG alone
+// is not painted on an image: its Raster stays null.
 struct PaintedPicture {
   platform::Picture Raster;
   PictureRepaint Repaint;
@@ -45,6 +46,9 @@ struct PaintedPicture {
 };
 // The picture in a format: the PNG of its image, or the SVG its repaint paints.
 QByteArray PictureBytes(const PaintedPicture& picture, PictureFormat format);
+// Size of the graph's and the drawing's pictures.
+inline constexpr int kPictureWidth = kGraphImageWidth;
+inline constexpr int kPictureHeight = kGraphImageHeight;
 
 // The Dimensions & Graphs screen's graph of a model, as it paints it: the shared
 // state is set as the screen leaves it (model, gas, air setting, inlet scale,
@@ -56,6 +60,9 @@ struct GraphRequest {
   bool Metric = false;      // bar and l/min
   int Gas = 0;
 };
-PaintedPicture PaintGraphPicture(const GraphRequest& request, std::vector<platform::TextRecord>* texts = nullptr);
+// `texts` receives what the image's painting writes; `format` Svg without texts paints no image.
+PaintedPicture PaintGraphPicture(const GraphRequest& request, std::vector<platform::TextRecord>* texts = nullptr,
+                                 PictureFormat format = PictureFormat::Png);
 // A model's dimension drawing (1..44), in millimetres unless `inches`.
-PaintedPicture PaintDrawingPicture(int model, bool inches, std::vector<platform::TextRecord>* texts = nullptr);
+PaintedPicture PaintDrawingPicture(int model, bool inches, std::vector<platform::TextRecord>* texts = nullptr,
+                                   PictureFormat format = PictureFormat::Png);

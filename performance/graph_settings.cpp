@@ -62,6 +62,23 @@ std::optional<GraphDuty> SelectionDutyFromSharedState() {
   return duty;
 }
 
+GraphSettings ScreenGraphSettings(const TPumpRecord& model, int modelIndex, bool metric, double airSetting,
+                                  double inletScale, int gasType, bool* airClamped) {
+  GraphSettings s;
+  s.Model = model;
+  s.ModelIndex = modelIndex;
+  s.Metric = metric;
+  s.GasType = gasType;
+  s.Gas = CompressibilityTableOf(gasType);
+  const GraphOperatingPointValues point = GraphOperatingPointAt(model, modelIndex, airSetting, inletScale, s.Gas);
+  s.AirDrive = point.AirDrive;
+  s.Inlet = point.Inlet;
+  s.OutletExtent = point.Extents.OutletExtent;
+  s.FlowExtent = point.Extents.FlowExtent;
+  if (airClamped) *airClamped = point.Extents.AirClamped;
+  return s;
+}
+
 GraphSettings SelectedModelGraphSettings(const TPumpRecord& model, bool metric, double airDrive, double inlet,
                                          int gasType, const GraphDuty& duty) {
   GraphSettings s;

@@ -22,6 +22,14 @@ GraphSettings GraphSettingsFromSharedState(double outletExtent, double flowExten
 // when the model shown has no flow table row.
 std::optional<GraphDuty> SelectionDutyFromSharedState();
 
+// The Dimensions & Graphs screen's graph from explicit inputs rather than the shared
+// state: `model` (its efficiency corrected as model `modelIndex`) at the air setting and
+// inlet scale of the Adjust dialog and `gasType`, in bar and l/min when `metric`, no duty
+// marked; `airClamped` says whether the setting was above the model's maximum. What
+// DrawGraphAtSettings draws once the shared state holds the same values.
+GraphSettings ScreenGraphSettings(const TPumpRecord& model, int modelIndex, bool metric, double airSetting,
+                                  double inletScale, int gasType, bool* airClamped = nullptr);
+
 // The Selected Model display's graph of a listed model from explicit inputs rather
 // than the shared state: `model` at the selection's air drive and inlet (psig) and
 // gas, in bar and l/min when `metric`, with the extents of those conditions and

@@ -11,15 +11,10 @@ namespace {
 // draws up to a little more inlet than the dialog offers, and below the searches' 0.95.
 constexpr double kGraphInletAirFactor = 0.8;
 
-// The shared state's operating point; overwrites GasFactor and the shared results of GasFlowRate.
-GraphExtents ExtentsAtOperatingPoint() {
-  Shared.GasFactor = CompressibilityFactor(Shared.InletPressure);
-  FlowPoint scalePoint;
-  const GraphExtents x = ExtentsAt(Shared.CurrentModel, Shared.ModelIndex, Shared.AirDrivePressure,
-                                   Shared.InletPressure, Shared.GasFactor, &scalePoint);
+// Leaves an operating point's flow computation where GasFlowRate leaves its results.
+void KeepScaleResults(const TPumpRecord& model, const FlowPoint& scalePoint) {
   KeepFlowResults(scalePoint);
-  CycleColumn = CycleColumnAt(Shared.CurrentModel, Shared.CurrentModel.MaxAirPressure);
-  return x;
+  CycleColumn = CycleColumnAt(model, model.MaxAirPressure);
 }
 
 }  // namespace
@@ -39,20 +34,34 @@ GraphExtents ExtentsAt(const TPumpRecord& model, int correctionModel, double air
   return x;
 }
 
+GraphOperatingPointValues GraphOperatingPointAt(const TPumpRecord& m, int correctionModel, double airSetting,
+                                                double inletScale, const CompressibilityTable& gas) {
+  GraphOperatingPointValues p;
+  p.AirDrive = airSetting;
+  // The setting keeps its value, so every redraw warns until it is lowered.
+  const bool clamped = p.AirDrive > m.MaxAirPressure;
+  if (clamped) p.AirDrive = m.MaxAirPressure;
+  p.Inlet = platform::TruncToInt(m.GraphInletPressure * inletScale + 0.5);
+  p.MaxInlet = MaxInletAt(m, p.AirDrive, kGraphInletAirFactor);
+  if (p.Inlet > p.MaxInlet) p.Inlet = p.MaxInlet;
+  if (p.Inlet < m.MinInlet) p.Inlet = m.MinInlet;  // the minimum wins over the maximum
+  if (p.Inlet < 5.0) p.Inlet = 5.0;
+  p.GasFactor = CompressibilityFactorAt(gas, p.Inlet);
+  p.Extents = ExtentsAt(m, correctionModel, p.AirDrive, p.Inlet, p.GasFactor, &p.ScalePoint);
+  p.Extents.AirClamped = clamped;
+  return p;
+}
+
 GraphExtents GraphOperatingPoint() {
-  const TPumpRecord& m = Shared.CurrentModel;
-  Shared.AirDrivePressure = Shared.GraphAirSetting;
-  // GraphAirSetting keeps its value, so every redraw warns until it is lowered.
-  const bool clamped = Shared.AirDrivePressure > m.MaxAirPressure;
-  if (clamped) Shared.AirDrivePressure = m.MaxAirPressure;
-  Shared.InletPressure = platform::TruncToInt(m.GraphInletPressure * Shared.GraphInletScale + 0.5);
-  Shared.GraphMaxInlet = MaxInletAt(m, Shared.AirDrivePressure, kGraphInletAirFactor);
-  if (Shared.InletPressure > Shared.GraphMaxInlet) Shared.InletPressure = Shared.GraphMaxInlet;
-  if (Shared.InletPressure < m.MinInlet) Shared.InletPressure = m.MinInlet;  // the minimum wins over the maximum
-  if (Shared.InletPressure < 5.0) Shared.InletPressure = 5.0;
-  GraphExtents extents = ExtentsAtOperatingPoint();
-  extents.AirClamped = clamped;
-  return extents;
+  const GraphOperatingPointValues p =
+      GraphOperatingPointAt(Shared.CurrentModel, Shared.ModelIndex, Shared.GraphAirSetting, Shared.GraphInletScale,
+                            Shared.CompressibilityTable);
+  Shared.AirDrivePressure = p.AirDrive;
+  Shared.InletPressure = p.Inlet;
+  Shared.GraphMaxInlet = p.MaxInlet;
+  Shared.GasFactor = p.GasFactor;
+  KeepScaleResults(Shared.CurrentModel, p.ScalePoint);
+  return p.Extents;
 }
 
 double SelectedModelInlet(std::uint8_t applicationType, double inlet, double supplyStart) {
@@ -61,5 +70,10 @@ double SelectedModelInlet(std::uint8_t applicationType, double inlet, double sup
 
 GraphExtents SelectedModelScale() {
   Shared.InletPressure = SelectedModelInlet(Shared.ApplicationType, Shared.InletPressure, Shared.SupplyStartPressure);
-  return ExtentsAtOperatingPoint();
+  Shared.GasFactor = CompressibilityFactor(Shared.InletPressure);
+  FlowPoint scalePoint;
+  const GraphExtents x = ExtentsAt(Shared.CurrentModel, Shared.ModelIndex, Shared.AirDrivePressure,
+                                   Shared.InletPressure, Shared.GasFactor, &scalePoint);
+  KeepScaleResults(Shared.CurrentModel, scalePoint);
+  return x;
 }

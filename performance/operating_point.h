@@ -3,7 +3,9 @@
 // Dimensions & Graphs screen and for the Selected Model display. No window needed.
 #include <cstdint>
 
+#include "catalogue/gas_compressibility.h"
 #include "catalogue/pump_record.h"
+#include "performance/flow_model.h"
 
 struct GraphExtents {
   double OutletExtent = 0;  // Ps: stall outlet pressure, the extent of the outlet axis (psig)
@@ -16,17 +18,30 @@ struct GraphExtents {
 // stall pressure at `airDrive` and `inlet` (psig), the flow axis to the flow at the
 // model's maximum air drive, efficiency corrected as model `correctionModel`.
 // `scalePoint`, when given, receives that flow computation.
-struct FlowPoint;
-GraphExtents ExtentsAt(const TPumpRecord& model, int correctionModel, double airDrive, double inlet,
-                       double gasFactor, FlowPoint* scalePoint = nullptr);
+GraphExtents ExtentsAt(const TPumpRecord& model, int correctionModel, double airDrive, double inlet, double gasFactor,
+                       FlowPoint* scalePoint = nullptr);
 
 // The warning a clamped air setting gives, every time the graph is drawn until it is lowered.
 inline const char* const kAirClampedMessage = "Air drive pressure is too high!\rReset to maximum air drive pressure";
 
-// Steps 1..11 of drawing the graph screen's graph: AirDrivePressure from
-// GraphAirSetting (clamped to MaxAirPressure), InletPressure from
-// GraphInletPressure x GraphInletScale within the model's limits,
-// GraphMaxInlet, GasFactor and the extents.
+// The graph screen's operating point from explicit inputs: the air drive from the air
+// setting (clamped to MaxAirPressure), the inlet from GraphInletPressure x the inlet
+// scale within the model's limits, the highest inlet the graph allows, the gas's factor
+// at that inlet and the extents, efficiency corrected as model `correctionModel`.
+struct GraphOperatingPointValues {
+  double AirDrive = 0;   // psig
+  double Inlet = 0;      // psig
+  double MaxInlet = 0;   // psig
+  double GasFactor = 0;  // at the inlet
+  GraphExtents Extents;
+  FlowPoint ScalePoint;  // the flow computation of the flow extent
+};
+GraphOperatingPointValues GraphOperatingPointAt(const TPumpRecord& model, int correctionModel, double airSetting,
+                                                double inletScale, const CompressibilityTable& gas);
+
+// Steps 1..11 of drawing the graph screen's graph on the shared state: AirDrivePressure,
+// InletPressure, GraphMaxInlet, GasFactor and the shared results of GasFlowRate as
+// GraphOperatingPointAt gives them for CurrentModel, GraphAirSetting and GraphInletScale.
 GraphExtents GraphOperatingPoint();
 
 // The inlet a listed model's graph is drawn for: the supply cylinder's start

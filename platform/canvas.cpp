@@ -103,8 +103,15 @@ QFont QtFont(const Font& canvasFont, int dpi) {
   return font;
 }
 
-QFont Canvas::MakeFont() const {
-  return QtFont(state_.CanvasFont, measureDevice_ ? measureDevice_->logicalDpiY() : kScreenDpi);
+const Canvas::MeasuredFont& Canvas::CurrentFont() const {
+  const Font& f = state_.CanvasFont;
+  if (!font_ || font_->Key.Name != f.Name || font_->Key.Size != f.Size || font_->Key.Bold != f.Bold ||
+      font_->Key.Underline != f.Underline) {
+    QFont font = QtFont(f, measureDevice_ ? measureDevice_->logicalDpiY() : kScreenDpi);
+    QFontMetrics metrics(font, measureDevice_);
+    font_.emplace(MeasuredFont{f, std::move(font), std::move(metrics)});
+  }
+  return *font_;
 }
 
 QPointF Canvas::StrokeShift() const {
@@ -181,9 +188,9 @@ void Canvas::FrameRect(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-  const QFont font = MakeFont();
-  painter_->setFont(font);
-  const QFontMetrics fm(font, measureDevice_);
+  const MeasuredFont& font = CurrentFont();
+  painter_->setFont(font.QtFont);
+  const QFontMetrics& fm = font.Metrics;
   const int w = fm.horizontalAdvance(text);
   const int h = fm.height();
   const bool opaque = state_.CanvasBrush.Style == BrushStyle::Solid;
@@ -198,13 +205,9 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   painter_->drawText(QPoint(x, y + fm.ascent()), text);
 }
 
-int Canvas::TextWidth(const QString& text) const {
-  return QFontMetrics(MakeFont(), measureDevice_).horizontalAdvance(text);
-}
+int Canvas::TextWidth(const QString& text) const { return CurrentFont().Metrics.horizontalAdvance(text); }
 
-int Canvas::TextHeight(const QString& /*text*/) const {
-  return QFontMetrics(MakeFont(), measureDevice_).height();
-}
+int Canvas::TextHeight(const QString& /*text*/) const { return CurrentFont().Metrics.height(); }
 
 void Canvas::Draw(int x, int y, const QImage& bitmap) { painter_->drawImage(QPoint(x, y), bitmap); }
 
@@ -222,8 +225,19 @@ QColor Canvas::Pixels(int x, int y) const {
 
 QString ColorName(const QColor& color) { return color.name(QColor::HexRgb); }
 
-VectorPicture::VectorPicture(QPainter& painter, const QRectF& target, int width, int height)
-    : painter_(painter), picture_(std::max(1, width), std::max(1, height)) {
+namespace {
+// The blank 96-dpi image a vector picture measures its texts on and takes its size from:
+// never painted, so each thread keeps one rather than making and filling a new one for
+// every picture.
+const QImage& BlankImage(int width, int height) {
+  thread_local Picture blank;
+  if (blank.Width() != width || blank.Height() != height) blank = Picture(width, height);
+  return blank.Image;
+}
+}  // namespace
+
+VectorPicture::VectorPicture(QPainter& painter, const QRectF& target, int width, int height) : painter_(painter) {
+  picture_.Image = BlankImage(std::max(1, width), std::max(1, height));
   painter_.save();
   painter_.translate(target.topLeft());
   painter_.scale(target.width() / picture_.Width(), target.height() / picture_.Height());

@@ -6,6 +6,7 @@
 // the brush is solid, paints the cell in the brush colour first.
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QRectF>
@@ -125,13 +126,21 @@ class Canvas {
  private:
   void ApplyPen();
   void ApplyBrush();
-  QFont MakeFont() const;
   // Where an odd-width stroke is drawn on a picture of another ratio than 1: half a
   // picture pixel right and down, so that it covers the pixels right of and below its
   // line as it does on a one-to-one picture, in line with fills.
   QPointF StrokeShift() const;
   // The image's pixel at the top left of picture pixel (x, y).
   QPoint DevicePixel(int x, int y) const;
+  // The Qt font of the canvas font and its metrics on the measuring device, made again
+  // only when the canvas font changes: making them costs more than most drawing calls.
+  struct MeasuredFont {
+    Font Key;
+    QFont QtFont;
+    QFontMetrics Metrics;
+  };
+  const MeasuredFont& CurrentFont() const;
+  mutable std::optional<MeasuredFont> font_;
 
   Picture* picture_ = nullptr;
   bool raster_ = false;  // painting on picture_->Image itself

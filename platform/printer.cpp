@@ -1,21 +1,20 @@
 #include "platform/printer.h"
 
 #include <QBuffer>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace platform {
 
 namespace {
 constexpr int kPrinterDpi = 600;
-}
+constexpr double kMarginPoints = 10;
+}  // namespace
 
-Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  printer_->setResolution(kPrinterDpi);
-  printer_->setPageSize(QPageSize(QPageSize::A4));
-  printer_->setFullPage(false);
-}
+Printer::Printer()
+    : layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+              QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints), QPageLayout::Point) {}
 
 Printer::~Printer() {
   if (painter_) EndDoc();
@@ -23,68 +22,93 @@ Printer::~Printer() {
 
 void Printer::SetPdfOutput(const QString& path) {
   pdfMemory_ = nullptr;
-  printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(path);
+  pdfPath_ = path;
+  output_ = Output::PdfFile;
 }
 
 void Printer::SetPdfOutput(QByteArray& pdf) {
-  printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(QString());
+  pdfPath_.clear();
   pdfMemory_ = &pdf;
+  output_ = Output::PdfMemory;
 }
 
-QString Printer::OutputFile() const { return printer_->outputFileName(); }
-
-QPagedPaintDevice& Printer::PaintDevice() const {
-  if (pdfWriter_) return *pdfWriter_;
-  return *printer_;
+void Printer::SetDeviceOutput() {
+  pdfMemory_ = nullptr;
+  pdfPath_.clear();
+  output_ = Output::Device;
 }
 
-int Printer::PageWidth() const { return PaintDevice().width(); }
-int Printer::PageHeight() const { return PaintDevice().height(); }
-int Printer::Resolution() const { return printer_->resolution(); }
+QString Printer::OutputFile() const { return pdfPath_; }
+
+QPagedPaintDevice* Printer::PaintDevice() const {
+  if (pdfWriter_) return pdfWriter_.get();
+  return devicePage_;
+}
+
+int Printer::PageWidth() const {
+  const QPagedPaintDevice* device = PaintDevice();
+  return device ? device->width() : layout_.paintRectPixels(Resolution()).width();
+}
+
+int Printer::PageHeight() const {
+  const QPagedPaintDevice* device = PaintDevice();
+  return device ? device->height() : layout_.paintRectPixels(Resolution()).height();
+}
+
+int Printer::Resolution() const { return ToDevice() ? device_->Resolution() : kPrinterDpi; }
 
 Orientation Printer::PageOrientation() const {
-  return printer_->pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
-                                                                        : Orientation::Portrait;
+  return layout_.orientation() == QPageLayout::Landscape ? Orientation::Landscape : Orientation::Portrait;
 }
 
 void Printer::SetOrientation(Orientation orientation) {
-  printer_->setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  layout_.setOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-void Printer::SetTitle(const QString& title) { printer_->setDocName(title); }
+void Printer::SetTitle(const QString& title) { title_ = title; }
 
 bool Printer::BeginDoc() {
   if (painter_) return true;
   error_.clear();
-  // A PDF file, whether asked for here or chosen in the print dialog, is written
-  // through a checked output file, so that a failed write is reported.
+  // A PDF file is written through a checked output file, so that a failed write is reported.
   QIODevice* pdfDevice = nullptr;
-  if (pdfMemory_) {
-    pdfMemory_->clear();
-    pdfBuffer_ = std::make_unique<QBuffer>(pdfMemory_);
-    pdfBuffer_->open(QIODevice::WriteOnly);
-    pdfDevice = pdfBuffer_.get();
-  } else if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
-    pdfFile_ = std::make_unique<::platform::OutputFile>(printer_->outputFileName());
-    if (!pdfFile_->Open()) {
-      error_ = pdfFile_->ErrorString();
-      pdfFile_.reset();
+  switch (output_) {
+    case Output::None:
+      error_ = QStringLiteral("no printer or file was chosen");
       return false;
-    }
-    pdfDevice = &pdfFile_->Device();
+    case Output::PdfMemory:
+      pdfMemory_->clear();
+      pdfBuffer_ = std::make_unique<QBuffer>(pdfMemory_);
+      pdfBuffer_->open(QIODevice::WriteOnly);
+      pdfDevice = pdfBuffer_.get();
+      break;
+    case Output::PdfFile:
+      pdfFile_ = std::make_unique<::platform::OutputFile>(pdfPath_);
+      if (!pdfFile_->Open()) {
+        error_ = pdfFile_->ErrorString();
+        pdfFile_.reset();
+        return false;
+      }
+      pdfDevice = &pdfFile_->Device();
+      break;
+    case Output::Device:
+      if (!device_) {
+        error_ = QStringLiteral("no printer was chosen");
+        return false;
+      }
+      devicePage_ = &device_->Prepare(title_, layout_);
+      break;
   }
   if (pdfDevice) {
     pdfWriter_ = std::make_unique<QPdfWriter>(pdfDevice);
-    pdfWriter_->setResolution(printer_->resolution());
-    pdfWriter_->setPageLayout(printer_->pageLayout());
-    pdfWriter_->setTitle(printer_->docName());
-    pdfWriter_->setCreator(printer_->creator());
+    pdfWriter_->setResolution(kPrinterDpi);
+    pdfWriter_->setPageLayout(layout_);
+    pdfWriter_->setTitle(title_);
   }
   auto painter = std::make_unique<QPainter>();
-  if (!painter->begin(&PaintDevice())) {
+  if (!painter->begin(PaintDevice())) {
     error_ = QStringLiteral("the printer could not be started");
+    devicePage_ = nullptr;
     pdfWriter_.reset();
     pdfFile_.reset();
     pdfBuffer_.reset();
@@ -97,7 +121,7 @@ bool Printer::BeginDoc() {
 }
 
 void Printer::NewPage() {
-  if (painter_) PaintDevice().newPage();
+  if (painter_) PaintDevice()->newPage();
 }
 
 bool Printer::EndDoc() {
@@ -105,6 +129,7 @@ bool Printer::EndDoc() {
   canvas_.reset();
   bool ok = painter_->end();
   painter_.reset();
+  devicePage_ = nullptr;
   if (!ok) error_ = QStringLiteral("the printer did not take the document");
   if (pdfFile_) {
     pdfWriter_.reset();

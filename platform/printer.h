@@ -1,8 +1,11 @@
 #pragma once
 // The printer: page size in device pixels, orientation, document title,
-// begin/end of a document and a canvas on the current page. Output goes to
-// the printer chosen in the print dialog or straight to a PDF file.
+// begin/end of a document and a canvas on the current page. Output goes straight
+// to a PDF file or into memory, or to the desktop's printer that the print dialog
+// chose (platform/widgets). Each printer stands alone, so any number of threads
+// print at once.
 #include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -13,12 +16,21 @@
 class QBuffer;
 class QPagedPaintDevice;
 class QPdfWriter;
-class QPrinter;
 class QPainter;
 
 namespace platform {
 
 enum class Orientation { Portrait, Landscape };
+
+// A printer of the desktop's that pages go to rather than a PDF; the print dialog
+// (platform/widgets) makes it.
+class PrintDevice {
+ public:
+  virtual ~PrintDevice() = default;
+  // The device to paint a document of this title on, laid out as given.
+  virtual QPagedPaintDevice& Prepare(const QString& title, const QPageLayout& layout) = 0;
+  virtual int Resolution() const = 0;  // device pixels per inch
+};
 
 class Printer {
  public:
@@ -33,6 +45,8 @@ class Printer {
   // file: for a server, whose requests must not touch the file system. `pdf` must outlive EndDoc.
   void SetPdfOutput(QByteArray& pdf);
   QString OutputFile() const;
+  // Sends the next document to the device the print dialog chose (SetDevice).
+  void SetDeviceOutput();
 
   int PageWidth() const;
   int PageHeight() const;
@@ -40,6 +54,15 @@ class Printer {
   Orientation PageOrientation() const;
   void SetOrientation(Orientation orientation);
   void SetTitle(const QString& title);
+  QString Title() const { return title_; }
+  // A4 portrait with 10-point margins until set (by the print dialog, or a test).
+  QPageLayout PageLayout() const { return layout_; }
+  void SetPageLayout(const QPageLayout& layout) { layout_ = layout; }
+
+  // The desktop's printer the print dialog set up, kept with this printer so the
+  // choice stays; pages go to it after SetDeviceOutput.
+  void SetDevice(std::shared_ptr<PrintDevice> device) { device_ = std::move(device); }
+  PrintDevice* Device() const { return device_.get(); }
 
   // False when the output cannot be opened (nothing is printed then).
   bool BeginDoc();
@@ -59,13 +82,18 @@ class Printer {
   CanvasState& State() { return state_; }
   void SetTextLog(std::vector<TextRecord>* log) { textLog_ = log; }
 
-  QPrinter& Device() { return *printer_; }
-
  private:
-  // What pages are painted on: the PDF writer while a PDF file is written, else the printer.
-  QPagedPaintDevice& PaintDevice() const;
+  enum class Output { None, PdfFile, PdfMemory, Device };
+  // What pages are painted on while a document is printed.
+  QPagedPaintDevice* PaintDevice() const;
+  bool ToDevice() const { return output_ == Output::Device && device_; }
 
-  std::unique_ptr<QPrinter> printer_;
+  QPageLayout layout_;
+  QString title_;
+  Output output_ = Output::None;
+  QString pdfPath_;
+  std::shared_ptr<PrintDevice> device_;
+  QPagedPaintDevice* devicePage_ = nullptr;  // the device's, while a document goes to it
   std::unique_ptr<::platform::OutputFile> pdfFile_;
   QByteArray* pdfMemory_ = nullptr;
   std::unique_ptr<QBuffer> pdfBuffer_;

@@ -58,11 +58,13 @@ QString ReportNotListedMessage(const DutyReport& report) {
   return kCommand + NotListedMessage(model ? TrimmedDesignation(*model) : QString::number(report.Model));
 }
 
-PaintedPicture DutyGraphPicture(const SearchOutcome& outcome, const SelectionResult& chosen) {
+PaintedPicture DutyGraphPicture(const SearchOutcome& outcome, const SelectionResult& chosen, PictureFormat format) {
   GraphContent content = ComputeGraphContent(ReportGraphSettings(outcome, chosen));
   PaintedPicture painted;
-  painted.Raster = platform::Picture(kGraphImageWidth, kGraphImageHeight);
-  PaintGraph(painted.Raster, content);
+  if (format == PictureFormat::Png) {
+    painted.Raster = platform::Picture(kGraphImageWidth, kGraphImageHeight);
+    PaintGraph(painted.Raster, content);
+  }
   painted.Repaint = GraphRepaint(std::move(content));
   return painted;
 }

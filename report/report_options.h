@@ -23,5 +23,6 @@ DutyReport DutyReportOf(const platform::OptionTexts& options, const SearchOutcom
 QString ReportNotListedMessage(const DutyReport& report);
 
 // The graph the report shows for a listed model (the selection screen's Show Graph for
-// the same search), as a screen picture with what paints it again.
-PaintedPicture DutyGraphPicture(const SearchOutcome& outcome, const SelectionResult& chosen);
+// the same search), as a screen picture with what paints it again; for an SVG, no image.
+PaintedPicture DutyGraphPicture(const SearchOutcome& outcome, const SelectionResult& chosen,
+                                PictureFormat format = PictureFormat::Png);

@@ -54,12 +54,9 @@ TmodelLetterCodeForm::TmodelLetterCodeForm(QWidget* parent) : QDialog(parent) {
   BitBtn1->setGeometry(516, 338, 89, 29);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &TmodelLetterCodeForm::BitBtn1Click);
-  modelLetterCodeForm = this;
 }
 
-TmodelLetterCodeForm::~TmodelLetterCodeForm() {
-  if (modelLetterCodeForm == this) modelLetterCodeForm = nullptr;
-}
+TmodelLetterCodeForm::~TmodelLetterCodeForm() = default;
 
 void TmodelLetterCodeForm::showEvent(QShowEvent* event) {
   // The notes' lines and the button's glyph are made for the first showing:

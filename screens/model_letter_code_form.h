@@ -6,10 +6,6 @@
 class QPushButton;
 class ImageControl;
 class ReadOnlyMemo;
-class TmodelLetterCodeForm;
-
-// The program's model letter dialog: the last one created, while it lives.
-inline TmodelLetterCodeForm* modelLetterCodeForm = nullptr;
 
 class TmodelLetterCodeForm : public QDialog {
   Q_OBJECT

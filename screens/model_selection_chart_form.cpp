@@ -7,7 +7,6 @@
 
 #include "catalogue/shared_state.h"
 #include "controls/form_style.h"
-#include "controls/program_forms.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "platform/app_paths.h"
@@ -189,20 +188,14 @@ void TgbModelSelectionChartForm::flipUnitBitBtnClick() {
   RebuildChart();
 }
 
-TmodelLetterCodeForm& TgbModelSelectionChartForm::ModelLetterDialog() {
-  if (modelLetterDialog_) return *modelLetterDialog_;
-  if (auto* form = program_forms::Find<TmodelLetterCodeForm>()) return *form;
-  if (modelLetterCodeForm) return *modelLetterCodeForm;
-  if (!ownModelLetterDialog_) ownModelLetterDialog_ = std::make_unique<TmodelLetterCodeForm>(this);
-  return *ownModelLetterDialog_;
-}
+TmodelLetterCodeForm& TgbModelSelectionChartForm::ModelLetterDialog() { return modelLetterDialog_.Get(this); }
 
-TMultiPumpForm& TgbModelSelectionChartForm::MultiPumpDialog() {
-  if (multiPumpDialog_) return *multiPumpDialog_;
-  if (auto* form = program_forms::Find<TMultiPumpForm>()) return *form;
-  if (MultiPumpForm) return *MultiPumpForm;
-  if (!ownMultiPumpDialog_) ownMultiPumpDialog_ = std::make_unique<TMultiPumpForm>(this);
-  return *ownMultiPumpDialog_;
+TMultiPumpForm& TgbModelSelectionChartForm::MultiPumpDialog() { return multiPumpDialog_.Get(this); }
+
+void TgbModelSelectionChartForm::SetDialogSources(std::function<TmodelLetterCodeForm*()> modelLetter,
+                                                  std::function<TMultiPumpForm*()> multiPump) {
+  modelLetterDialog_.SetSource(std::move(modelLetter));
+  multiPumpDialog_.SetSource(std::move(multiPump));
 }
 
 void TgbModelSelectionChartForm::ModelLetterBitBtnClick() { ModelLetterDialog().exec(); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/form_collaborator.h"
 #include "platform/printer.h"
 
 class QLabel;
@@ -19,8 +20,8 @@ class TgbModelSelectionChartForm : public QDialog {
   Q_OBJECT
 
  public:
-  // The two screens the chart opens; when not given, the program's own
-  // (program_forms, else modelLetterCodeForm, MultiPumpForm), or failing those the chart's own.
+  // The two screens the chart opens; when not given, the form set's (SetDialogSources),
+  // or failing those the chart's own.
   explicit TgbModelSelectionChartForm(TmodelLetterCodeForm* modelLetterDialog = nullptr,
                                       TMultiPumpForm* multiPumpDialog = nullptr, QWidget* parent = nullptr);
   ~TgbModelSelectionChartForm() override;
@@ -66,6 +67,7 @@ class TgbModelSelectionChartForm : public QDialog {
 
   TmodelLetterCodeForm& ModelLetterDialog();
   TMultiPumpForm& MultiPumpDialog();
+  void SetDialogSources(std::function<TmodelLetterCodeForm*()> modelLetter, std::function<TMultiPumpForm*()> multiPump);
   // The printer the print dialog sets up; kept, so the choice stays for the run.
   platform::Printer& PrintDialog1();
 
@@ -81,10 +83,8 @@ class TgbModelSelectionChartForm : public QDialog {
   // The unit labels for ChartMetric.
   void ShowUnits();
 
-  TmodelLetterCodeForm* modelLetterDialog_;
-  TMultiPumpForm* multiPumpDialog_;
-  std::unique_ptr<TmodelLetterCodeForm> ownModelLetterDialog_;
-  std::unique_ptr<TMultiPumpForm> ownMultiPumpDialog_;
+  FormCollaborator<TmodelLetterCodeForm> modelLetterDialog_;
+  FormCollaborator<TMultiPumpForm> multiPumpDialog_;
   std::unique_ptr<platform::Printer> printer_;
   std::vector<QLabel*> headings_;
   std::vector<QLabel*> units_;

@@ -47,12 +47,9 @@ TMultiPumpForm::TMultiPumpForm(QWidget* parent) : QDialog(parent) {
   BitBtn1->setGeometry(512, 344, 89, 29);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &TMultiPumpForm::BitBtn1Click);
-  MultiPumpForm = this;
 }
 
-TMultiPumpForm::~TMultiPumpForm() {
-  if (MultiPumpForm == this) MultiPumpForm = nullptr;
-}
+TMultiPumpForm::~TMultiPumpForm() = default;
 
 void TMultiPumpForm::showEvent(QShowEvent* event) {
   // The style's icon is costly to load at start-up: the button gets it when first shown.

@@ -5,10 +5,6 @@
 
 class QPushButton;
 class ReadOnlyMemo;
-class TMultiPumpForm;
-
-// The program's multi pump dialog: the last one created, while it lives.
-inline TMultiPumpForm* MultiPumpForm = nullptr;
 
 class TMultiPumpForm : public QDialog {
   Q_OBJECT

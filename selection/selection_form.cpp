@@ -19,7 +19,6 @@
 #include "controls/form_style.h"
 #include "controls/image_control.h"
 #include "controls/interval_timer.h"
-#include "controls/program_forms.h"
 #include "controls/read_only_memo.h"
 #include "controls/tab_list_box.h"
 #include "graphs/gb_graph1_form.h"
@@ -202,10 +201,8 @@ bool Confirmed(platform::Answer answer) { return answer == platform::Answer::Ok 
 
 }  // namespace
 
-
 TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidget* parent)
     : QDialog(parent), fontSizeImage(80, 40), display_(display) {
-  gasBoostSelectionForm = this;
   setObjectName(QStringLiteral("TgasBoostSelectionForm"));
   form_style::SetUpForm(*this, kSelectionFormCaption, kSelectionFormWidth, kSelectionFormHeight);
   // In this order: what is made later lies over what was made before.
@@ -450,20 +447,12 @@ void TgasBoostSelectionForm::CreateReportButton() {
   setTabOrder(ReportBitBtn, MainMenuBitBtn);
 }
 
-TgasBoostSelectionForm::~TgasBoostSelectionForm() {
-  if (gasBoostSelectionForm == this) gasBoostSelectionForm = nullptr;
-}
+TgasBoostSelectionForm::~TgasBoostSelectionForm() = default;
 
 QLineEdit* TgasBoostSelectionForm::EntryEdit(SelectionEntry entry) const { return entryEdits_[Index(entry)]; }
 QLabel* TgasBoostSelectionForm::EntryLabel(SelectionEntry entry) const { return entryLabels_[Index(entry)]; }
 
-TimageDisplayForm& TgasBoostSelectionForm::ImageDisplay() {
-  if (display_) return *display_;
-  if (auto* form = program_forms::Find<TimageDisplayForm>()) return *form;
-  if (imageDisplayForm) return *imageDisplayForm;
-  if (!ownDisplay_) ownDisplay_ = std::make_unique<TimageDisplayForm>();
-  return *ownDisplay_;
-}
+TimageDisplayForm& TgasBoostSelectionForm::ImageDisplay() { return display_.Get(); }
 
 platform::Printer& TgasBoostSelectionForm::PrintDialog1() {
   if (!printer_) printer_ = std::make_unique<platform::Printer>();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "controls/form_collaborator.h"
 #include "platform/canvas.h"
 #include "selection/duty_format.h"
 #include "selection/selection_printout.h"
@@ -51,17 +52,13 @@ inline const QString kDutySavedTo = QStringLiteral("The duty was saved to:\r%1")
 // entries are typed, with at most 10 significant digits.
 QString EntryText(double value, int decimals);
 
-class TgasBoostSelectionForm;
-// The program's selection screen: the last one created, while it lives.
-inline TgasBoostSelectionForm* gasBoostSelectionForm = nullptr;
-
 class TgasBoostSelectionForm : public QDialog {
   Q_OBJECT
 
  public:
   // `display` is the Selected Model display that "Show Graph" and "Show
-  // Drawing" open; when not given, the program's (program_forms, else imageDisplayForm), or
-  // failing that one of the screen's own.
+  // Drawing" open; when not given, the form set's (SetImageDisplaySource), or failing
+  // that one of the screen's own.
   explicit TgasBoostSelectionForm(TimageDisplayForm* display = nullptr, QWidget* parent = nullptr);
   ~TgasBoostSelectionForm() override;
 
@@ -127,6 +124,7 @@ class TgasBoostSelectionForm : public QDialog {
   SelectionReport Report() const;
 
   TimageDisplayForm& ImageDisplay();
+  void SetImageDisplaySource(std::function<TimageDisplayForm*()> source) { display_.SetSource(std::move(source)); }
   // The printer the print dialog sets up; kept, so the choice stays for the run.
   platform::Printer& PrintDialog1();
 
@@ -232,8 +230,7 @@ class TgasBoostSelectionForm : public QDialog {
 
   std::array<QLineEdit*, kSelectionEntryCount> entryEdits_{};
   std::array<QLabel*, kSelectionEntryCount> entryLabels_{};
-  TimageDisplayForm* display_;
-  std::unique_ptr<TimageDisplayForm> ownDisplay_;
+  FormCollaborator<TimageDisplayForm> display_;
   std::unique_ptr<platform::Printer> printer_;
   SearchOutcome lastOutcome_;
   ReportAction reportAction_;

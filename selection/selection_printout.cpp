@@ -118,14 +118,15 @@ int PrintDuty(platform::Printer& printer, int left, int y, int lh, const Selecti
   return r + 4 * lh;
 }
 
-bool PrintSelectionList(platform::Printer& printer, const SelectionReport& report, const TAddressData& office,
-                        const QString& date) {
+std::optional<SelectionPrintLayout> PrintSelectionList(platform::Printer& printer, const SelectionReport& report,
+                                                       const TAddressData& office, const QString& date) {
   printer.SetTitle(kSelectionDocumentTitle);
-  if (!printer.BeginDoc()) return false;
+  if (!printer.BeginDoc()) return std::nullopt;
   const int w = printer.PageWidth();
   const int h = printer.PageHeight();
   const int left = w / 16;
-  PrintColumns = PrintColumnsFor(w);
+  SelectionPrintLayout layout;
+  layout.PrintColumns = PrintColumnsFor(w);
 
   platform::Canvas& canvas = printer.PrinterCanvas();
   canvas.CanvasPen().Width = 1;
@@ -149,13 +150,13 @@ bool PrintSelectionList(platform::Printer& printer, const SelectionReport& repor
   }
   const std::array<QString, 5> headings = PrintedHeadings(report.Type);
   const std::array<QString, 5> unitRow = PrintedUnitRow(report.Type, report.Metric);
-  for (size_t i = 0; i < 5; ++i) canvas.TextOut(PrintColumns[i], y, headings[i]);
+  for (size_t i = 0; i < 5; ++i) canvas.TextOut(layout.PrintColumns[i], y, headings[i]);
   y += lh;
-  for (size_t i = 0; i < 5; ++i) canvas.TextOut(PrintColumns[i], y, unitRow[i]);
+  for (size_t i = 0; i < 5; ++i) canvas.TextOut(layout.PrintColumns[i], y, unitRow[i]);
   y += lh;
   for (const QString& line : report.Lines) {
     const std::array<QString, 5> fields = PrintFields(line);
-    for (size_t i = 0; i < 5; ++i) canvas.TextOut(PrintColumns[i], y, fields[i]);
+    for (size_t i = 0; i < 5; ++i) canvas.TextOut(layout.PrintColumns[i], y, fields[i]);
     y += lh;
   }
 
@@ -168,5 +169,6 @@ bool PrintSelectionList(platform::Printer& printer, const SelectionReport& repor
                  QStringLiteral("Please contact ") + office[1] + QStringLiteral(" if you require assistance."));
   y += lh;
   canvas.TextOut(left, y, QStringLiteral("Tel ") + office[6] + QStringLiteral("    Fax ") + office[7]);
-  return printer.EndDoc();
+  if (!printer.EndDoc()) return std::nullopt;
+  return layout;
 }

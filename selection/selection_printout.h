@@ -23,10 +23,6 @@ struct SelectionReport {
   QStringList Lines;     // the list's lines, results or not
 };
 
-// The x positions of the printed table's five columns, in printer pixels, as
-// the last report placed them.
-inline std::array<int, 5> PrintColumns{};
-
 // Prints `text` at (x + the page width x fraction, y) on the printer's canvas.
 void PrintAt(platform::Printer& printer, int x, int y, const QString& text, double fraction);
 
@@ -62,9 +58,13 @@ struct DutyRow {
 };
 std::vector<DutyRow> DutyRowsOf(std::uint8_t type);
 
-// Prints the report on the chosen printer or PDF file; false when the output
+// Where a printed list put its table.
+struct SelectionPrintLayout {
+  std::array<int, 5> PrintColumns{};  // x of the five columns, in printer pixels
+};
+// Prints the report on the chosen printer or PDF file; empty when the output
 // could not be written (the printer's ErrorString says why).
-bool PrintSelectionList(platform::Printer& printer, const SelectionReport& report, const TAddressData& office,
-                        const QString& date);
+std::optional<SelectionPrintLayout> PrintSelectionList(platform::Printer& printer, const SelectionReport& report,
+                                                       const TAddressData& office, const QString& date);
 
 inline const QString kSelectionDocumentTitle = QStringLiteral("Quorin gas boosters");

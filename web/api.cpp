@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
-#include <mutex>
 
 #include "catalogue/catalogue_json.h"
 #include "catalogue/pump_record.h"
@@ -32,13 +31,6 @@ namespace {
 
 constexpr char kJson[] = "application/json; charset=utf-8";
 constexpr char kPdf[] = "application/pdf";
-
-// The pictures and printouts paint through the shared state and the printer, which
-// are not made for several threads: one request paints at a time.
-std::mutex& PaintLock() {
-  static std::mutex lock;
-  return lock;
-}
 
 // The office a request without `office` gets: the one the program starts with.
 int& StartUpOffice() {
@@ -113,15 +105,12 @@ ApiResponse ChartPdf(const ApiRequest& request) {
   if (!office) return ErrorAnswer(400, QStringLiteral("chart: ") + error);
   const bool metric = !params.Flag("imperial");
   QByteArray pdf;
-  {
-    std::lock_guard lock(PaintLock());
-    platform::Printer printer;
-    printer.SetOrientation(platform::Orientation::Portrait);
-    printer.SetPdfOutput(pdf);
-    if (!PrintModelSelectionChart(printer, ChartLines(metric), metric, Shared.Offices[static_cast<size_t>(*office)],
-                                  platform::ShortDateToday()))
-      return ErrorAnswer(500, printer.FailureMessage(kChartPrintFailed));
-  }
+  platform::Printer printer;
+  printer.SetOrientation(platform::Orientation::Portrait);
+  printer.SetPdfOutput(pdf);
+  if (!PrintModelSelectionChart(printer, ChartLines(metric), metric, Shared.Offices[static_cast<size_t>(*office)],
+                                platform::ShortDateToday()))
+    return ErrorAnswer(500, printer.FailureMessage(kChartPrintFailed));
   return PdfAnswer(pdf, QStringLiteral("model-selection-chart.pdf"));
 }
 
@@ -143,21 +132,15 @@ ApiResponse DataSheetPdf(const ApiRequest& request) {
   QString officeError;
   const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), officeError);
   if (!office) return ErrorAnswer(400, QStringLiteral("datasheet: ") + officeError);
+  const PaintedPicture picture = DataSheetPicture(*sheet);
   QByteArray pdf;
-  QStringList warnings;
-  {
-    std::lock_guard lock(PaintLock());
-    const PaintedPicture picture = DataSheetPicture(*sheet);
-    warnings = picture.Warnings;
-    SetDataSheetMargins();
-    platform::Printer printer;
-    printer.SetPdfOutput(pdf);
-    if (!PrintDataSheet(printer, picture.Repaint, Shared.Offices[static_cast<size_t>(*office)],
-                        platform::ShortDateToday()))
-      return ErrorAnswer(500, printer.FailureMessage(kDataSheetPrintFailed));
-  }
+  platform::Printer printer;
+  printer.SetPdfOutput(pdf);
+  if (!PrintDataSheet(printer, picture.Repaint, Shared.Offices[static_cast<size_t>(*office)],
+                      platform::ShortDateToday()))
+    return ErrorAnswer(500, printer.FailureMessage(kDataSheetPrintFailed));
   ApiResponse answer = PdfAnswer(pdf, FileNameOf(*CatalogueRow(sheet->Model)) + QStringLiteral("-data-sheet.pdf"));
-  AddWarnings(answer, warnings);
+  AddWarnings(answer, picture.Warnings);
   return answer;
 }
 
@@ -233,8 +216,7 @@ ApiResponse DutyGraph(const ApiRequest& request, PictureFormat format) {
                                    [&](const SelectionResult& r) { return r.Model == *model; });
   if (chosen == ran.Outcome->Results.end())
     return ErrorAnswer(400, command + NotListedMessage(TrimmedDesignation(*CatalogueRow(*model))));
-  std::lock_guard lock(PaintLock());
-  return PictureAnswer(DutyGraphPicture(*ran.Outcome, *chosen), format);
+  return PictureAnswer(DutyGraphPicture(*ran.Outcome, *chosen, format), format);
 }
 
 ApiResponse Graph(const ApiRequest& request, PictureFormat format) {
@@ -245,8 +227,7 @@ ApiResponse Graph(const ApiRequest& request, PictureFormat format) {
   platform::OptionError error;
   const std::optional<GraphRequest> graph = ReadGraphOptions(params, error);
   if (!graph) return ErrorAnswer(400, error.Message);
-  std::lock_guard lock(PaintLock());
-  return PictureAnswer(PaintGraphPicture(*graph), format);
+  return PictureAnswer(PaintGraphPicture(*graph, nullptr, format), format);
 }
 ApiResponse GraphPng(const ApiRequest& request) { return Graph(request, PictureFormat::Png); }
 ApiResponse GraphSvg(const ApiRequest& request) { return Graph(request, PictureFormat::Svg); }
@@ -257,8 +238,7 @@ ApiResponse Drawing(const ApiRequest& request, PictureFormat format) {
   platform::OptionError error;
   const std::optional<DrawingRequest> drawing = ReadDrawingOptions(params, error);
   if (!drawing) return ErrorAnswer(400, error.Message);
-  std::lock_guard lock(PaintLock());
-  return PictureAnswer(PaintDrawingPicture(drawing->Model, drawing->Inches), format);
+  return PictureAnswer(PaintDrawingPicture(drawing->Model, drawing->Inches, nullptr, format), format);
 }
 ApiResponse DrawingPng(const ApiRequest& request) { return Drawing(request, PictureFormat::Png); }
 ApiResponse DrawingSvg(const ApiRequest& request) { return Drawing(request, PictureFormat::Svg); }
@@ -277,13 +257,10 @@ ApiResponse ReportPdf(const ApiRequest& request) {
                                          Shared.Offices[static_cast<size_t>(*office)], platform::ShortDateToday());
   if (!ChosenResult(report)) return ErrorAnswer(400, ReportNotListedMessage(report));
   QByteArray pdf;
-  {
-    std::lock_guard lock(PaintLock());
-    platform::Printer printer;
-    printer.SetPdfOutput(pdf);
-    if (PrintDutyReport(printer, report).End != ReportEnd::Written)
-      return ErrorAnswer(500, printer.FailureMessage(kReportFailed));
-  }
+  platform::Printer printer;
+  printer.SetPdfOutput(pdf);
+  if (PrintDutyReport(printer, report).End != ReportEnd::Written)
+    return ErrorAnswer(500, printer.FailureMessage(kReportFailed));
   return PdfAnswer(pdf, FileNameOf(*CatalogueRow(report.Model)) + QStringLiteral("-duty-report.pdf"));
 }
 

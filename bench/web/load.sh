@@ -3,6 +3,7 @@
 # time; the server it starts is stopped at the end whatever happens.
 #   bench/web/load.sh                       the select load, graph.svg, and a 5-minute soak
 #   SOAK_SECONDS=60 LOAD_SECONDS=10 bench/web/load.sh    shorter
+#   SERVER_CPUS=8-11 WRK_CPUS=12-13 bench/web/load.sh   the server and wrk each on cores of their own
 # The soak runs at SOAK_RATE requests per second (default 1,000: half the 2,000 the
 # server must carry), held by a pause after each answer on each connection.
 # Figures: requests per second, latency percentiles, failed requests, and the server's
@@ -18,6 +19,8 @@ THREADS=${THREADS:-4}          # the server's threads
 # its thread and more would only wait in the queue for a turn.
 CONNECTIONS=${CONNECTIONS:-$THREADS}
 SOAK_RATE=${SOAK_RATE:-1000}
+SERVER_CPUS=${SERVER_CPUS:-}  # taskset lists; empty: wherever the system puts them
+WRK_CPUS=${WRK_CPUS:-}
 SAMPLE_SECONDS=10
 
 command -v wrk >/dev/null || { echo "load: wrk is missing (scripts/bootstrap installs it)" >&2; exit 1; }
@@ -35,7 +38,7 @@ stop_server() {
 }
 trap 'stop_server; rm -rf "$work"' EXIT
 
-"$BUILD/quorin-booster" serve --bind 127.0.0.1 --port 0 --threads "$THREADS" 2>"$work/server.log" &
+${SERVER_CPUS:+taskset -c "$SERVER_CPUS"} "$BUILD/quorin-booster" serve --bind 127.0.0.1 --port 0 --threads "$THREADS" 2>"$work/server.log" &
 server=$!
 port=
 for _ in $(seq 100); do
@@ -58,7 +61,8 @@ curl -sf -X POST -H 'Content-Type: application/json' --data-binary @"$work/duty.
 run_wrk() {  # seconds connections method body-file delay-ms url
   local threads=$(($2 < 2 ? $2 : 2))
   BENCH_METHOD=$3 BENCH_BODY_FILE=$4 BENCH_DELAY_MS=$5 \
-    wrk -t "$threads" -c "$2" -d "${1}s" --timeout 5s -s bench/web/request.lua "$6" | grep '^RESULT'
+    ${WRK_CPUS:+taskset -c "$WRK_CPUS"} wrk -t "$threads" -c "$2" -d "${1}s" --timeout 5s -s bench/web/request.lua "$6" |
+    grep '^RESULT'
 }
 rss_kb() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$server/status"; }
 
@@ -68,7 +72,14 @@ echo "POST /api/select, typical flow duty, ${LOAD_SECONDS} s at full load:"
 full=$(run_wrk "$LOAD_SECONDS" "$CONNECTIONS" POST "$work/duty.json" 0 "$base/api/select")
 echo "  $full"
 echo "GET /api/graph.svg, one connection (one request at a time), ${LOAD_SECONDS} s:"
-echo "  $(run_wrk "$LOAD_SECONDS" 1 GET "" 0 "$base/api/graph.svg?model=KVD-4")"
+svg1=$(run_wrk "$LOAD_SECONDS" 1 GET "" 0 "$base/api/graph.svg?model=KVD-4")
+echo "  $svg1"
+# Pictures paint on every thread at once: more connections, more pictures a second.
+echo "GET /api/graph.svg, $CONNECTIONS connections, ${LOAD_SECONDS} s:"
+svgN=$(run_wrk "$LOAD_SECONDS" "$CONNECTIONS" GET "" 0 "$base/api/graph.svg?model=KVD-4")
+echo "  $svgN"
+awk -v one="$(sed -n 's/.*rate=\([0-9.]*\).*/\1/p' <<<"$svg1")" -v many="$(sed -n 's/.*rate=\([0-9.]*\).*/\1/p' <<<"$svgN")" \
+  -v c="$CONNECTIONS" 'BEGIN { if (one > 0) printf "  %d connections: %.2f times the rate of one\n", c, many / one }'
 echo "GET /api/graph.png, one connection (one request at a time), ${LOAD_SECONDS} s:"
 echo "  $(run_wrk "$LOAD_SECONDS" 1 GET "" 0 "$base/api/graph.png?model=KVD-4")"
 

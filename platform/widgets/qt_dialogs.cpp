@@ -4,10 +4,36 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <memory>
 
 #include "platform/printer.h"
 
 namespace platform {
+
+namespace {
+
+// The desktop's printer behind a platform::Printer: kept with it, so the dialog's
+// choice of printer and paper stays for the run.
+class DesktopPrinter : public PrintDevice {
+ public:
+  DesktopPrinter() : printer_(QPrinter::HighResolution) {
+    printer_.setResolution(600);
+    printer_.setFullPage(false);
+  }
+  QPagedPaintDevice& Prepare(const QString& title, const QPageLayout& layout) override {
+    printer_.setDocName(title);
+    printer_.setPageLayout(layout);
+    return printer_;
+  }
+  int Resolution() const override { return printer_.resolution(); }
+  QPrinter& Device() { return printer_; }
+
+ private:
+  QPrinter printer_;
+};
+
+}  // namespace
 
 void QtDialogs::Beep() { QApplication::beep(); }
 
@@ -35,8 +61,24 @@ Answer QtDialogs::Message(MessageKind kind, const QString& text, MessageButtons 
 }
 
 bool QtDialogs::ChoosePrinter(Printer& printer) {
-  QPrintDialog dialog(&printer.Device(), QApplication::activeWindow());
-  return dialog.exec() == QDialog::Accepted;
+  auto* desktop = dynamic_cast<DesktopPrinter*>(printer.Device());
+  if (!desktop) {
+    auto made = std::make_shared<DesktopPrinter>();
+    desktop = made.get();
+    printer.SetDevice(std::move(made));
+  }
+  QPrinter& device = desktop->Device();
+  device.setDocName(printer.Title());
+  device.setPageLayout(printer.PageLayout());
+  QPrintDialog dialog(&device, QApplication::activeWindow());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  // A PDF chosen in the dialog is written as every other PDF is, through a checked file.
+  if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty())
+    printer.SetPdfOutput(device.outputFileName());
+  else
+    printer.SetDeviceOutput();
+  printer.SetPageLayout(device.pageLayout());
+  return true;
 }
 
 QString QtDialogs::AskFileName(FileQuestion question, const QString& title, const QString& filter,

@@ -13,7 +13,6 @@
 
 #include "app/form_set.h"
 #include "app/main_form.h"
-#include "app/placeholder_form.h"
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/shared_state.h"
 #include "controls/image_control.h"
@@ -115,9 +114,6 @@ TEST_F(StartUpTest, EveryFormHasItsClassNameCaptionAndSize) {
   for (const auto& c : cases) {
     QWidget* form = forms->Form(QString::fromLatin1(c.name));
     ASSERT_NE(form, nullptr) << c.name;
-    if (qobject_cast<PlaceholderForm*>(form)) {
-      EXPECT_EQ(form->objectName(), c.name);
-    }
     EXPECT_EQ(form->windowTitle(), c.caption) << c.name;
     if (QString::fromLatin1(c.name) != "TgbImagesForm") {
       EXPECT_EQ(form->size(), c.size) << c.name;

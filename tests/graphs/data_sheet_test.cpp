@@ -1,23 +1,22 @@
+#include "graphs/data_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPageSize>
-#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "graphs/data_sheet.h"
 #include "graphs/page_layout.h"
 #include "platform/app_paths.h"
 #include "tests/graphs/graphs_test_support.h"
+#include "tests/support/full_page.h"
 
 namespace {
 
 // A printer whose whole page is `w` x `h` inches at 600 pixels per inch.
 void FullPage(platform::Printer& printer, double w, double h,
               platform::Orientation orientation = platform::Orientation::Portrait) {
-  printer.Device().setFullPage(true);
-  printer.Device().setPageSize(QPageSize(QSizeF(w, h), QPageSize::Inch));
+  SetFullPage(printer, w, h);
   printer.SetOrientation(orientation);
 }
 
@@ -57,26 +56,30 @@ TEST(PageLayout, PrintMetricsPreparesLineHeightAndPrintPosition) {
   printer.SetTextLog(&log);
   ASSERT_TRUE(printer.BeginDoc());
   printer.PrinterCanvas().CanvasFont().Size = 10;
-  LeftMargin = 0.5;
-  TopMargin = 0.5;
-  BottomMargin = 0.25;
-  PrintLineCount = 7;
-  PrintMetrics(printer);
+  PageLayout page;
+  page.LeftMargin = 0.5;
+  page.TopMargin = 0.5;
+  page.BottomMargin = 0.25;
+  page.PrintLineCount = 7;
+  PrintMetrics(printer, page);
   printer.EndDoc();
   // A single space at the page origin comes first.
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log[0].Text, " ");
   EXPECT_EQ(QPoint(log[0].X, log[0].Y), QPoint(0, 0));
-  EXPECT_EQ(PrintPixelsPerInch, 600);
-  EXPECT_EQ(PrintLineHeight, 95);  // 10 pt at 600 dpi is 83 pixels, x 1.15
+  EXPECT_EQ(page.PrintPixelsPerInch, 600);
+  EXPECT_EQ(page.PrintLineHeight, 95);  // 10 pt at 600 dpi is 83 pixels, x 1.15
   // 6600 div 95 = 69, less 300 / 95 + 1 = 4 at the top, less 150 / 95 + 1 = 2 at the bottom.
-  EXPECT_EQ(PrintLinesPerPage, 63);
-  EXPECT_EQ(PrintLineCount, 0);
-  EXPECT_EQ(PrintX, 300);
-  EXPECT_EQ(PrintY, 300);
-  ResetPageLayout();
-  EXPECT_EQ(RightMargin, 0.25);
-  EXPECT_EQ(TopMargin, 0.5);
+  EXPECT_EQ(page.PrintLinesPerPage, 63);
+  EXPECT_EQ(page.PrintLineCount, 0);
+  EXPECT_EQ(page.PrintX, 300);
+  EXPECT_EQ(page.PrintY, 300);
+  // A fresh layout has the margins the program starts with.
+  const PageLayout startUp;
+  EXPECT_EQ(startUp.LeftMargin, 0);
+  EXPECT_EQ(startUp.RightMargin, 0.25);
+  EXPECT_EQ(startUp.TopMargin, 0.5);
+  EXPECT_EQ(startUp.BottomMargin, 0);
 }
 
 class DataSheetTest : public ::testing::Test {
@@ -85,10 +88,10 @@ class DataSheetTest : public ::testing::Test {
   QTemporaryDir dir;
   // A picture that is red all over.
   PictureRepaint picture{QStringLiteral("red"), [](platform::Picture& p) {
-                            platform::Canvas c(p);
-                            c.CanvasBrush() = {Qt::red, platform::BrushStyle::Solid};
-                            c.FillRect(0, 0, p.Width(), p.Height());
-                          }};
+                           platform::Canvas c(p);
+                           c.CanvasBrush() = {Qt::red, platform::BrushStyle::Solid};
+                           c.FillRect(0, 0, p.Width(), p.Height());
+                         }};
 };
 
 TEST_F(DataSheetTest, PlacesThePictureAndTheLinesOnThePage) {
@@ -97,7 +100,6 @@ TEST_F(DataSheetTest, PlacesThePictureAndTheLinesOnThePage) {
   FullPage(printer, 8, 11);  // 4800 x 6600 pixels
   std::vector<platform::TextRecord> log;
   printer.SetTextLog(&log);
-  SetDataSheetMargins();
   const std::optional<DataSheetLayout> layout = PrintDataSheet(printer, picture, Shared.Offices[1], "15/12/2026");
   ASSERT_TRUE(layout);
   EXPECT_EQ(layout->PageWidth, 4800);
@@ -148,7 +150,6 @@ TEST_F(DataSheetTest, PictureIsStretchedIntoItsRectangle) {
   const QString path = dir.filePath("picture.pdf");
   printer.SetPdfOutput(path);
   FullPage(printer, 8, 11);
-  SetDataSheetMargins();
   const std::optional<DataSheetLayout> layout = PrintDataSheet(printer, picture, Shared.Offices[1], "today");
   ASSERT_TRUE(layout);
   // Rendered at 50 pixels per inch: a twelfth of the device pixels.
@@ -228,8 +229,10 @@ TEST_F(DataSheetTest, CommandLineDatesTheSheetInTheSystemsShortFormat) {
 TEST_F(DataSheetTest, OfficeLinesFromAWindowsFilePrintAsWritten) {
   QFile file(dir.filePath("QuorinGasBoosterAddresses.txt"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[Ireland]\r\nO\x92" "Brien Pneumatics \x96 Cork \x80\r\n1 Quay\r\n\r\n\r\n\r\n"
-             "Tel: 021 \x81 555\r\nFax: none\r\n");
+  file.write(
+      "[Ireland]\r\nO\x92"
+      "Brien Pneumatics \x96 Cork \x80\r\n1 Quay\r\n\r\n\r\n\r\n"
+      "Tel: 021 \x81 555\r\nFax: none\r\n");
   file.close();
   platform::SetExecutableDir(dir.path());
   LoadOfficeFile();
@@ -239,7 +242,6 @@ TEST_F(DataSheetTest, OfficeLinesFromAWindowsFilePrintAsWritten) {
   platform::Printer printer;
   const QString pdf = dir.filePath("ansi.pdf");
   printer.SetPdfOutput(pdf);
-  SetDataSheetMargins();
   ASSERT_TRUE(PrintDataSheet(printer, picture, SelectedOffice(), "15/12/2026"));
   const QString text = PdfText(pdf);
   EXPECT_TRUE(text.contains(QString::fromUtf8("O’Brien Pneumatics – Cork €"))) << text.toStdString();

@@ -1,4 +1,4 @@
-#include "platform/local_notice_server.h"
+#include "platform/desktop/local_notice_server.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

@@ -1,6 +1,6 @@
 // The desktop screen-saver inhibitor against a private session bus of the test's
 // own, with a stand-in for the desktop's service.
-#include "platform/screen_saver_inhibitor.h"
+#include "platform/desktop/screen_saver_inhibitor.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 
 #include <QFile>
 #include <QPageSize>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 #include "catalogue/shared_state.h"
 #include "offices/offices.h"
 #include "screens/chart_rows.h"
+#include "tests/support/full_page.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ class ChartPrintoutTest : public ::testing::TestWithParam<bool> {
   // A whole page of 8 x 11 inches at 600 pixels per inch: 4800 x 6600.
   void LetterPage(platform::Printer& printer, const QString& file) {
     printer.SetPdfOutput(dir.filePath(file));
-    printer.Device().setFullPage(true);
-    printer.Device().setPageSize(QPageSize(QSizeF(8, 11), QPageSize::Inch));
+    SetFullPage(printer, 8, 11);
     printer.SetOrientation(platform::Orientation::Portrait);
   }
   QTemporaryDir dir;

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QPageSize>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
+
+#include "tests/support/full_page.h"
 
 namespace {
 
@@ -21,11 +22,10 @@ class SelectionPrintoutTest : public ::testing::Test {
   }
 
   // Prints on a full 8 x 11 inch page at 600 dpi: 4800 x 6600 pixels.
-  bool Print(const SelectionReport& report) {
+  std::optional<SelectionPrintLayout> Print(const SelectionReport& report) {
     platform::Printer printer;
     printer.SetPdfOutput(dir.filePath("list.pdf"));
-    printer.Device().setFullPage(true);
-    printer.Device().setPageSize(QPageSize(QSizeF(8, 11), QPageSize::Inch));
+    SetFullPage(printer, 8, 11);
     log.clear();
     printer.SetTextLog(&log);
     return PrintSelectionList(printer, report, office, "15/12/2026");
@@ -89,9 +89,10 @@ class SelectionPrintoutTest : public ::testing::Test {
 
 TEST_F(SelectionPrintoutTest, FlowReportInPageColumns) {
   const QString line = "\tKVD-1.5\t      25.5\t        46\t        72\t\t          8";
-  ASSERT_TRUE(Print(Report(kAppFlow, false, {line})));
+  const std::optional<SelectionPrintLayout> layout = Print(Report(kAppFlow, false, {line}));
+  ASSERT_TRUE(layout);
   // left = 4800 div 16 = 300; the columns 4, 7, 10 and 13 twentieths (240 pixels) further on.
-  EXPECT_EQ(PrintColumns, (std::array<int, 5>{300, 1260, 1980, 2700, 3420}));
+  EXPECT_EQ(layout->PrintColumns, (std::array<int, 5>{300, 1260, 1980, 2700, 3420}));
   ASSERT_NE(At("Quorin Test Office"), nullptr);
   EXPECT_EQ(QPoint(At("Quorin Test Office")->X, At("Quorin Test Office")->Y), QPoint(300, 0));
   EXPECT_TRUE(At("Quorin Test Office")->TextFont.Underline);

@@ -1,6 +1,6 @@
 #pragma once
 // Records what the program asks of the desktop's screen saver.
-#include "platform/screen_saver_inhibitor.h"
+#include "platform/desktop/screen_saver_inhibitor.h"
 
 class RecordingScreenSaverInhibitor : public platform::ScreenSaverInhibitor {
  public:

@@ -2,6 +2,7 @@
 // with their statuses and messages, and the answers equal to the command line's.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "tests/support/pdf_tools.h"
 #include "tests/support/run_cli.h"
@@ -485,7 +487,10 @@ TEST_F(WebApi, LogsOneLinePerRequestWithTimeMethodPathStatusAndMilliseconds) {
   const size_t before = Server().Log().size();
   ASSERT_TRUE(Get("/api/perf?model=KV-15&outlet=200&inlet=100&air=90"));
   ASSERT_TRUE(Get("/nowhere"));
-  const std::vector<std::string> log = Server().Log();
+  // The server logs a request once its answer is on its way: wait for the line.
+  std::vector<std::string> log = Server().Log();
+  for (QDeadlineTimer deadline(10000); log.size() < before + 2 && !deadline.hasExpired(); log = Server().Log())
+    QThread::msleep(5);
   ASSERT_EQ(log.size(), before + 2);
   const QRegularExpression line(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (GET) (\S+) (\d{3}) (\d+\.\d\d) ms$)");
   const QRegularExpressionMatch first = line.match(QString::fromStdString(log[before]));

@@ -1,4 +1,7 @@
-#include "platform/screen_saver_inhibitor.h"
+#include "platform/desktop/screen_saver_inhibitor.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -6,8 +9,6 @@
 #include <QSocketNotifier>
 #include <climits>
 #include <functional>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace platform {
 

@@ -1,0 +1,225 @@
+// The pictures and printouts the screens make where the command-line program has no
+// counterpart, written to a folder so that two builds can be compared byte for byte
+// (scripts/picture-baseline): the Dimensions & Graphs screen's picture over every model
+// (graph in both units, with a gas and an adjusted operating point, the drawing in both
+// units) with its clipboard SVG and its data sheet, the Selected Model display's graph
+// and drawing of every listed model of a duty of each type in both units, the list
+// printed from the screen, the chart printed in both units, and the gas screen's chart.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+
+#include "catalogue/gas_compressibility.h"
+#include "catalogue/shared_state.h"
+#include "controls/image_control.h"
+#include "controls/tab_list_box.h"
+#include "graphs/gb_graph1_form.h"
+#include "graphs/image_display_form.h"
+#include "graphs/picture_bytes.h"
+#include "offices/offices.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+#include "screens/compressibility_form.h"
+#include "screens/model_selection_chart_form.h"
+#include "selection/duty_format.h"
+#include "selection/selection_form.h"
+
+namespace {
+
+QString outDir;
+QStringList notes;  // every message a screen gave, in order
+
+// Answers every question Yes or OK, sends every print to the next PDF named.
+class GrabDialogs : public platform::Dialogs {
+ public:
+  void Beep() override {}
+  platform::Answer Message(platform::MessageKind, const QString& text, platform::MessageButtons buttons) override {
+    notes << QStringLiteral("message: ") + QString(text).replace(QLatin1Char('\r'), QLatin1Char('|'));
+    switch (buttons) {
+      case platform::MessageButtons::YesNo:
+        return platform::Answer::Yes;
+      case platform::MessageButtons::Cancel:
+        return platform::Answer::Cancel;
+      default:
+        return platform::Answer::Ok;
+    }
+  }
+  bool ChoosePrinter(platform::Printer& printer) override {
+    printer.SetPdfOutput(NextPdf);
+    return true;
+  }
+  QString NextPdf;
+};
+GrabDialogs* dialogs = nullptr;
+
+void Write(const QString& name, const QByteArray& bytes) {
+  QFile file(outDir + QLatin1Char('/') + name);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+    std::exit(1);
+  }
+}
+
+void SavePicture(const QString& name, const platform::Picture& picture, const PictureRepaint& repaint) {
+  Write(name + QStringLiteral(".png"), platform::EncodePng(picture.Image));
+  Write(name + QStringLiteral(".svg"), PictureSvg(picture, repaint));
+}
+
+void SaveGraphScreen(TgbGraph1Form& form, const QString& name) {
+  SavePicture(name, form.PerformanceGraphImage, form.PerformanceGraphRepaint);
+  notes << name + QStringLiteral(": ") + form.DrivePressurePanel->text() + QStringLiteral(" / ") +
+               form.GasInletPressurePanel->text();
+}
+
+void GraphScreen(TgbGraph1Form& form) {
+  Shared.GasType = 0;
+  Shared.DisplayState = kDisplayGraphImperial;
+  form.FormShow();
+  for (int model = 1; model <= kModelCount; ++model) {
+    const QString name = QStringLiteral("graphs-screen/%1-").arg(model, 2, 10, QLatin1Char('0'));
+    form.TabListBox1->SetItemIndex(model - 1);
+    if (!ShowsGraph(Shared.DisplayState)) form.DrawGraphBitBtnClick();
+    if (Shared.DisplayState != kDisplayGraphImperial) form.DrawGraphBitBtnClick();
+    form.TabListBox1Click();
+    SaveGraphScreen(form, name + QStringLiteral("graph-psi"));
+    form.DrawGraphBitBtnClick();
+    SaveGraphScreen(form, name + QStringLiteral("graph-bar"));
+    // The Adjust dialog's outcome: another air setting and inlet, then a gas.
+    Shared.GraphAirSetting = model % 2 ? 120 : 70;
+    Shared.GraphInletScale = model % 3 ? 1.3 : 0.6;
+    form.DrawGraphSettings();
+    SaveGraphScreen(form, name + QStringLiteral("graph-adjusted"));
+    form.ComboBox1->setCurrentIndex(1 + model % 6);
+    form.ComboBox1Click();
+    SaveGraphScreen(form, name + QStringLiteral("graph-gas"));
+    if (model % 11 == 1) {
+      dialogs->NextPdf = outDir + QStringLiteral("/") + name + QStringLiteral("graph-gas-sheet.pdf");
+      form.PrintBitBtnClick();
+    }
+    form.ComboBox1->setCurrentIndex(0);
+    form.ComboBox1Click();
+    Shared.GraphAirSetting = 90;
+    form.ShowDrawingBitBtnClick();
+    SaveGraphScreen(form, name + QStringLiteral("drawing-in"));
+    form.ShowDrawingBitBtnClick();
+    SaveGraphScreen(form, name + QStringLiteral("drawing-mm"));
+    if (model % 11 == 2) {
+      dialogs->NextPdf = outDir + QStringLiteral("/") + name + QStringLiteral("drawing-mm-sheet.pdf");
+      form.PrintBitBtnClick();
+    }
+  }
+}
+
+// Shows the display as the selection's button does, saves what it shows (flipped too
+// for a graph), and closes it.
+void ShowFromSelection(TgasBoostSelectionForm& selection, TimageDisplayForm& display, QObject* button,
+                       const QString& name) {
+  QTimer::singleShot(0, &display, [&display, name, graph = button == selection.DrawGraphBitBtn] {
+    SavePicture(name, display.PerformanceGraphImage, display.PerformanceGraphRepaint);
+    if (graph) {
+      display.flipUnitsBitBtnClick();
+      SavePicture(name + QStringLiteral("-flipped"), display.PerformanceGraphImage, display.PerformanceGraphRepaint);
+      display.flipUnitsBitBtnClick();
+    }
+    display.done(0);
+  });
+  selection.ShowDrawingBitBtnClick(button);
+}
+
+void SelectionScreens(TgasBoostSelectionForm& selection, TimageDisplayForm& display) {
+  const char* const duties[] = {
+      R"({"format":"quorin-duty","version":1,"type":"flow","metric":false,"entries":{"air":"90","air-available":"250","inlet":"100","outlet":"200","flow":"10"}})",
+      R"({"format":"quorin-duty","version":1,"type":"flow","metric":true,"gas":2,"entries":{"air":"6","air-available":"7000","inlet":"7","outlet":"14","flow":"300"}})",
+      R"({"format":"quorin-duty","version":1,"type":"fill","metric":false,"entries":{"air":"90","air-available":"250","inlet":"1000","receiver-start":"1000","receiver-final":"3000","receiver-capacity":"14.5"}})",
+      R"({"format":"quorin-duty","version":1,"type":"fill","metric":true,"entries":{"air":"6","air-available":"7000","inlet":"70","receiver-start":"70","receiver-final":"200","receiver-capacity":"400"}})",
+      R"({"format":"quorin-duty","version":1,"type":"transfer","metric":false,"entries":{"air":"90","air-available":"250","supply-start":"2000","supply-min":"500","supply-capacity":"14.5","receiver-start":"0","receiver-final":"1500","receiver-capacity":"14.5"}})",
+      R"({"format":"quorin-duty","version":1,"type":"transfer","metric":true,"entries":{"air":"6","air-available":"7000","supply-start":"140","supply-min":"35","supply-capacity":"400","receiver-start":"0","receiver-final":"100","receiver-capacity":"400"}})",
+      R"({"format":"quorin-duty","version":1,"type":"empty","metric":false,"entries":{"air":"90","air-available":"250","supply-start":"200","supply-min":"100","supply-capacity":"14.5","outlet":"300"}})",
+      R"({"format":"quorin-duty","version":1,"type":"empty","metric":true,"gas":5,"entries":{"air":"6","air-available":"7000","supply-start":"14","supply-min":"7","supply-capacity":"400","outlet":"20"}})",
+  };
+  int dutyNumber = 0;
+  for (const char* json : duties) {
+    ++dutyNumber;
+    const DutyReading reading = ReadDutyJson(QByteArray(json));
+    if (!reading.Duty) {
+      std::fprintf(stderr, "duty %d: %s\n", dutyNumber, qPrintable(reading.Message));
+      std::exit(1);
+    }
+    selection.ShowDuty(*reading.Duty);
+    const QString prefix = QStringLiteral("selection/duty%1-").arg(dutyNumber);
+    notes << prefix + QStringLiteral(" lines: ") + selection.SelectionTabListBox->Lines().join(QLatin1Char('|'));
+    dialogs->NextPdf = outDir + QLatin1Char('/') + prefix + QStringLiteral("list.pdf");
+    selection.PrintBitBtnClick();
+    const int rows = selection.SelectionTabListBox->count();
+    for (int row = 0; row < rows; ++row) {
+      selection.SelectionTabListBox->SetItemIndex(row);
+      const std::optional<int> model = selection.PickedModel();
+      if (!model) continue;
+      const QString name = prefix + QStringLiteral("model%1").arg(*model, 2, 10, QLatin1Char('0'));
+      ShowFromSelection(selection, display, selection.DrawGraphBitBtn, name + QStringLiteral("-graph"));
+      ShowFromSelection(selection, display, selection.ShowDrawingBitBtn, name + QStringLiteral("-drawing"));
+    }
+  }
+}
+
+void ChartScreen() {
+  TgbModelSelectionChartForm chart;
+  chart.show();
+  for (int pass = 0; pass < 2; ++pass) {
+    const QString name = QStringLiteral("chart/chart-%1").arg(chart.ChartMetric ? "metric" : "imperial");
+    dialogs->NextPdf = outDir + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    chart.PrintBitBtnClick();
+    notes << name + QStringLiteral(": ") + chart.TabListBox1->Lines().join(QLatin1Char('|'));
+    chart.flipUnitBitBtnClick();
+  }
+  chart.hide();
+}
+
+void GasScreen() {
+  TgbCompressibilityForm gas;
+  gas.show();
+  for (int g = 0; g < kGasCount; ++g) {
+    gas.ComboBox1->setCurrentIndex(g);
+    gas.ComboBox1Click();
+    Write(QStringLiteral("gas/chart-%1.png").arg(g), platform::EncodePng(gas.compressibilityImage->Bitmap()));
+  }
+  gas.hide();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: picture_grabs OUTDIR\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  platform::SetDecimalSeparator(QLatin1Char('.'));
+  outDir = QString::fromLocal8Bit(argv[1]);
+  for (const char* sub : {"graphs-screen", "selection", "chart", "gas"}) QDir(outDir).mkpath(QLatin1String(sub));
+  auto owned = std::make_unique<GrabDialogs>();
+  dialogs = owned.get();
+  platform::SetAppDialogs(std::move(owned));
+  InitialiseSharedState();
+  FillBuiltInOffices();
+
+  {
+    TgbGraph1Form graphForm;
+    TimageDisplayForm display(&graphForm);
+    TgasBoostSelectionForm selection(&display);
+    GraphScreen(graphForm);
+    SelectionScreens(selection, display);
+  }
+  ChartScreen();
+  GasScreen();
+  Write(QStringLiteral("notes.txt"), notes.join(QLatin1Char('\n')).toUtf8() + '\n');
+  return 0;
+}
