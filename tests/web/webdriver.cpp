@@ -45,7 +45,7 @@ QString WebDriver::MissingBrowser() {
   return QString();
 }
 
-WebDriver::WebDriver(int width, int height, const QString& downloads) {
+WebDriver::WebDriver(int width, int height, const QString& downloads, const QString& languages) {
   port_ = FreePort();
   driver_.setProcessChannelMode(QProcess::MergedChannels);
   driver_.start(QStandardPaths::findExecutable(QStringLiteral("chromedriver")),
@@ -67,9 +67,10 @@ WebDriver::WebDriver(int width, int height, const QString& downloads) {
                            QStringLiteral("--disable-dev-shm-usage"),
                            QStringLiteral("--user-data-dir=") + profile_.path(),
                            QStringLiteral("--window-size=%1,%2").arg(width).arg(height)};
-  const QJsonObject prefs = {{"download.default_directory", downloads},
-                             {"download.prompt_for_download", false},
-                             {"download.directory_upgrade", true}};
+  QJsonObject prefs = {{"download.default_directory", downloads},
+                       {"download.prompt_for_download", false},
+                       {"download.directory_upgrade", true}};
+  if (!languages.isEmpty()) prefs["intl.accept_languages"] = languages;
   QJsonObject options = {{"binary", BrowserBinary()}, {"args", args}, {"prefs", prefs}};
   // A desktop window is never narrower than 500 pixels: a phone is emulated.
   if (width < 500)
@@ -153,6 +154,11 @@ QString WebDriver::Text(const QString& element) {
 
 QJsonValue WebDriver::Execute(const QString& script, const QJsonArray& args) {
   return Call("POST", QStringLiteral("/session/%1/execute/sync").arg(session_), {{"script", script}, {"args", args}});
+}
+
+QJsonValue WebDriver::Cdp(const QString& command, const QJsonObject& params) {
+  return Call("POST", QStringLiteral("/session/%1/goog/cdp/execute").arg(session_),
+              {{"cmd", command}, {"params", params}});
 }
 
 QJsonValue WebDriver::WaitFor(const QString& script, std::chrono::milliseconds timeout) {
