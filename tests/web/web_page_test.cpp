@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QUrl>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/web/test_server.h"
 #include "tests/web/webdriver.h"
@@ -91,13 +93,14 @@ bool Listed(WebDriver& b, int rows) {
               .isNull();
 }
 
+// Picks an application type and types its entries.
+void EnterDuty(WebDriver& b, const QString& type, const std::vector<std::pair<QString, QString>>& entries) {
+  b.Click(b.Find("#t-" + type));
+  for (const auto& [entry, text] : entries) Enter(b, entry, text);
+}
+
 void ListTypical(WebDriver& b) {
-  b.Click(b.Find("#t-flow"));
-  Enter(b, "air", "90");
-  Enter(b, "air-available", "250");
-  Enter(b, "inlet", "100");
-  Enter(b, "outlet", "200");
-  Enter(b, "flow", "10");
+  EnterDuty(b, "flow", {{"air", "90"}, {"air-available", "250"}, {"inlet", "100"}, {"outlet", "200"}, {"flow", "10"}});
   b.Click(b.Find("#list"));
 }
 
@@ -112,13 +115,13 @@ QString Loaded(WebDriver& b, const QString& id) {
 
 // The transfer whose receiver starts below the supply: the search asks to equalise first.
 void EnterTransfer(WebDriver& b) {
-  b.Click(b.Find("#t-transfer"));
-  Enter(b, "supply-start", "2000");
-  Enter(b, "supply-min", "500");
-  Enter(b, "supply-capacity", "14.5");
-  Enter(b, "receiver-start", "0");
-  Enter(b, "receiver-final", "1500");
-  Enter(b, "receiver-capacity", "14.5");
+  EnterDuty(b, "transfer",
+            {{"supply-start", "2000"},
+             {"supply-min", "500"},
+             {"supply-capacity", "14.5"},
+             {"receiver-start", "0"},
+             {"receiver-final", "1500"},
+             {"receiver-capacity", "14.5"}});
 }
 
 // axe-core's violations on the page as it stands, one line each; the script is put in once.
@@ -465,6 +468,7 @@ TEST_F(WebPage, ARefusedEntryIsNamedMarkedAndFocusedAndARefusalWithoutAFieldIsSa
       {R"({"error": "Null is not valid value", "field": "air-available"})", "e-air-available"},
       {R"({"error": "flow: 5 is too small", "field": "ignoreAir"})", "ignore-air"},
       {R"({"error": "\"gas\" 9 is not a gas", "field": "gas"})", "gas"},
+      {R"({"error": "\"type\" \"flox\" is not an application type", "field": "type"})", "t-flow"},
       {R"({"error": "receiver-final: 12x is not valid value"})", "message"},  // not an entry of this type
       {R"({"error": "model is required", "field": "model"})", "message"},
       {R"({"error": "Drive air pressure is too low!"})", "message"},

@@ -341,7 +341,7 @@ function refuse(body) {
 function describe(control) {
   const ids = [control.id + "-error", control.id + "-help"].filter((id) => $(id));
   if (ids.length) control.setAttribute("aria-describedby", ids.join(" "));
-  else if (!control.matches('input[type="radio"]')) control.removeAttribute("aria-describedby");
+  else control.removeAttribute("aria-describedby");
 }
 
 function ask(text, onYes) {
