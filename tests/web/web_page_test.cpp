@@ -457,6 +457,15 @@ TEST_F(WebPage, ARefusedEntryIsNamedMarkedAndFocusedAndARefusalWithoutAFieldIsSa
   EXPECT_EQ(b.Text(b.Find("#message")), "Refused: Outlet pressure must be greater\nthan inlet pressure!");
   EXPECT_EQ(Js(b, "document.activeElement.id"), "message");
   EXPECT_EQ(Js(b, "String(document.querySelectorAll('[aria-invalid]').length)"), "0");
+  // A list refused later never comes back beside the refusal, in another language either.
+  Enter(b, "inlet", "100");
+  b.Click(b.Find("#list"));
+  ASSERT_TRUE(Listed(b, 8));
+  b.Execute("refuse({error: 'Drive air pressure is too low!'})");
+  b.Execute("const s = document.getElementById('language'); s.value = 'de'; s.dispatchEvent(new Event('change'));");
+  EXPECT_EQ(Visible(b, "#results"), "no");
+  EXPECT_EQ(b.Text(b.Find("#message")), "Abgelehnt: Drive air pressure is too low!");
+  b.Execute("const s = document.getElementById('language'); s.value = 'en'; s.dispatchEvent(new Event('change'));");
 
   // The control a refusal names: its "field" when it has one, else the entry before its colon.
   struct Case {

@@ -44,6 +44,7 @@ class WebDriver {
 
  private:
   QJsonValue Call(const char* method, const QString& path, const QJsonObject& body = {});
+  bool StartDriver();
 
   QTemporaryDir profile_;
   QProcess driver_;

@@ -301,18 +301,25 @@ function refusedControl(body) {
   return control && !control.disabled ? control : null;
 }
 
-// A refusal in the page's own words, of nothing the user typed.
-function refusePage(text) {
+// A refused duty has no list beside it.
+function dropResults() {
+  state.outcome = null;
+  state.picked = -1;
   $("results").hidden = true;
   $("model").hidden = true;
+  $("print-duty").hidden = true;
+}
+
+// A refusal in the page's own words, of nothing the user typed.
+function refusePage(text) {
+  dropResults();
   showMessage(text, false);
   $("message").focus();
 }
 
 // The server's refusal ({"error": ..., "field": ...}), in its words.
 function refuse(body) {
-  $("results").hidden = true;
-  $("model").hidden = true;
+  dropResults();
   const text = String(body.error);
   const control = refusedControl(body);
   if (!control) {
@@ -362,12 +369,8 @@ function ask(text, onYes) {
 
 function clearResults() {
   ++state.request;
-  state.outcome = null;
-  state.picked = -1;
-  $("results").hidden = true;
-  $("model").hidden = true;
+  dropResults();
   $("question").hidden = true;
-  $("print-duty").hidden = true;
   clearRefusal();
 }
 
