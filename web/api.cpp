@@ -59,9 +59,12 @@ ApiResponse PageFile(const char* name, const char* contentType) {
   return {200, contentType, file.readAll().toStdString(), {}};
 }
 
+// The page reads its own address (?duty=...&model=...) in the browser; the server never looks at it.
 ApiResponse Page(const ApiRequest&) { return PageFile("index.html", "text/html; charset=utf-8"); }
 ApiResponse Script(const ApiRequest&) { return PageFile("app.js", "text/javascript; charset=utf-8"); }
 ApiResponse Style(const ApiRequest&) { return PageFile("style.css", "text/css; charset=utf-8"); }
+ApiResponse Strings(const ApiRequest&) { return PageFile("strings.js", "text/javascript; charset=utf-8"); }
+ApiResponse Favicon(const ApiRequest&) { return PageFile("favicon.svg", "image/svg+xml"); }
 
 ApiResponse Models(const ApiRequest& request) {
   const ParamTexts params(request.Query, {}, {});
@@ -274,6 +277,8 @@ const Route kRoutes[] = {
     {"GET", "/", Page},
     {"GET", "/app.js", Script},
     {"GET", "/style.css", Style},
+    {"GET", "/strings.js", Strings},
+    {"GET", "/favicon.svg", Favicon},
     {"GET", "/api/models", Models},
     {"GET", "/api/perf", Perf},
     {"POST", "/api/select", Select},

@@ -278,12 +278,14 @@ TEST_F(WebApi, RefusalsCarryTheirStatusAndTheCommandLinesMessage) {
        "datasheet: unknown gas \"" + QString(40, 'x') + "...\""},
       {"GET", "/api/datasheet.pdf?model=1&drawing=1&office=-1", 400,
        R"(datasheet: --office "-1" is not an office index 0..11)"},
-      {"GET", "/api/graph.png?model=KV-99", 400, R"(graph: "KV-99" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
+      {"GET", "/api/graph.png?model=KV-99", 400,
+       R"(graph: "KV-99" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
       {"GET", "/api/graph.svg?model=1&air=30", 400,
        "Air drive pressure is too low!\nThe lowest air drive pressure is 40 psig."},
       {"GET", "/api/graph.svg?model=1&inlet-scale=0", 400, "graph: --inlet-scale must be above 0"},
       {"GET", "/api/graph.svg", 400, "graph: --model is required"},
-      {"GET", "/api/drawing.png?model=x", 400, R"("x" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
+      {"GET", "/api/drawing.png?model=x", 400,
+       R"("x" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
       {"GET", "/api/drawing.svg?model=1&out=a.svg", 400, R"(unknown parameter "out")"},
       {"GET", "/api/select", 405, "/api/select takes POST, not GET"},
       {"GET", "/api/chart.pdf?office=12", 400, R"(chart: --office "12" is not an office index 0..11)"},
@@ -326,6 +328,8 @@ TEST_F(WebApi, EveryAnswerCarriesTheSafetyHeadersAndItsContentType) {
       {"/", "text/html; charset=utf-8"},
       {"/app.js", "text/javascript; charset=utf-8"},
       {"/style.css", "text/css; charset=utf-8"},
+      {"/strings.js", "text/javascript; charset=utf-8"},
+      {"/favicon.svg", "image/svg+xml"},
       {"/api/models", "application/json; charset=utf-8"},
       {"/api/offices", "application/json; charset=utf-8"},
       {"/api/chart.pdf", "application/pdf"},
@@ -346,6 +350,17 @@ TEST_F(WebApi, EveryAnswerCarriesTheSafetyHeadersAndItsContentType) {
   EXPECT_EQ(page->body.find("http"), std::string::npos);
   EXPECT_EQ(page->body.find("<script>"), std::string::npos);
   EXPECT_EQ(page->body.find("style="), std::string::npos);
+  EXPECT_NE(page->body.find("<link rel=\"icon\" href=\"/favicon.svg\""), std::string::npos);
+  // The page's address may say anything: the server answers the page itself, never reading it.
+  for (const char* query :
+       {"?duty=%7B%22type%22%3A%22flow%22%7D&model=KVD-4", "?duty=%3Cscript%3Ealert(1)%3C%2Fscript%3E",
+        "?duty=", "?model=../../etc/passwd&duty=%00", "?"}) {
+    SCOPED_TRACE(query);
+    const auto linked = Get(std::string("/") + query);
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->status, 200);
+    EXPECT_EQ(linked->body, page->body);
+  }
 }
 
 TEST_F(WebApi, ChartIsTheCommandLinesChartForTheOfficeAsked) {

@@ -1,16 +1,30 @@
 // The page in a headless Chromium, as a customer uses it: the duty, the list, a
-// picked model's graph and drawing, and its printouts. Skipped only when the
-// browser is not installed (scripts/bootstrap installs it; CI runs it).
+// picked model's graph, drawing and margins, its printouts, a shared link, the
+// keyboard, a phone's width, print, the three languages, and an accessibility
+// check of every state. Skipped only when the browser is not installed
+// (scripts/bootstrap installs it; CI runs it).
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/web/test_server.h"
 #include "tests/web/webdriver.h"
 
+#ifndef QUORIN_AXE
+#error "the test target must define QUORIN_AXE as the path of axe.min.js"
+#endif
+
 namespace {
+
+// The typical request: a continuous flow of 10 scfm from 100 to 200 psig on 90 psig air, 250 scfm of it.
+const char kTypicalDuty[] =
+    R"({"format":"quorin-duty","version":1,"type":"flow","metric":false,"entries":{"air":"90","air-available":"250",)"
+    R"("inlet":"100","outlet":"200","flow":"10"},"gas":0,"ignoreAir":false,"ignoreFlow":false})";
 
 class WebPage : public ::testing::Test {
  protected:
@@ -20,14 +34,20 @@ class WebPage : public ::testing::Test {
     server_ = std::make_unique<TestServer>();
     ASSERT_TRUE(downloads_.isValid());
   }
-  // A browser on the page at this window size.
-  std::unique_ptr<WebDriver> Open(int width, int height) {
-    auto browser = std::make_unique<WebDriver>(width, height, downloads_.path());
+  QString Url(const QString& pathAndQuery = QStringLiteral("/")) const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(server_->Port()) + pathAndQuery;
+  }
+  // A browser of this window size and these languages on the page at `path`.
+  std::unique_ptr<WebDriver> Open(int width, int height, const QString& path = QStringLiteral("/"),
+                                  const QString& languages = QStringLiteral("en-GB,en")) {
+    auto browser = std::make_unique<WebDriver>(width, height, downloads_.path(), languages);
     if (!browser->Error().isEmpty()) return browser;
-    browser->Navigate(QStringLiteral("http://127.0.0.1:%1/").arg(server_->Port()));
-    browser->WaitFor(
-        "return document.readyState === 'complete' && document.getElementById('office').options.length > 0");
+    browser->Navigate(Url(path));
+    WaitForPage(*browser);
     return browser;
+  }
+  static void WaitForPage(WebDriver& b) {
+    b.WaitFor("return document.readyState === 'complete' && document.getElementById('office').options.length > 0");
   }
   std::unique_ptr<TestServer> server_;
   QTemporaryDir downloads_;
@@ -38,6 +58,86 @@ QString Visible(WebDriver& b, const QString& css) {
       .Execute("const e = document.querySelector(arguments[0]); return e && !e.closest('[hidden]') ? 'yes' : 'no';",
                {css})
       .toString();
+}
+
+QString Js(WebDriver& b, const QString& expression) { return b.Execute("return " + expression).toString(); }
+
+// Types a text into an entry as a person does: the old text selected away first.
+void Enter(WebDriver& b, const QString& entry, const QString& text) {
+  const QString element = b.Find("#e-" + entry);
+  b.Clear(element);
+  b.Type(element, text);
+}
+
+// Presses a key (a WebDriver key code) on the focused element.
+void Press(WebDriver& b, const QString& key) {
+  b.Type(b.Execute("return document.activeElement").toObject()["element-6066-11e4-a52e-4f735466cecf"].toString(), key);
+}
+const QString kEnterKey = QStringLiteral("\uE007");
+const QString kTabKey = QStringLiteral("\uE004");
+const QString kDownKey = QStringLiteral("\uE015");
+const QString kUpKey = QStringLiteral("\uE013");
+const QString kHomeKey = QStringLiteral("\uE011");
+const QString kEndKey = QStringLiteral("\uE010");
+
+QString ListedModels(WebDriver& b) {
+  return Js(b,
+            "[...document.querySelectorAll('#list-table tbody tr[data-index]')].map(e => e.dataset.model).join(' ')");
+}
+const char kTypicalList[] = "KVD-1.5 KVD-4 KVD-7 8KVD-2 8KVD-2.8 8KVD-5 8KVD-14 8KVT-5/14";
+
+bool Listed(WebDriver& b, int rows) {
+  return !b.WaitFor(QStringLiteral("return document.querySelectorAll('#list-table tbody tr[data-index]').length === %1 "
+                                   "&& !document.getElementById('results').hidden")
+                        .arg(rows))
+              .isNull();
+}
+
+// Picks an application type and types its entries.
+void EnterDuty(WebDriver& b, const QString& type, const std::vector<std::pair<QString, QString>>& entries) {
+  b.Click(b.Find("#t-" + type));
+  for (const auto& [entry, text] : entries) Enter(b, entry, text);
+}
+
+void ListTypical(WebDriver& b) {
+  EnterDuty(b, "flow", {{"air", "90"}, {"air-available", "250"}, {"inlet", "100"}, {"outlet", "200"}, {"flow", "10"}});
+  b.Click(b.Find("#list"));
+}
+
+// Whether an image of the page has loaded a picture of the screen's size.
+QString Loaded(WebDriver& b, const QString& id) {
+  return b
+      .WaitFor(QStringLiteral("const i = document.getElementById('%1');"
+                              "return i.complete && i.naturalWidth === 619 && i.naturalHeight === 461 ? i.src : '';")
+                   .arg(id))
+      .toString();
+}
+
+// The transfer whose receiver starts below the supply: the search asks to equalise first.
+void EnterTransfer(WebDriver& b) {
+  EnterDuty(b, "transfer",
+            {{"supply-start", "2000"},
+             {"supply-min", "500"},
+             {"supply-capacity", "14.5"},
+             {"receiver-start", "0"},
+             {"receiver-final", "1500"},
+             {"receiver-capacity", "14.5"}});
+}
+
+// axe-core's violations on the page as it stands, one line each; the script is put in once.
+QStringList AxeViolations(WebDriver& b) {
+  if (!b.Execute("return typeof window.axe !== 'undefined'").toBool()) {
+    QFile file(QStringLiteral(QUORIN_AXE));
+    if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("axe.min.js cannot be read")};
+    b.Execute(QString::fromUtf8(file.readAll()) + QStringLiteral("\nreturn true;"));
+  }
+  const QJsonValue found = b.Execute(
+      "return axe.run(document, {resultTypes: ['violations']}).then(r => r.violations.map(v => v.id + ': ' + v.help "
+      "+ ' at ' + v.nodes.map(n => n.target.join(' ')).join(', ')))");
+  if (!found.isArray()) return {QStringLiteral("axe did not run: ") + b.Error()};
+  QStringList lines;
+  for (const QJsonValue v : found.toArray()) lines << v.toString();
+  return lines;
 }
 
 }  // namespace
@@ -51,7 +151,8 @@ TEST_F(WebPage, TypesShowTheirEntriesAndTheUnitSwitchConvertsThem) {
   EXPECT_EQ(Visible(b, "#e-flow"), "yes");
   EXPECT_EQ(Visible(b, "#e-supply-start"), "no");
   EXPECT_EQ(Visible(b, "#e-receiver-final"), "no");
-  b.Click(b.Find("input[name=type][value=transfer]"));
+  // Clicking anywhere on a type's card picks it.
+  b.Click(b.Find("label[for=t-transfer]"));
   ASSERT_TRUE(b.Error().isEmpty()) << b.Error().toStdString();
   EXPECT_EQ(Visible(b, "#e-inlet"), "no");
   EXPECT_EQ(Visible(b, "#e-supply-min"), "yes");
@@ -62,97 +163,136 @@ TEST_F(WebPage, TypesShowTheirEntriesAndTheUnitSwitchConvertsThem) {
   // As the screen converts: metric to one decimal, imperial pressures to whole numbers.
   b.Click(b.Find("#units"));
   EXPECT_EQ(b.Text(b.Find("#units")), "Change to Imperial Units");
-  EXPECT_EQ(b.Execute("return document.getElementById('e-air').value").toString(), "6.2");
-  EXPECT_EQ(b.Execute("return document.getElementById('e-air-available').value").toString(), "7079.2");
-  EXPECT_EQ(b.Execute("return document.querySelector('[data-entry=air] .unit').textContent").toString(), "barg");
+  EXPECT_EQ(Js(b, "document.getElementById('e-air').value"), "6.2");
+  EXPECT_EQ(Js(b, "document.getElementById('e-air-available').value"), "7079.2");
+  EXPECT_EQ(Js(b, "document.querySelector('[data-entry=air] .unit').textContent"), "barg");
+  // An entry is named by its caption and unit, and described by its help line.
+  EXPECT_EQ(Js(b,
+               "[...document.getElementById('e-air').labels].length + ' ' + "
+               "document.getElementById('e-air').getAttribute('aria-labelledby').split(' ').map(id => "
+               "document.getElementById(id).textContent).join(' ')"),
+            "1 Air Drive barg");
+  EXPECT_EQ(Js(b,
+               "document.getElementById(document.getElementById('e-air-available')"
+               ".getAttribute('aria-describedby')).textContent"),
+            "The compressed air your supply can give the booster. A model that would use more is rated at what this "
+            "air lets it deliver.");
   b.Click(b.Find("#units"));
-  EXPECT_EQ(b.Execute("return document.getElementById('e-air').value").toString(), "90");
-  EXPECT_EQ(b.Execute("return document.querySelector('[data-entry=air] .unit').textContent").toString(), "psig");
+  EXPECT_EQ(Js(b, "document.getElementById('e-air').value"), "90");
+  EXPECT_EQ(Js(b, "document.querySelector('[data-entry=air] .unit').textContent"), "psig");
 }
 
-TEST_F(WebPage, FitsAPhoneWithoutSidewaysScrolling) {
-  auto browser = Open(390, 844);
+TEST_F(WebPage, APhoneOf360PixelsScrollsOnlyTheTablesAndOpensTheGraphFullSize) {
+  auto browser = Open(360, 780);
   ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
   WebDriver& b = *browser;
-  EXPECT_EQ(b.Execute("return window.innerWidth").toInt(), 390);
-  EXPECT_LE(b.Execute("return document.documentElement.scrollWidth").toInt(), 390);
+  EXPECT_EQ(b.Execute("return window.innerWidth").toInt(), 360);
+  const char* pageWidth = "return document.documentElement.scrollWidth";
+  EXPECT_LE(b.Execute(pageWidth).toInt(), 360);
   // Every entry is on the screen and wide enough to type in.
   EXPECT_GE(b.Execute("return document.getElementById('e-air').getBoundingClientRect().width").toDouble(), 60);
-  EXPECT_LE(b.Execute("return document.getElementById('e-flow').getBoundingClientRect().right").toDouble(), 390);
-  // So is the list, and a picked model with its printouts' office.
+  EXPECT_LE(b.Execute("return document.getElementById('e-flow').getBoundingClientRect().right").toDouble(), 360);
+
+  // The transfer's five columns: within the page, the list scrolls in its box, and says so
+  // whenever it is wider; scrolled to its end, the last column is on the screen.
+  EnterTransfer(b);
   b.Click(b.Find("#list"));
-  ASSERT_FALSE(b.WaitFor("return document.querySelectorAll('#list-table tbody tr[tabindex]').length === 8").isNull());
-  b.Click(b.Find("#list-table tbody tr[data-model='KVD-4']"));
+  ASSERT_FALSE(b.WaitFor("return !document.getElementById('question').hidden").isNull());
+  b.Click(b.Find("#question-yes"));
+  ASSERT_FALSE(b.WaitFor("return document.querySelectorAll('#list-table tbody tr[data-index]').length > 0").isNull())
+      << b.Text(b.Find("#message")).toStdString();
+  EXPECT_LE(b.Execute(pageWidth).toInt(), 360);
+  const bool wider =
+      b.Execute("const w = document.getElementById('list-wrap'); return w.scrollWidth > w.clientWidth + 1").toBool();
+  EXPECT_EQ(Visible(b, "#list-cue"), wider ? "yes" : "no");
+  if (wider) {
+    EXPECT_TRUE(b.Execute("return document.querySelector('.table-box').classList.contains('more-right')").toBool());
+    b.Execute("const w = document.getElementById('list-wrap'); w.scrollLeft = w.scrollWidth;");
+    ASSERT_FALSE(b.WaitFor("return document.querySelector('.table-box').classList.contains('more-left') && "
+                           "!document.querySelector('.table-box').classList.contains('more-right')")
+                     .isNull());
+  }
+  EXPECT_LE(b.Execute("return document.querySelector('#list-table thead th:last-child').getBoundingClientRect().right")
+                .toDouble(),
+            360.5);
+
+  // A picked model: its graph scrolled onto the screen; a tap shows it at its own size or more.
+  b.Click(b.Find("#list-table tbody tr[data-index]"));
   ASSERT_FALSE(b.WaitFor("return !document.getElementById('model').hidden").isNull());
-  EXPECT_LE(b.Execute("return document.documentElement.scrollWidth").toInt(), 390);
-  EXPECT_LE(b.Execute("return document.getElementById('list-table').getBoundingClientRect().right").toDouble(), 390);
+  Loaded(b, "graph");
+  EXPECT_LE(b.Execute(pageWidth).toInt(), 360);
+  EXPECT_TRUE(b.Execute("const r = document.getElementById('model').getBoundingClientRect();"
+                        "return r.top >= -1 && r.top < window.innerHeight")
+                  .toBool());
+  b.Click(b.Find("#graph-button"));
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('viewer').open").isNull());
+  EXPECT_EQ(b.Execute("return Math.round(document.getElementById('viewer').getBoundingClientRect().width)").toInt(),
+            360);
+  ASSERT_FALSE(
+      b.WaitFor("return document.getElementById('viewer-image').getBoundingClientRect().width >= 619").isNull());
+  EXPECT_EQ(Js(b, "document.getElementById('viewer-image').src"), Js(b, "document.getElementById('graph').src"));
+  EXPECT_EQ(b.Execute(pageWidth).toInt(), 360);
+  b.Click(b.Find("#viewer-close"));
+  EXPECT_FALSE(b.Execute("return document.getElementById('viewer').open").toBool());
 }
 
-namespace {
-
-// Types a text into an entry as a person does: the old text selected away first.
-void Enter(WebDriver& b, const QString& entry, const QString& text) {
-  const QString element = b.Find("#e-" + entry);
-  b.Clear(element);
-  b.Type(element, text);
-}
-
-QStringList ListedModels(WebDriver& b) {
-  QStringList models;
-  for (const QJsonValue v :
-       b.Execute("return [...document.querySelectorAll('#list-table tbody tr[tabindex] th')].map(e => e.textContent)")
-           .toArray())
-    models << v.toString();
-  return models;
-}
-
-// Whether an image of the page has loaded a picture of the screen's size.
-QString Loaded(WebDriver& b, const QString& id) {
-  return b
-      .WaitFor(QStringLiteral("const i = document.getElementById('%1');"
-                              "return i.complete && i.naturalWidth === 619 && i.naturalHeight === 461 ? i.src : '';")
-                   .arg(id))
-      .toString();
-}
-
-}  // namespace
-
-TEST_F(WebPage, TheTypicalRequestListsEightModelsAndShowsKvd4WithItsPrintouts) {
-  auto browser = Open(1280, 1000);
+TEST_F(WebPage, TheTypicalRequestListsEightModelsWithTheRecommendedOneAndShowsKvd4WithItsMarginsAndPrintouts) {
+  auto browser = Open(1280, 900);
   ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
   WebDriver& b = *browser;
-  b.Click(b.Find("input[name=type][value=flow]"));
-  Enter(b, "air", "90");
-  Enter(b, "air-available", "250");
-  Enter(b, "inlet", "100");
-  Enter(b, "outlet", "200");
-  Enter(b, "flow", "10");
-  b.Click(b.Find("#list"));
-  ASSERT_FALSE(b.WaitFor("return document.querySelectorAll('#list-table tbody tr[tabindex]').length === 8").isNull())
-      << b.Text(b.Find("#message")).toStdString();
-  EXPECT_EQ(ListedModels(b),
-            QStringList({"KVD-1.5", "KVD-4", "KVD-7", "8KVD-2", "8KVD-2.8", "8KVD-5", "8KVD-14", "8KVT-5/14"}));
+  ListTypical(b);
+  ASSERT_TRUE(Listed(b, 8)) << b.Text(b.Find("#message")).toStdString();
+  EXPECT_EQ(ListedModels(b), kTypicalList);
   // The columns as the screen heads them, the figures as it shows them.
-  EXPECT_EQ(b.Execute("return [...document.querySelectorAll('#list-table thead th')].map(e => e.textContent).join('|')")
-                .toString(),
+  EXPECT_EQ(Js(b, "[...document.querySelectorAll('#list-table thead th')].map(e => e.textContent).join('|')"),
             "Model Number|Flow rate Scfm|Air Used Scfm|Cycles / Min");
-  EXPECT_EQ(b.Execute("return [...document.querySelectorAll('#list-table tbody tr')[1].children].map(e => "
-                      "e.textContent).join('|')")
-                .toString(),
-            "KVD-4|16.2|69|213");
+  EXPECT_EQ(
+      Js(b, "[...document.querySelectorAll('#list-table tbody tr')[1].children].map(e => e.textContent).join('|')"),
+      "KVD-4|16.2|69|213");
+  // The recommended model, marked in its line and named above the list with the server's reason.
+  EXPECT_EQ(Js(b,
+               "[...document.querySelectorAll('#list-table tbody tr .badge')].map(e => "
+               "e.closest('tr').dataset.model).join(' ')"),
+            "8KVD-2");
+  EXPECT_EQ(b.Text(b.Find("#recommendation")),
+            "Recommended 8KVD-2: least drive air at the duty among models with 10% flow in hand: 18 scfm");
+  EXPECT_FALSE(
+      b.WaitFor("return document.getElementById('status').textContent === '8 models listed. Recommended: 8KVD-2.'")
+          .isNull());
 
   b.Click(b.Find("#list-table tbody tr[data-model='KVD-4']"));
   ASSERT_FALSE(b.WaitFor("return !document.getElementById('model').hidden").isNull());
   EXPECT_EQ(b.Text(b.Find("#model-title")), "KVD-4");
   EXPECT_TRUE(Loaded(b, "graph").contains("/api/graph.svg?model=9&duty="));
   EXPECT_TRUE(Loaded(b, "drawing").contains("/api/drawing.svg?model=9"));
+  // Scrolled to and announced.
+  EXPECT_TRUE(b.Execute("const r = document.getElementById('graph').getBoundingClientRect();"
+                        "return r.top >= 0 && r.top < window.innerHeight")
+                  .toBool());
+  EXPECT_FALSE(b.WaitFor("return document.getElementById('status').textContent === "
+                         "'KVD-4 picked: its graph, drawing and margins are shown below.'")
+                   .isNull());
+  // The margins the server gives for it, in words.
+  EXPECT_EQ(
+      Js(b,
+         "[...document.querySelectorAll('#margins div')].map(e => e.children[0].textContent + ': ' + "
+         "e.children[1].textContent).join('|')"),
+      "Flow margin: 61.9% above the flow rate asked|Drive air at the duty: 45 scfm when giving just the flow rate "
+      "asked|Cycle rate: 87% of its maximum|Compression ratio: 18.7% of its maximum|Held back by the air "
+      "available: no");
+  EXPECT_EQ(Visible(b, "#model-recommended"), "no");
+  b.Click(b.Find("#list-table tbody tr[data-model='8KVD-2']"));
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('model-title').textContent === '8KVD-2'").isNull());
+  EXPECT_EQ(Visible(b, "#model-recommended"), "yes");
+  b.Click(b.Find("#list-table tbody tr[data-model='KVD-4']"));
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('model-title').textContent === 'KVD-4'").isNull());
 
   // The data sheet's link and the report's download are PDFs.
-  const QString sheet = b.Execute("return document.getElementById('datasheet').href").toString();
+  const QString sheet = Js(b, "document.getElementById('datasheet').href");
   EXPECT_TRUE(sheet.contains("/api/datasheet.pdf?model=9&graph=1")) << sheet.toStdString();
-  EXPECT_EQ(b.Execute("return fetch(document.getElementById('datasheet').href).then(r => r.status + ' ' + "
-                      "r.headers.get('Content-Type'))")
-                .toString(),
+  EXPECT_EQ(Js(b,
+               "fetch(document.getElementById('datasheet').href).then(r => r.status + ' ' + "
+               "r.headers.get('Content-Type'))"),
             "200 application/pdf");
   b.Click(b.Find("#report"));
   const QString report = QDir(downloads_.path()).filePath("KVD-4-duty-report.pdf");
@@ -160,61 +300,380 @@ TEST_F(WebPage, TheTypicalRequestListsEightModelsAndShowsKvd4WithItsPrintouts) {
   QFile file(report);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << b.Text(b.Find("#download-message")).toStdString();
   EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+
+  // Printed: the duty, the list and the pictures, none of the controls.
+  b.Cdp("Emulation.setEmulatedMedia", {{"media", "print"}});
+  const auto shown = [&](const QString& css) {
+    return b
+        .Execute(
+            "const e = document.querySelector(arguments[0]); return getComputedStyle(e).display !== 'none' "
+            "&& e.getBoundingClientRect().height > 0",
+            {css})
+        .toBool();
+  };
+  EXPECT_TRUE(shown("#print-duty"));
+  EXPECT_EQ(Js(b,
+               "[...document.querySelectorAll('#print-duty-list dt, #print-duty-list dd')].map(e => "
+               "e.textContent).join('|')"),
+            "Application type|Continuous flow|Air Drive|90 psig|Air Drive Flow|250 scfm|Gas Inlet|100 psig|Outlet|200 "
+            "psig|Flow rate|10 scfm|Compressibility|Perfect gas");
+  EXPECT_TRUE(shown("#list-table"));
+  EXPECT_TRUE(shown("#graph"));
+  EXPECT_TRUE(shown("#drawing"));
+  EXPECT_TRUE(shown("#margins"));
+  for (const char* control : {"#duty", "#list", "#sort", "#copy-link", "#report", "#office", "#language"})
+    EXPECT_FALSE(shown(control)) << control;
+  b.Cdp("Emulation.setEmulatedMedia", {{"media", ""}});
 }
 
-TEST_F(WebPage, WorksFromTheKeyboardAndSaysWhenAnEntryIsRefused) {
-  auto browser = Open(1280, 1000);
+TEST_F(WebPage, ASharedLinkListsItsDutyAndTheAddressKeepsTheStateThroughReloadAndBack) {
+  const QString link =
+      QStringLiteral("/?duty=") + QString::fromLatin1(QUrl::toPercentEncoding(kTypicalDuty)) + "&model=KVD-4";
+  auto browser = Open(1280, 900, link);
   ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
   WebDriver& b = *browser;
-  // A refused entry: its name and the screen's message, shown and focused, and no list.
+  // Entered and listed at once, the model picked.
+  ASSERT_TRUE(Listed(b, 8)) << b.Text(b.Find("#message")).toStdString();
+  EXPECT_EQ(ListedModels(b), kTypicalList);
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('model-title').textContent === 'KVD-4'").isNull());
+  EXPECT_EQ(Js(b, "document.querySelector('tr[aria-selected=true]').dataset.model"), "KVD-4");
+  EXPECT_EQ(Js(b,
+               "['air', 'air-available', 'inlet', 'outlet', 'flow'].map(n => "
+               "document.getElementById('e-' + n).value).join(' ')"),
+            "90 250 100 200 10");
+  // The address the page writes is the same link.
+  EXPECT_EQ(Js(b, "new URLSearchParams(location.search).get('duty')"), kTypicalDuty);
+  EXPECT_EQ(Js(b, "new URLSearchParams(location.search).get('model')"), "KVD-4");
+  // "Copy link" gives it: to the clipboard, or selected in a field where there is none.
+  b.Click(b.Find("#copy-link"));
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('copy-status').textContent").isNull());
+  if (Visible(b, "#link-box") == "yes") {
+    EXPECT_EQ(Js(b, "document.getElementById('link-field').value"), Js(b, "location.href"));
+    EXPECT_EQ(Js(b, "document.activeElement.id"), "link-field");
+  } else {
+    EXPECT_EQ(Js(b, "document.getElementById('copy-status').textContent"), "Link copied.");
+  }
+
+  // A second duty listed is a new step of the history; picking only changes the step.
+  Enter(b, "flow", "40");
+  b.Click(b.Find("#list"));
+  ASSERT_FALSE(
+      b.WaitFor("return new URLSearchParams(location.search).get('duty').includes('\"flow\":\"40\"')").isNull());
+  ASSERT_TRUE(Listed(b, 2)) << ListedModels(b).toStdString();
+  EXPECT_EQ(Visible(b, "#model"), "no");
+  b.Click(b.Find("#list-table tbody tr[data-model='8KVD-2']"));
+  ASSERT_FALSE(b.WaitFor("return new URLSearchParams(location.search).get('model') === '8KVD-2'").isNull());
+  const int steps = b.Execute("return history.length").toInt();
+
+  // Reloaded, the same.
+  b.Execute("location.reload()");
+  WaitForPage(b);
+  ASSERT_TRUE(Listed(b, 2));
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('model-title').textContent === '8KVD-2'").isNull());
+  EXPECT_EQ(Js(b, "document.getElementById('e-flow').value"), "40");
+  // Back: the first duty with its pick.
+  b.Execute("history.back()");
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('e-flow').value === '10'").isNull());
+  ASSERT_TRUE(Listed(b, 8));
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('model-title').textContent === 'KVD-4' && "
+                         "!document.getElementById('model').hidden")
+                   .isNull());
+  EXPECT_EQ(b.Execute("return history.length").toInt(), steps);
+}
+
+TEST_F(WebPage, ALinkIsReadAsJsonAndCheckedSoThatAHostileOneCanDoNothing) {
+  struct Case {
+    const char* Duty;
+    const char* Message;  // what the page says; empty when the server refuses an entry
+  };
+  const Case cases[] = {
+      {"<script>window.hacked = 1</script>", "The link's duty cannot be read: it is no JSON."},
+      {R"({"__proto__": {"hacked": 1}, "format": "quorin-duty", "version": 1})",
+       "The link's duty has no application type this page knows."},
+      {R"(["format", "quorin-duty"])", "The link holds no duty of this page."},
+      {R"({"format": "quorin-duty", "version": 1, "type": "constructor", "entries": {}})",
+       "The link's duty has no application type this page knows."},
+      {R"({"format": "quorin-duty", "version": 1, "type": "flow", "entries": {"air": "90", "onclick": "x"}})",
+       "The link's duty has an entry its application type does not take, or one that is no short text: onclick."},
+      {R"({"format": "quorin-duty", "version": 1, "type": "flow", "entries": {"air": 90}})",
+       "The link's duty has an entry its application type does not take, or one that is no short text: air."},
+      {R"({"format": "quorin-duty", "version": 1, "type": "flow", "entries": {"air": "90"}})",
+       "The link's duty lacks the entry air-available."},
+      {R"({"format": "quorin-duty", "version": 1, "type": "flow", "gas": "1; hacked = 1", "entries": {"air": "90",)"
+       R"("air-available": "250", "inlet": "100", "outlet": "200", "flow": "10"}})",
+       "The link's duty has a wrong value for gas."},
+      // Text that is markup reaches the page only as text, and is refused by the server naming its entry.
+      {R"({"format": "quorin-duty", "version": 1, "type": "flow", "entries": {"air": "90", "air-available": "250",)"
+       R"("inlet": "100", "outlet": "<img src=x onerror=hacked=1>", "flow": "10"}})",
+       ""},
+  };
+  auto browser = Open(1280, 900);
+  ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
+  WebDriver& b = *browser;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Duty);
+    b.Navigate(Url("/?duty=" + QString::fromLatin1(QUrl::toPercentEncoding(c.Duty))));
+    WaitForPage(b);
+    if (*c.Message) {
+      ASSERT_FALSE(b.WaitFor("return !document.getElementById('message').hidden").isNull());
+      EXPECT_EQ(Js(b, "document.getElementById('message-text').textContent"), c.Message);
+    } else {
+      ASSERT_FALSE(
+          b.WaitFor("return document.getElementById('e-outlet').getAttribute('aria-invalid') === 'true'").isNull());
+      EXPECT_EQ(Js(b, "document.getElementById('e-outlet-error').textContent"),
+                "outlet: <img src=x onerror=hacked=1> is not valid value");
+    }
+    EXPECT_EQ(Visible(b, "#results"), "no");
+    EXPECT_EQ(Js(b,
+                 "typeof window.hacked + ' ' + typeof Object.prototype.hacked + ' ' + "
+                 "document.querySelectorAll('img[src=x], script:not([src])').length"),
+              "undefined undefined 0");
+  }
+}
+
+TEST_F(WebPage, ARefusedEntryIsNamedMarkedAndFocusedAndARefusalWithoutAFieldIsSaidAboveTheList) {
+  auto browser = Open(1280, 900);
+  ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
+  WebDriver& b = *browser;
   Enter(b, "outlet", "2OO");
-  b.Type(b.Find("#e-outlet"), QStringLiteral("\uE007"));  // Enter lists, as the form's default button
-  ASSERT_FALSE(b.WaitFor("return !document.getElementById('message').hidden").isNull());
-  EXPECT_EQ(b.Execute("return document.getElementById('message').textContent").toString(),
-            "outlet: 2OO is not valid value");
-  EXPECT_EQ(b.Execute("return document.activeElement.id").toString(), "message");
+  Press(b, kEnterKey);  // Enter lists, as the form's default button
+  ASSERT_FALSE(
+      b.WaitFor("return document.getElementById('e-outlet').getAttribute('aria-invalid') === 'true'").isNull());
+  EXPECT_EQ(Js(b, "document.activeElement.id"), "e-outlet");
+  EXPECT_EQ(Js(b, "document.getElementById('e-outlet').getAttribute('aria-describedby')"),
+            "e-outlet-error e-outlet-help");
+  EXPECT_EQ(Js(b, "document.getElementById('e-outlet-error').textContent"), "outlet: 2OO is not valid value");
   EXPECT_EQ(Visible(b, "#results"), "no");
-
-  // Corrected, Enter lists; the arrow keys move down the list and Enter picks.
-  Enter(b, "outlet", "200");
-  b.Type(b.Find("#e-outlet"), QStringLiteral("\uE007"));
-  ASSERT_FALSE(b.WaitFor("return document.activeElement.dataset.model === 'KVD-1.5'").isNull());
   EXPECT_EQ(Visible(b, "#message"), "no");
-  b.Type(b.Execute("return document.activeElement").toObject()["element-6066-11e4-a52e-4f735466cecf"].toString(),
-         QStringLiteral("\uE015"));  // arrow down
-  const QString row = b.Find("#list-table tbody tr[data-model='KVD-4']");
-  EXPECT_EQ(b.Execute("return document.activeElement.dataset.model").toString(), "KVD-4");
-  b.Type(row, QStringLiteral("\uE007"));
-  ASSERT_FALSE(b.WaitFor("return !document.getElementById('model').hidden").isNull());
-  EXPECT_EQ(b.Text(b.Find("#model-title")), "KVD-4");
+  // Typing in it takes the mark away.
+  Enter(b, "outlet", "200");
+  EXPECT_EQ(Js(b, "String(document.getElementById('e-outlet').getAttribute('aria-invalid'))"), "null");
+  EXPECT_EQ(Js(b, "String(document.getElementById('e-outlet-error'))"), "null");
+
+  // A duty the search refuses as a whole: its message above the list, focused.
+  Enter(b, "inlet", "300");
+  b.Click(b.Find("#list"));
+  ASSERT_FALSE(b.WaitFor("return !document.getElementById('message').hidden").isNull());
+  EXPECT_EQ(b.Text(b.Find("#message")), "Refused: Outlet pressure must be greater\nthan inlet pressure!");
+  EXPECT_EQ(Js(b, "document.activeElement.id"), "message");
+  EXPECT_EQ(Js(b, "String(document.querySelectorAll('[aria-invalid]').length)"), "0");
+  // A list refused later never comes back beside the refusal, in another language either.
+  Enter(b, "inlet", "100");
+  b.Click(b.Find("#list"));
+  ASSERT_TRUE(Listed(b, 8));
+  b.Execute("refuse({error: 'Drive air pressure is too low!'})");
+  b.Execute("const s = document.getElementById('language'); s.value = 'de'; s.dispatchEvent(new Event('change'));");
+  EXPECT_EQ(Visible(b, "#results"), "no");
+  EXPECT_EQ(b.Text(b.Find("#message")), "Abgelehnt: Drive air pressure is too low!");
+  b.Execute("const s = document.getElementById('language'); s.value = 'en'; s.dispatchEvent(new Event('change'));");
+
+  // The control a refusal names: its "field" when it has one, else the entry before its colon.
+  struct Case {
+    const char* Body;
+    const char* Focused;
+  };
+  const Case cases[] = {
+      {R"({"error": "outlet: 12x is not valid value"})", "e-outlet"},
+      {R"({"error": "Null is not valid value", "field": "air-available"})", "e-air-available"},
+      {R"({"error": "flow: 5 is too small", "field": "ignoreAir"})", "ignore-air"},
+      {R"({"error": "\"gas\" 9 is not a gas", "field": "gas"})", "gas"},
+      {R"({"error": "\"type\" \"flox\" is not an application type", "field": "type"})", "t-flow"},
+      {R"({"error": "receiver-final: 12x is not valid value"})", "message"},  // not an entry of this type
+      {R"({"error": "model is required", "field": "model"})", "message"},
+      {R"({"error": "Drive air pressure is too low!"})", "message"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Body);
+    b.Execute(QStringLiteral("clearResults(); refuse(%1);").arg(c.Body));
+    EXPECT_EQ(Js(b, "document.activeElement.id"), c.Focused);
+    const bool message = std::string_view(c.Focused) == "message";
+    EXPECT_EQ(Visible(b, "#message"), message ? "yes" : "no");
+    if (!message) {
+      EXPECT_EQ(Js(b, "document.activeElement.getAttribute('aria-invalid')"), "true");
+      EXPECT_EQ(Js(b, "document.activeElement.getAttribute('aria-describedby').split(' ')[0]"),
+                QStringLiteral("%1-error").arg(c.Focused));
+    }
+  }
 }
 
-TEST_F(WebPage, AQuestionOfTheSearchIsAConfirmStep) {
-  auto browser = Open(1280, 1000);
+TEST_F(WebPage, TheListIsOneTabStopMovedWithTheArrowKeysAndSortsByAColumn) {
+  auto browser = Open(1280, 900);
   ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
   WebDriver& b = *browser;
-  b.Click(b.Find("input[name=type][value=transfer]"));
-  Enter(b, "supply-start", "2000");
-  Enter(b, "supply-min", "500");
-  Enter(b, "supply-capacity", "14.5");
-  Enter(b, "receiver-start", "0");
-  Enter(b, "receiver-final", "1500");
-  Enter(b, "receiver-capacity", "14.5");
+  Enter(b, "flow", "10");
+  Press(b, kEnterKey);
+  ASSERT_FALSE(b.WaitFor("return document.activeElement.dataset.model === 'KVD-1.5'").isNull());
+  const char* stops =
+      "return [...document.querySelectorAll('#list-table tbody tr')].filter(r => r.tabIndex === 0)"
+      ".map(r => r.dataset.model).join(' ')";
+  EXPECT_EQ(b.Execute(stops).toString(), "KVD-1.5");
+  EXPECT_EQ(Js(b, "document.getElementById('list-table').getAttribute('role')"), "grid");
+  Press(b, kDownKey);
+  EXPECT_EQ(Js(b, "document.activeElement.dataset.model"), "KVD-4");
+  EXPECT_EQ(b.Execute(stops).toString(), "KVD-4");
+  Press(b, kEndKey);
+  EXPECT_EQ(Js(b, "document.activeElement.dataset.model"), "8KVT-5/14");
+  Press(b, kUpKey);
+  Press(b, kHomeKey);
+  Press(b, kDownKey);
+  EXPECT_EQ(Js(b, "document.activeElement.dataset.model"), "KVD-4");
+  Press(b, kEnterKey);
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('model-title').textContent === 'KVD-4'").isNull());
+  EXPECT_EQ(Js(b, "document.activeElement.dataset.model"), "KVD-4");
+  // Shift+Tab leaves the list backwards, Tab comes back to the line that holds the stop, a second Tab leaves it.
+  Press(b, QStringLiteral("\uE008\uE004\uE000"));
+  EXPECT_EQ(Js(b, "document.activeElement.id"), "copy-link");
+  Press(b, kTabKey);
+  EXPECT_EQ(Js(b, "document.activeElement.dataset.model"), "KVD-4");
+  Press(b, kTabKey);
+  EXPECT_EQ(Js(b, "String(document.activeElement.closest('#list-table'))"), "null");
+
+  // Sorted by a column: the line picked keeps the stop; a new listing is in the listed order again.
+  b.Execute("const s = document.getElementById('sort'); s.value = '1:desc'; s.dispatchEvent(new Event('change'));");
+  EXPECT_EQ(ListedModels(b), "8KVD-2 8KVD-2.8 8KVD-5 KVD-1.5 KVD-4 8KVT-5/14 8KVD-14 KVD-7");
+  EXPECT_EQ(Js(b, "document.querySelector('#list-table thead th:nth-child(2)').getAttribute('aria-sort')"),
+            "descending");
+  EXPECT_EQ(b.Execute(stops).toString(), "KVD-4");
+  b.Click(b.Find("#list-table thead th:nth-child(3)"));  // a heading sorts too: the air used, highest first
+  EXPECT_EQ(ListedModels(b).split(' ').first(), "8KVD-14");
+  b.Click(b.Find("#list-table thead th:nth-child(3)"));  // and again, lowest first
+  EXPECT_EQ(ListedModels(b).split(' ').first(), "KVD-1.5");
+  EXPECT_EQ(Js(b, "document.getElementById('sort').value"), "2:asc");
+  b.Click(b.Find("#list"));
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('sort').value === ''").isNull());
+  EXPECT_EQ(ListedModels(b), kTypicalList);
+}
+
+TEST_F(WebPage, AQuestionOfTheSearchIsAConfirmStepInSentenceCase) {
+  auto browser = Open(1280, 900);
+  ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
+  WebDriver& b = *browser;
+  EnterTransfer(b);
   b.Click(b.Find("#list"));
   ASSERT_FALSE(b.WaitFor("return !document.getElementById('question').hidden").isNull());
   EXPECT_EQ(b.Text(b.Find("#question-text")),
-            "Initial outlet pressure is lower than supply pressure!\nequalise pressures before starting booster.");
-  EXPECT_EQ(b.Execute("return document.activeElement.id").toString(), "question-yes");
-  // Cancel leaves things as they were.
+            "Initial outlet pressure is lower than supply pressure!\nEqualise pressures before starting booster.");
+  EXPECT_EQ(b.Text(b.Find("#question-yes")), "Proceed and list");
+  EXPECT_EQ(b.Text(b.Find("#question-no")), "Change the entries");
+  EXPECT_EQ(Js(b, "document.activeElement.id"), "question-yes");
+  // Changing the entries leaves things as they were, the focus in the entries.
   b.Click(b.Find("#question-no"));
   EXPECT_EQ(Visible(b, "#question"), "no");
   EXPECT_EQ(Visible(b, "#results"), "no");
+  EXPECT_EQ(Js(b, "document.activeElement.id"), "e-air");
   // Asked again and confirmed, the list comes with the transfer's note.
   b.Click(b.Find("#list"));
   ASSERT_FALSE(b.WaitFor("return !document.getElementById('question').hidden").isNull());
   b.Click(b.Find("#question-yes"));
-  ASSERT_FALSE(b.WaitFor("return document.querySelectorAll('#list-table tbody tr[tabindex]').length > 0").isNull());
+  ASSERT_FALSE(b.WaitFor("return document.querySelectorAll('#list-table tbody tr[data-index]').length > 0").isNull());
   EXPECT_TRUE(b.Text(b.Find("#transfer-note")).startsWith("The pressure in the supply cylinder will be reduced to "));
-  EXPECT_EQ(b.Execute("return document.querySelector('#list-table thead th:nth-child(2)').textContent").toString(),
-            "Fill Time Minutes");
+  EXPECT_EQ(Js(b, "document.querySelector('#list-table thead th:nth-child(2)').textContent"), "Fill Time Minutes");
+}
+
+TEST_F(WebPage, NothingListedShowsTheNearestModelsWithTheLimitEachFails) {
+  auto browser = Open(1280, 900);
+  ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
+  WebDriver& b = *browser;
+  Enter(b, "outlet", "30000");
+  b.Click(b.Find("#list"));
+  ASSERT_FALSE(b.WaitFor("return !document.getElementById('near-misses').hidden").isNull());
+  EXPECT_EQ(Js(b, "document.querySelector('#list-table tbody td').textContent"), "No selections");
+  EXPECT_EQ(Visible(b, "#recommendation"), "no");
+  const QString misses = Js(b, "[...document.querySelectorAll('#near-list li')].map(e => e.textContent).join('|')");
+  EXPECT_EQ(misses,
+            "KVT-32/152H — Compression ratio: ratio 262.1 above its maximum of 100|KVT-62/152H — Compression ratio: "
+            "ratio 262.1 above its maximum of 60|KVT-15/75 — Drive air pressure: stands still below 393 psig of drive "
+            "air, 90 psig given|KVT-30/75 — Drive air pressure: stands still below 397 psig of drive air, 90 psig "
+            "given|8KVT-60/150 — Minimum inlet pressure: inlet 100 psig below its minimum of 500 psig");
+  // In metric units, the same in barg.
+  b.Click(b.Find("#units"));
+  b.Click(b.Find("#list"));
+  ASSERT_FALSE(
+      b.WaitFor("return document.querySelector('#near-list li:last-child').textContent.includes('barg')").isNull());
+  EXPECT_EQ(Js(b, "document.querySelector('#near-list li:last-child').textContent"),
+            "8KVT-60/150 — Minimum inlet pressure: inlet 6.9 barg below its minimum of 34.5 barg");
+}
+
+TEST_F(WebPage, TheLanguageComesFromTheBrowserWithASwitchAndADecimalCommaWhereItIsWritten) {
+  auto browser = Open(1280, 900, QStringLiteral("/"), QStringLiteral("de-DE,de,en"));
+  ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
+  WebDriver& b = *browser;
+  EXPECT_EQ(Js(b, "document.documentElement.lang"), "de");
+  EXPECT_EQ(Js(b, "document.getElementById('language').value"), "de");
+  EXPECT_EQ(b.Text(b.Find("label[for=t-fill]")), "Behälter füllen");
+  // The screen's own captions stay as the program states them.
+  EXPECT_EQ(b.Text(b.Find("label[for=e-air-available]")), "Air Drive Flow");
+  EXPECT_EQ(b.Text(b.Find("#list")), "List Selections");
+  // Every text of the page, and every one the script writes, in each language.
+  for (const char* language : {"de", "fr"})
+    EXPECT_EQ(Js(b, QStringLiteral("[...new Set([...document.querySelectorAll('[data-i18n]')].map(e => "
+                                   "e.dataset.i18n).concat(Object.keys(kStrings.en)))].filter(k => "
+                                   "!Object.hasOwn(kStrings.%1, k)).join(' ')")
+                        .arg(language)),
+              "")
+        << language;
+
+  // A decimal comma is a point for the server; the refusal of what is no number keeps what was typed.
+  Enter(b, "flow", "10,5");
+  b.Click(b.Find("#list"));
+  ASSERT_TRUE(Listed(b, 7)) << Js(b, "document.getElementById('e-flow-error')?.textContent").toStdString();
+  EXPECT_TRUE(Js(b, "new URLSearchParams(location.search).get('duty')").contains(R"("flow":"10.5")"));
+  EXPECT_EQ(b.Text(b.Find("#results-title")), "Passende Modelle");
+  EXPECT_EQ(Js(b, "document.querySelector('#list-table tbody th .badge').textContent"), "Empfohlen");
+  Enter(b, "flow", "1,2,3");
+  b.Click(b.Find("#list"));
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('e-flow-error')").isNull());
+  EXPECT_EQ(Js(b, "document.getElementById('e-flow-error').textContent"), "flow: 1,2,3 is not valid value");
+
+  // Switched to French, kept through a reload; in English a comma is no decimal mark.
+  b.Execute("const s = document.getElementById('language'); s.value = 'fr'; s.dispatchEvent(new Event('change'));");
+  EXPECT_EQ(b.Text(b.Find("label[for=t-fill]")), "Remplir un réservoir");
+  b.Execute("location.reload()");
+  WaitForPage(b);
+  EXPECT_EQ(Js(b, "document.documentElement.lang"), "fr");
+  b.Execute("const s = document.getElementById('language'); s.value = 'en'; s.dispatchEvent(new Event('change'));");
+  EXPECT_EQ(b.Text(b.Find("label[for=t-fill]")), "Fill a vessel");
+  Enter(b, "flow", "10,5");
+  b.Click(b.Find("#list"));
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('e-flow-error')").isNull());
+  EXPECT_EQ(Js(b, "document.getElementById('e-flow-error').textContent"), "flow: 10,5 is not valid value");
+}
+
+// axe-core on every state of the page: empty, listed, picked, refused, asking, nothing
+// listed; at desktop width in English and at a phone's in German.
+TEST_F(WebPage, AxeFindsNoViolationInAnyState) {
+  for (const auto& [width, languages] : {std::pair{1280, "en-GB,en"}, std::pair{360, "de-DE,de"}}) {
+    SCOPED_TRACE(languages);
+    auto browser = Open(width, 900, QStringLiteral("/"), QString::fromLatin1(languages));
+    ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
+    WebDriver& b = *browser;
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "empty";
+    ListTypical(b);
+    ASSERT_TRUE(Listed(b, 8));
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "listed";
+    b.Click(b.Find("#list-table tbody tr[data-model='8KVD-2']"));
+    Loaded(b, "graph");
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "picked";
+    b.Click(b.Find("#graph-button"));
+    ASSERT_FALSE(b.WaitFor("return document.getElementById('viewer').open").isNull());
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "enlarged";
+    b.Click(b.Find("#viewer-close"));
+    Enter(b, "outlet", "2OO");
+    b.Click(b.Find("#list"));
+    ASSERT_FALSE(b.WaitFor("return document.getElementById('e-outlet-error')").isNull());
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "refused entry";
+    Enter(b, "outlet", "30000");
+    b.Click(b.Find("#list"));
+    ASSERT_FALSE(b.WaitFor("return !document.getElementById('near-misses').hidden").isNull());
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "nothing listed";
+    Enter(b, "outlet", "100");
+    Enter(b, "inlet", "200");
+    b.Click(b.Find("#list"));
+    ASSERT_FALSE(b.WaitFor("return !document.getElementById('message').hidden").isNull());
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "refused duty";
+    EnterTransfer(b);
+    b.Click(b.Find("#list"));
+    ASSERT_FALSE(b.WaitFor("return !document.getElementById('question').hidden").isNull());
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "question";
+  }
 }

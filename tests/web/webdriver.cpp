@@ -45,15 +45,8 @@ QString WebDriver::MissingBrowser() {
   return QString();
 }
 
-WebDriver::WebDriver(int width, int height, const QString& downloads) {
-  port_ = FreePort();
-  driver_.setProcessChannelMode(QProcess::MergedChannels);
-  driver_.start(QStandardPaths::findExecutable(QStringLiteral("chromedriver")),
-                {QStringLiteral("--port=%1").arg(port_), QStringLiteral("--allowed-ips=127.0.0.1")});
-  if (!driver_.waitForStarted(10000)) {
-    error_ = QStringLiteral("chromedriver did not start");
-    return;
-  }
+WebDriver::WebDriver(int width, int height, const QString& downloads, const QString& languages) {
+  if (!StartDriver()) return;
   // As root the browser needs --no-sandbox; a closed network needs everything that
   // would call out switched off.
   const QJsonArray args = {QStringLiteral("--headless"),
@@ -67,9 +60,10 @@ WebDriver::WebDriver(int width, int height, const QString& downloads) {
                            QStringLiteral("--disable-dev-shm-usage"),
                            QStringLiteral("--user-data-dir=") + profile_.path(),
                            QStringLiteral("--window-size=%1,%2").arg(width).arg(height)};
-  const QJsonObject prefs = {{"download.default_directory", downloads},
-                             {"download.prompt_for_download", false},
-                             {"download.directory_upgrade", true}};
+  QJsonObject prefs = {{"download.default_directory", downloads},
+                       {"download.prompt_for_download", false},
+                       {"download.directory_upgrade", true}};
+  if (!languages.isEmpty()) prefs["intl.accept_languages"] = languages;
   QJsonObject options = {{"binary", BrowserBinary()}, {"args", args}, {"prefs", prefs}};
   // A desktop window is never narrower than 500 pixels: a phone is emulated.
   if (width < 500)
@@ -77,17 +71,38 @@ WebDriver::WebDriver(int width, int height, const QString& downloads) {
         {"deviceMetrics", QJsonObject{{"width", width}, {"height", height}, {"pixelRatio", 2}, {"touch", true}}}};
   const QJsonObject capabilities = {
       {"alwaysMatch", QJsonObject{{"browserName", "chrome"}, {"goog:chromeOptions", options}}}};
-  // The driver takes a moment to listen.
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    error_.clear();
-    if (Call("GET", QStringLiteral("/status")).toObject()["ready"].toBool()) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  if (!error_.isEmpty()) return;
   session_ =
       Call("POST", QStringLiteral("/session"), {{"capabilities", capabilities}}).toObject()["sessionId"].toString();
   if (session_.isEmpty() && error_.isEmpty()) error_ = QStringLiteral("no browser session");
   if (!error_.isEmpty()) error_ += QStringLiteral("\n") + QString::fromUtf8(driver_.readAll());
+}
+
+// The driver's port was free a moment before it starts; another program may take it
+// first, and then the driver ends without listening: it is started again on another.
+bool WebDriver::StartDriver() {
+  driver_.setProcessChannelMode(QProcess::MergedChannels);
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("chromedriver"));
+  QString output;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    port_ = FreePort();
+    driver_.start(program, {QStringLiteral("--port=%1").arg(port_), QStringLiteral("--allowed-ips=127.0.0.1")});
+    if (!driver_.waitForStarted(10000)) {
+      error_ = QStringLiteral("chromedriver did not start");
+      return false;
+    }
+    // It takes a moment to listen, longer on a busy machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() < deadline) {
+      error_.clear();
+      if (Call("GET", QStringLiteral("/status")).toObject()["ready"].toBool()) return true;
+      ended = driver_.waitForFinished(100);
+    }
+    output += QString::fromUtf8(driver_.readAll());
+    if (!ended) break;
+  }
+  error_ = QStringLiteral("chromedriver did not listen: ") + error_ + QStringLiteral("\n") + output;
+  return false;
 }
 
 WebDriver::~WebDriver() {
@@ -153,6 +168,11 @@ QString WebDriver::Text(const QString& element) {
 
 QJsonValue WebDriver::Execute(const QString& script, const QJsonArray& args) {
   return Call("POST", QStringLiteral("/session/%1/execute/sync").arg(session_), {{"script", script}, {"args", args}});
+}
+
+QJsonValue WebDriver::Cdp(const QString& command, const QJsonObject& params) {
+  return Call("POST", QStringLiteral("/session/%1/goog/cdp/execute").arg(session_),
+              {{"cmd", command}, {"params", params}});
 }
 
 QJsonValue WebDriver::WaitFor(const QString& script, std::chrono::milliseconds timeout) {

@@ -18,8 +18,9 @@ class WebDriver {
   // The browser and its driver, or why they are missing (empty when both are there).
   static QString MissingBrowser();
 
-  // Starts chromedriver and a headless browser of that window size, downloading into `downloads`.
-  WebDriver(int width, int height, const QString& downloads);
+  // Starts chromedriver and a headless browser of that window size, downloading into `downloads`,
+  // whose languages are `languages` ("de-DE,de"; empty: the browser's own).
+  WebDriver(int width, int height, const QString& downloads, const QString& languages = {});
   ~WebDriver();
   WebDriver(const WebDriver&) = delete;
   WebDriver& operator=(const WebDriver&) = delete;
@@ -36,11 +37,14 @@ class WebDriver {
   QString Text(const QString& element);  // its rendered text
   // Runs `script` (a function body) in the page with `args`; its return value.
   QJsonValue Execute(const QString& script, const QJsonArray& args = {});
+  // A command of the browser's DevTools protocol ("Emulation.setEmulatedMedia"); its result.
+  QJsonValue Cdp(const QString& command, const QJsonObject& params = {});
   // Runs Execute until it returns something truthy or `timeout` passes; that value or null.
   QJsonValue WaitFor(const QString& script, std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
  private:
   QJsonValue Call(const char* method, const QString& path, const QJsonObject& body = {});
+  bool StartDriver();
 
   QTemporaryDir profile_;
   QProcess driver_;
