@@ -10,7 +10,6 @@
 #include "controls/picture_view.h"
 #include "controls/tab_list_box.h"
 #include "performance/graph_drawing.h"
-#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "selection/advice_texts.h"
 
@@ -80,33 +79,20 @@ QString DutyWords(const SelectionDuty& d) {
 
 }  // namespace
 
-TStageGraphForm::TStageGraphForm(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("TStageGraphForm"));
-  form_style::SetUpForm(*this, kStageGraphCaption, kFormWidth, kFormHeight);
+TStageGraphForm::TStageGraphForm(QWidget* parent)
+    : TPictureDialog(QStringLiteral("TStageGraphForm"), kStageGraphCaption, kFormWidth, kFormHeight, parent) {
   StageLabel = Note(this, "StageLabel", {88, 1, 617, 30});
   StageLabel->setFont(form_style::ArialPixels(12, true));
-  GraphView = new PictureView(this);
-  GraphView->setObjectName(QStringLiteral("GraphView"));
+  // Where the Selected Model display has its picture and buttons.
   GraphView->setGeometry(88, 32, 617, 485);
+  CopyToClipboardBitBtn->setGeometry(508, 544, 78, 25);
+  flipUnitsBitBtn->setGeometry(592, 544, 96, 25);
+  OkBitBtn->setGeometry(696, 544, 89, 25);
   for (size_t k = 0; k < StageBitBtns.size(); ++k) {
     StageBitBtns[k] = form_style::MakeButton(this, QStringLiteral("Stage%1BitBtn").arg(k + 1),
                                              {88 + static_cast<int>(k) * 208, 544, 200, 25}, QString());
     connect(StageBitBtns[k], &QPushButton::clicked, this, [this, k] { StageBitBtnClick(k); });
   }
-  CopyToClipboardBitBtn = form_style::MakeButton(this, QStringLiteral("CopyToClipboardBitBtn"), {508, 544, 78, 25},
-                                                 QStringLiteral("&Copy"));
-  CopyToClipboardBitBtn->setToolTip(QStringLiteral("Copy Image to Clipboard"));
-  flipUnitsBitBtn = form_style::MakeButton(this, QStringLiteral("flipUnitsBitBtn"), {592, 544, 96, 25},
-                                           QStringLiteral("&Flip Units"));
-  OkBitBtn = form_style::MakeButton(this, QStringLiteral("OkBitBtn"), {696, 544, 89, 25}, QStringLiteral("&OK"));
-  connect(CopyToClipboardBitBtn, &QPushButton::clicked, this, &TStageGraphForm::CopyToClipboardBitBtnClick);
-  connect(flipUnitsBitBtn, &QPushButton::clicked, this, &TStageGraphForm::flipUnitsBitBtnClick);
-  connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TStageGraphForm::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) form_style::CentreOnScreen(*this);
-  QDialog::showEvent(event);
 }
 
 void TStageGraphForm::ShowStage(const SelectionDuty& duty, const Arrangement& arrangement, size_t stage, bool metric) {
@@ -130,26 +116,15 @@ void TStageGraphForm::Paint() {
   for (size_t k = 0; k < StageBitBtns.size(); ++k) StageBitBtns[k]->setEnabled(k != stage_);
   StageLabel->setText(arrangement_.Name() + QLatin1Char('\n') + StageText(duty_, arrangement_, stage_));
   GraphContent content = ComputeGraphContent(StageGraphSettings(duty_, stage, metric_));
-  GraphImage = platform::Picture(kGraphImageWidth, kGraphImageHeight);
-  PaintGraph(GraphImage, content);
-  GraphRepaint = ::GraphRepaint(std::move(content));
-  GraphView->ShowPicture(GraphImage, GraphRepaint.Paint);
+  platform::Picture picture(kGraphImageWidth, kGraphImageHeight);
+  PaintGraph(picture, content);
+  ShowPicture(std::move(picture), ::GraphRepaint(std::move(content)));
 }
 
 void TStageGraphForm::StageBitBtnClick(size_t stage) {
   if (stage >= arrangement_.Stages.size()) return;
   stage_ = stage;
   Paint();
-}
-
-void TStageGraphForm::flipUnitsBitBtnClick() {
-  metric_ = !metric_;
-  Paint();
-}
-
-void TStageGraphForm::CopyToClipboardBitBtnClick() {
-  if (!GraphImage.Image.isNull())
-    platform::CopyPictureToClipboard(GraphImage.Image, PictureSvg(GraphImage, GraphRepaint));
 }
 
 TArrangementsForm::TArrangementsForm(QWidget* parent) : QDialog(parent) {
@@ -318,13 +293,17 @@ void TArrangementsForm::MaxUnitsSpinBoxChange() {
   if (outcome_.End == SearchEnd::Listed) ListArrangements();
 }
 
-void TArrangementsForm::ShowGraphBitBtnClick() {
+std::optional<size_t> TArrangementsForm::PickedOrWarned() const {
   const std::optional<size_t> picked = PickedArrangement();
-  if (!picked) {
+  if (!picked)
     platform::AppDialogs().BeepAndMessage(platform::MessageKind::Warning, kNoArrangementPicked,
                                           platform::MessageButtons::Ok);
-    return;
-  }
+  return picked;
+}
+
+void TArrangementsForm::ShowGraphBitBtnClick() {
+  const std::optional<size_t> picked = PickedOrWarned();
+  if (!picked) return;
   const int stage = StagesListBox->ItemIndex();
   StageGraph().ShowStage(outcome_.Duty, list_.Listed[*picked], stage > 0 ? static_cast<size_t>(stage) : 0,
                          outcome_.Duty.Metric);
@@ -332,11 +311,7 @@ void TArrangementsForm::ShowGraphBitBtnClick() {
 }
 
 void TArrangementsForm::ReportBitBtnClick() {
-  const std::optional<size_t> picked = PickedArrangement();
-  if (!picked) {
-    platform::AppDialogs().BeepAndMessage(platform::MessageKind::Warning, kNoArrangementPicked,
-                                          platform::MessageButtons::Ok);
-    return;
-  }
+  const std::optional<size_t> picked = PickedOrWarned();
+  if (!picked) return;
   if (reportAction_) reportAction_(outcome_, entryTexts_, list_.Listed[*picked], static_cast<int>(*picked) + 1, this);
 }

@@ -11,11 +11,10 @@
 #include <memory>
 #include <optional>
 
-#include "graphs/picture_bytes.h"
 #include "selection/arrangements.h"
+#include "selection/picture_dialog.h"
 #include "selection/selection_search.h"
 
-class PictureView;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -27,7 +26,7 @@ inline const QString kNoArrangementPicked = QStringLiteral("No arrangement selec
 
 // One stage's performance graph with its operating point; Copy and Flip Units as
 // on the Selected Model display, and a button per stage of a series.
-class TStageGraphForm : public QDialog {
+class TStageGraphForm : public TPictureDialog {
   Q_OBJECT
 
  public:
@@ -36,31 +35,19 @@ class TStageGraphForm : public QDialog {
   // Shows stage `stage` of the arrangement, in bar and l/min when `metric`.
   void ShowStage(const SelectionDuty& duty, const Arrangement& arrangement, size_t stage, bool metric);
   size_t Stage() const { return stage_; }
-  bool Metric() const { return metric_; }
 
   void StageBitBtnClick(size_t stage);
-  void flipUnitsBitBtnClick();
-  void CopyToClipboardBitBtnClick();
 
-  platform::Picture GraphImage;  // 619 x 461, as painted
-  PictureRepaint GraphRepaint;
   QLabel* StageLabel;
-  PictureView* GraphView;
   std::array<QPushButton*, 2> StageBitBtns{};
-  QPushButton* CopyToClipboardBitBtn;
-  QPushButton* flipUnitsBitBtn;
-  QPushButton* OkBitBtn;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void Paint() override;
 
  private:
-  void Paint();
-
   SelectionDuty duty_;
   Arrangement arrangement_;
   size_t stage_ = 0;
-  bool metric_ = false;
 };
 
 class TArrangementsForm : public QDialog {
@@ -79,9 +66,10 @@ class TArrangementsForm : public QDialog {
   std::optional<size_t> PickedArrangement() const;
 
   // What "Report..." does with the picked arrangement: set by the report area above
-  // this screen, which opens its dialog over `parent`. `number` counts the listed
-  // arrangements from 1, as `select --arrangements --report FILE --arrangement K`
-  // does. Without an action the button does not show.
+  // this screen, which opens its dialog over `parent`. `number` is its place in the
+  // list from 1, as `select --arrangements --max-units N --report FILE --arrangement K`
+  // counts them with N the dialog's "Most units". Without an action the button does
+  // not show.
   using ReportAction =
       std::function<void(const SearchOutcome& outcome, const std::array<QString, kSelectionEntryCount>& entryTexts,
                          const Arrangement& arrangement, int number, QWidget* parent)>;
@@ -114,6 +102,8 @@ class TArrangementsForm : public QDialog {
  private:
   void ListArrangements();
   void ShowHeadings();
+  // The picked arrangement, or a warning that none is.
+  std::optional<size_t> PickedOrWarned() const;
 
   SearchOutcome outcome_;
   std::array<QString, kSelectionEntryCount> entryTexts_{};

@@ -2,11 +2,9 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "controls/form_style.h"
 #include "controls/picture_view.h"
-#include "platform/clipboard.h"
 
 namespace {
 
@@ -26,31 +24,17 @@ QLabel* Cell(QWidget* parent, const QRect& place, const QString& text, const QFo
 
 }  // namespace
 
-TCompareForm::TCompareForm(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("TCompareForm"));
-  form_style::SetUpForm(*this, kCompareCaption, kCompareFormWidth, kCompareFormHeight);
-  GraphView = new PictureView(this);
-  GraphView->setObjectName(QStringLiteral("GraphView"));
+TCompareForm::TCompareForm(QWidget* parent)
+    : TPictureDialog(QStringLiteral("TCompareForm"), kCompareCaption, kCompareFormWidth, kCompareFormHeight, parent) {
   GraphView->setGeometry(8, 8, kGraphImageWidth, kGraphImageHeight);
   NoteLabel =
       form_style::MakeLabel(this, {636, 8, 148, 360}, QString(), named_colour::Blue, Qt::AlignLeft | Qt::AlignTop);
   NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
   NoteLabel->setFont(form_style::ArialPixels(13));
   NoteLabel->setWordWrap(true);
-  CopyToClipboardBitBtn = form_style::MakeButton(this, QStringLiteral("CopyToClipboardBitBtn"), {636, 384, 148, 25},
-                                                 QStringLiteral("&Copy"));
-  CopyToClipboardBitBtn->setToolTip(QStringLiteral("Copy Image to Clipboard"));
-  flipUnitsBitBtn = form_style::MakeButton(this, QStringLiteral("flipUnitsBitBtn"), {636, 414, 148, 25},
-                                           QStringLiteral("&Flip Units"));
-  OkBitBtn = form_style::MakeButton(this, QStringLiteral("OkBitBtn"), {636, 444, 148, 25}, QStringLiteral("&OK"));
-  connect(CopyToClipboardBitBtn, &QPushButton::clicked, this, &TCompareForm::CopyToClipboardBitBtnClick);
-  connect(flipUnitsBitBtn, &QPushButton::clicked, this, &TCompareForm::flipUnitsBitBtnClick);
-  connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TCompareForm::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) form_style::CentreOnScreen(*this);
-  QDialog::showEvent(event);
+  CopyToClipboardBitBtn->setGeometry(636, 384, 148, 25);
+  flipUnitsBitBtn->setGeometry(636, 414, 148, 25);
+  OkBitBtn->setGeometry(636, 444, 148, 25);
 }
 
 void TCompareForm::ShowComparison(const SearchOutcome& outcome, const Comparison& comparison) {
@@ -79,10 +63,8 @@ void TCompareForm::ShowComparison(const SearchOutcome& outcome, const Comparison
 void TCompareForm::Paint() {
   CompareGraphSettings settings = comparison_.Graph;
   settings.Metric = metric_;
-  const PaintedPicture painted = PaintComparePicture(settings);
-  GraphImage = painted.Raster;
-  GraphRepaint = painted.Repaint;
-  GraphView->ShowPicture(GraphImage, GraphRepaint.Paint);
+  PaintedPicture painted = PaintComparePicture(settings);
+  ShowPicture(std::move(painted.Raster), std::move(painted.Repaint));
   FillTable();
 }
 
@@ -138,13 +120,3 @@ void TCompareForm::FillTable() {
 
 QStringList TCompareForm::ColumnTitles() const { return titles_; }
 std::vector<QStringList> TCompareForm::Rows() const { return rows_; }
-
-void TCompareForm::flipUnitsBitBtnClick() {
-  metric_ = !metric_;
-  Paint();
-}
-
-void TCompareForm::CopyToClipboardBitBtnClick() {
-  if (!GraphImage.Image.isNull())
-    platform::CopyPictureToClipboard(GraphImage.Image, PictureSvg(GraphImage, GraphRepaint));
-}

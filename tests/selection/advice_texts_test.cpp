@@ -19,6 +19,12 @@ SearchOutcome Search(const SelectionDuty& d) { return RunSelection(d, kYes, kMea
 
 constexpr int kKvd15 = 8, kKvd4 = 9, kKvd7 = 10, k8Kvd2 = 28;
 
+const Arrangement* Named(const ArrangementList& list, const QString& name) {
+  const auto it =
+      std::find_if(list.Listed.begin(), list.Listed.end(), [&](const Arrangement& a) { return a.Name() == name; });
+  return it == list.Listed.end() ? nullptr : &*it;
+}
+
 QString Value(const std::vector<ResultFigure>& figures, const QString& label) {
   for (const ResultFigure& f : figures)
     if (f.Label == label) return f.Value;
@@ -60,9 +66,8 @@ TEST(AdviceTexts, TheArrangementsRowsAndStagesInWords) {
   // The Multi Pump screen's example, and 200 scfm at 100 to 200 psig with enough air for three.
   const SelectionDuty multiPump = FlowDutyOf(150, 3000, 87, 25000, 0.3);
   const ArrangementList series = FindArrangements(Search(multiPump));
-  const auto kvd4 = std::find_if(series.Listed.begin(), series.Listed.end(),
-                                 [](const Arrangement& a) { return a.Name() == "KVD-4 then KVT-32/152H"; });
-  ASSERT_NE(kvd4, series.Listed.end());
+  const Arrangement* kvd4 = Named(series, "KVD-4 then KVT-32/152H");
+  ASSERT_NE(kvd4, nullptr);
   EXPECT_EQ(ArrangementHeadings(multiPump),
             QStringList({"Arrangement", "Units", "Flow rate Scfm", "Air Used Scfm", "Interstage psig"}));
   const QStringList row = ArrangementColumns(multiPump, *kvd4);
@@ -108,9 +113,8 @@ TEST(AdviceTexts, TheArrangementsRowsAndStagesInWords) {
 TEST(AdviceTexts, AStagesGraphMarksItsOperatingPointAtItsOwnPressures) {
   const SelectionDuty d = FlowDutyOf(150, 3000, 87, 25000, 0.3);
   const ArrangementList list = FindArrangements(Search(d));
-  const auto kvd4 = std::find_if(list.Listed.begin(), list.Listed.end(),
-                                 [](const Arrangement& a) { return a.Name() == "KVD-4 then KVT-32/152H"; });
-  ASSERT_NE(kvd4, list.Listed.end());
+  const Arrangement* kvd4 = Named(list, "KVD-4 then KVT-32/152H");
+  ASSERT_NE(kvd4, nullptr);
   for (const ArrangementStage& stage : kvd4->Stages) {
     SCOPED_TRACE(stage.Designation.toStdString());
     const GraphSettings s = StageGraphSettings(d, stage, false);

@@ -63,6 +63,14 @@ class SelectionAdviceTest : public ::testing::Test {
   void Type(const std::vector<std::pair<QLineEdit*, const char*>>& entries) {
     for (const auto& [edit, text] : entries) edit->setText(QString::fromLatin1(text));
   }
+  // The Multi Pump screen's example: 0.3 scfm from 87 to 25000 psig at 150 psig of air, 3000 scfm of it.
+  void TypeMultiPumpDuty() {
+    Type({{form->pAirDrivePsiEdit, "150"},
+          {form->qAirScfmEdit, "3000"},
+          {form->pSupplyPsiEdit, "87"},
+          {form->pOutletPsiEdit, "25000"},
+          {form->FlowrateReqdScfmEdit, "0.3"}});
+  }
   // The typical request, as the screen lists it.
   SearchOutcome ListTypical() {
     form->ListSelectionsBitBtn->click();
@@ -286,12 +294,7 @@ TEST_F(SelectionAdviceTest, CompareShowsTheTwoToFourPickedLinesSideBySide) {
 }
 
 TEST_F(SelectionAdviceTest, NoSelectionsShowsTheNearestModelsAndTheArrangementsThatDo) {
-  // The Multi Pump screen's example: 0.3 scfm from 87 to 25000 psig at 150 psig of air, 3000 scfm of it.
-  Type({{form->pAirDrivePsiEdit, "150"},
-        {form->qAirScfmEdit, "3000"},
-        {form->pSupplyPsiEdit, "87"},
-        {form->pOutletPsiEdit, "25000"},
-        {form->FlowrateReqdScfmEdit, "0.3"}});
+  TypeMultiPumpDuty();
   form->ListSelectionsBitBtn->click();
   ASSERT_EQ(Lines(), QStringList({kNoSelections}));
   const SearchOutcome o = RunSelection(FlowDutyOf(150, 3000, 87, 25000, 0.3), nullptr, ListFontMeasure());
@@ -322,11 +325,7 @@ TEST_F(SelectionAdviceTest, NoSelectionsShowsTheNearestModelsAndTheArrangementsT
 }
 
 TEST_F(SelectionAdviceTest, TheArrangementsDialogListsTheMultiPumpExampleAndGraphsItsStages) {
-  Type({{form->pAirDrivePsiEdit, "150"},
-        {form->qAirScfmEdit, "3000"},
-        {form->pSupplyPsiEdit, "87"},
-        {form->pOutletPsiEdit, "25000"},
-        {form->FlowrateReqdScfmEdit, "0.3"}});
+  TypeMultiPumpDuty();
   // Not listed yet: "Arrangements..." lists the duty first.
   ASSERT_TRUE(Lines().isEmpty());
   struct Call {
