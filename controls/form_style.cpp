@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -45,8 +46,8 @@ void SetUpForm(QDialog& form, const QString& caption, int width, int height, int
   form.setPalette(palette);
   form.setAutoFillBackground(true);
   form.setFixedSize(width, height);
-  form.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  form.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint);
   form.setSizeGripEnabled(false);
 }
 
@@ -59,8 +60,8 @@ void CentreOnScreen(QWidget& window) {
   window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->availableGeometry()));
 }
 
-QLabel* BandLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
-                  const QColor& band, const QColor& textColour, const QFont& font, Qt::Alignment alignment) {
+QLabel* BandLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const QColor& band,
+                  const QColor& textColour, const QFont& font, Qt::Alignment alignment) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(geometry);
@@ -75,8 +76,8 @@ QLabel* BandLabel(QWidget* parent, const QString& name, const QRect& geometry, c
   return label;
 }
 
-QLabel* MakePanel(QWidget* parent, const QRect& place, const QString& caption, const QColor& face,
-                  const QColor& text, bool bold, bool flat) {
+QLabel* MakePanel(QWidget* parent, const QRect& place, const QString& caption, const QColor& face, const QColor& text,
+                  bool bold, bool flat) {
   auto* panel = new QLabel(caption, parent);
   panel->setGeometry(place);
   panel->setAlignment(Qt::AlignCenter);
@@ -92,6 +93,14 @@ QLabel* MakePanel(QWidget* parent, const QRect& place, const QString& caption, c
   panel->setFrameStyle(flat ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
   return panel;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  return button;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QRect& place, const QString& caption, const QColor& color,

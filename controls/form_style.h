@@ -12,6 +12,7 @@
 
 class QDialog;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace form_style {
@@ -38,13 +39,15 @@ void CentreOnScreen(QWidget& window);
 
 // A label painted on its own coloured band, as the headings of the screens are;
 // an invalid `band` leaves the background to what lies beneath.
-QLabel* BandLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
-                  const QColor& band, const QColor& textColour, const QFont& font,
-                  Qt::Alignment alignment = Qt::AlignCenter);
+QLabel* BandLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const QColor& band,
+                  const QColor& textColour, const QFont& font, Qt::Alignment alignment = Qt::AlignCenter);
 
 // A panel: a caption centred on a coloured face in the parent's font. `flat` drops the raised bevel.
-QLabel* MakePanel(QWidget* parent, const QRect& place, const QString& caption, const QColor& face,
-                  const QColor& text, bool bold, bool flat);
+QLabel* MakePanel(QWidget* parent, const QRect& place, const QString& caption, const QColor& face, const QColor& text,
+                  bool bold, bool flat);
+
+// A push button at a place that is no dialog's default: Enter goes to the control with the focus.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, const QString& caption);
 
 // A label at a place; `color` for its text.
 QLabel* MakeLabel(QWidget* parent, const QRect& place, const QString& caption, const QColor& color = Qt::black,

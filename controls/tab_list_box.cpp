@@ -1,6 +1,7 @@
 #include "controls/tab_list_box.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -8,6 +9,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "controls/tab_stops.h"
@@ -53,7 +55,37 @@ class TabStopDelegate : public QStyledItemDelegate {
                          opt.rect.top() + (opt.rect.height() - lineHeight) / 2);
     painter->setClipRect(opt.rect);
     layout.draw(painter, origin);
+    PaintMark(painter, opt, index, selected);
     painter->restore();
+  }
+
+  // The row's star before its first stop and its tag at the right of what shows of the row.
+  void PaintMark(QPainter* painter, const QStyleOptionViewItem& opt, const QModelIndex& index, bool selected) const {
+    const QColor mark = index.data(TTabListBox::kMarkRole).value<QColor>();
+    if (!mark.isValid()) return;
+    const QColor colour = selected ? opt.palette.color(QPalette::HighlightedText) : mark;
+    const QRect r = opt.rect;
+    const QPointF centre(r.left() + 10, r.center().y() + 0.5);
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+      const double radius = i % 2 == 0 ? 6.5 : 2.8;
+      const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+      star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    painter->drawPolygon(star);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const QString tag = index.data(TTabListBox::kTagRole).toString();
+    if (tag.isEmpty()) return;
+    QFont font = opt.font;
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter->setFont(font);
+    painter->setPen(colour);
+    const int right = std::min(r.right(), list_->viewport()->width() - 1) - 4;
+    painter->drawText(QRect(r.left(), r.top(), right - r.left(), r.height()), Qt::AlignRight | Qt::AlignVCenter, tag);
   }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -200,14 +232,108 @@ void TTabListBox::focusOutEvent(QFocusEvent* event) {
   QListWidget::focusOutEvent(event);
 }
 
+void TTabListBox::SetMultiSelection(bool several) {
+  setSelectionMode(several ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+std::vector<int> TTabListBox::SelectedRows() const {
+  EnsureFilled();
+  std::vector<int> rows;
+  for (int i = 0; i < count(); ++i)
+    if (item(i)->isSelected()) rows.push_back(i);
+  return rows;
+}
+
+void TTabListBox::ReorderRows(const std::vector<int>& order) {
+  EnsureFilled();
+  const int n = count();
+  if (static_cast<int>(order.size()) != n) return;
+  std::vector<bool> seen(static_cast<size_t>(n), false);
+  for (int row : order) {
+    if (row < 0 || row >= n || seen[static_cast<size_t>(row)]) return;
+    seen[static_cast<size_t>(row)] = true;
+  }
+  QListWidgetItem* current = currentItem();
+  const bool currentPicked = current && current->isSelected();
+  std::vector<QListWidgetItem*> picked;
+  std::vector<QListWidgetItem*> items;
+  for (int i = 0; i < n; ++i) {
+    items.push_back(item(i));
+    if (item(i)->isSelected()) picked.push_back(item(i));
+  }
+  settingIndex_ = true;
+  for (int i = n - 1; i >= 0; --i) takeItem(i);
+  for (int row : order) addItem(items[static_cast<size_t>(row)]);
+  if (current)
+    setCurrentItem(current, currentPicked ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear);
+  for (QListWidgetItem* i : picked) i->setSelected(true);
+  reportedRow_ = currentRow();
+  settingIndex_ = false;
+}
+
+void TTabListBox::SetFooter(QWidget* footer, int height) {
+  if (footer_ && footer_ != footer) footer_->hide();
+  footer_ = height > 0 ? footer : nullptr;
+  footerHeight_ = footer_ ? height : 0;
+  if (footer_) {
+    footer_->setParent(this);
+    footer_->show();
+  }
+  setViewportMargins(0, 0, 0, footerHeight_);
+  PlaceFooter();
+}
+
+void TTabListBox::PlaceFooter() {
+  if (!footer_) return;
+  const QRect rows = viewport()->geometry();
+  footer_->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), footerHeight_);
+}
+
+bool TTabListBox::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Resize || event->type() == QEvent::Move) PlaceFooter();
+  return QListWidget::viewportEvent(event);
+}
+
+// A row dropped with Ctrl may be the current one: the current row moves to the
+// nearest row still picked, so that the row the screen shows is always picked.
+void TTabListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  QListWidget::selectionChanged(selected, deselected);
+  const QModelIndex current = currentIndex();
+  if (!current.isValid() || selectionModel()->isSelected(current)) return;
+  const std::vector<int> rows = SelectedRows();
+  if (rows.empty()) return;
+  int nearest = rows.front();
+  for (int row : rows)
+    if (std::abs(row - current.row()) < std::abs(nearest - current.row())) nearest = row;
+  selectionModel()->setCurrentIndex(model()->index(nearest, 0), QItemSelectionModel::NoUpdate);
+}
+
 // Qt lets Ctrl deselect the row of a single-selection list (Ctrl+click, Ctrl+Space),
 // and a press or drag below the last row select nothing in its place. The screens
 // behind these lists show the selected row's model and have none to show for an
 // empty list: a row once selected stays selected until another takes its place.
+// A list of several picks takes Qt's rules for them, but Ctrl with an arrow moves the
+// pick as it does in a list of one (rather than leaving the current row unpicked),
+// Ctrl+click on a picked row drops it only while another stays picked, and neither
+// Ctrl+click nor Ctrl+Space empties the list.
 QItemSelectionModel::SelectionFlags TTabListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
   const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-  if (!index.isValid() || (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  if (selectionMode() != QAbstractItemView::ExtendedSelection) {
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) return QItemSelectionModel::NoUpdate;
+    return command;
+  }
+  const auto rows = QItemSelectionModel::Rows;
+  if (event && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (command == QItemSelectionModel::NoUpdate && (key->modifiers() & Qt::ControlModifier))
+      return QItemSelectionModel::ClearAndSelect | rows;
+  }
+  if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+    if (!selectionModel()->isSelected(index)) return QItemSelectionModel::Select | rows;
+    if (SelectedRows().size() > 1) return QItemSelectionModel::Deselect | rows;
     return QItemSelectionModel::NoUpdate;
+  }
   return command;
 }
 

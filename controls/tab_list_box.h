@@ -49,6 +49,27 @@ class TTabListBox : public QListWidget {
   std::vector<int> CharacterPositions(const QString& line) const;
   int LineWidth(const QString& line) const;
 
+  // Several rows may be picked: Ctrl+click adds a row or drops one, Shift+click and
+  // Shift with the arrows pick a run; a plain click or arrow picks one. Either way the
+  // list never ends with none once it has one, and its current row is always picked.
+  void SetMultiSelection(bool several);
+  // The picked rows, top to bottom.
+  std::vector<int> SelectedRows() const;
+
+  // Puts the rows in a new order, given as the rows' present places (a
+  // permutation); each row keeps its data, and the picked rows and the current row
+  // stay picked and current. An order that is not a permutation of the rows is ignored.
+  void ReorderRows(const std::vector<int>& order);
+
+  // Item data a row may carry: a colour for a star in the margin before the first
+  // tab stop, and a short text painted at the right of the visible row in that colour.
+  static constexpr int kMarkRole = Qt::UserRole + 1;  // QColor
+  static constexpr int kTagRole = Qt::UserRole + 2;   // QString
+
+  // A widget inside the list's frame below the rows (`height` pixels; 0 or none: no
+  // footer). The rows scroll above it; it keeps its place and the list its size.
+  void SetFooter(QWidget* footer, int height);
+
   // The list's stops and lines are set by `fill` when the list is first
   // shown or asked for anything through the functions above,
   // not now: a screen created at start-up may never be opened in a run.
@@ -67,6 +88,8 @@ class TTabListBox : public QListWidget {
   void focusOutEvent(QFocusEvent* event) override;
   bool event(QEvent* event) override;
   void updateGeometries() override;
+  bool viewportEvent(QEvent* event) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event = nullptr) const override;
 
@@ -75,6 +98,7 @@ class TTabListBox : public QListWidget {
   void OnCurrentRowChanged();
   // Ends a left-button press: reports when the press moved the row or ended on a row.
   void EndPress(bool onItem);
+  void PlaceFooter();
 
   std::vector<std::uint16_t> tabStopUnits_;
   mutable std::function<void()> pendingFill_;
@@ -82,4 +106,6 @@ class TTabListBox : public QListWidget {
   bool settingIndex_ = false;
   int reportedRow_ = -1;  // the row last reported by Clicked or set by SetItemIndex
   int itemHeight_ = 0;
+  QWidget* footer_ = nullptr;
+  int footerHeight_ = 0;
 };

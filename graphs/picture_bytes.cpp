@@ -19,6 +19,19 @@ const TPumpRecord& CatalogueRowOrFirst(int number) {
   return row ? *row : *CatalogueRow(1);
 }
 
+// The picture its repaint paints, on an image when one is wanted (a PNG, or its texts).
+PaintedPicture Painted(PictureRepaint repaint, std::vector<platform::TextRecord>* texts, PictureFormat format) {
+  PaintedPicture painted;
+  if (format == PictureFormat::Png || texts) {
+    painted.Raster = platform::Picture(kPictureWidth, kPictureHeight);
+    painted.Raster.TextLog = texts;
+    repaint.Paint(painted.Raster);
+    painted.Raster.TextLog = nullptr;
+  }
+  painted.Repaint = std::move(repaint);
+  return painted;
+}
+
 }  // namespace
 
 PictureFormat PictureFormatOfName(const QString& path) {
@@ -28,6 +41,13 @@ PictureFormat PictureFormatOfName(const QString& path) {
 PictureRepaint GraphRepaint(GraphContent content) {
   QString title = content.Designation.trimmed() + QStringLiteral(" performance graph");
   return {std::move(title), [content = std::move(content)](platform::Picture& p) { PaintGraph(p, content); }};
+}
+
+PictureRepaint CompareRepaint(CompareGraphContent content) {
+  QStringList names;
+  for (const CompareGraphContent::Series& s : content.Models) names << s.Designation;
+  QString title = names.join(QStringLiteral(", ")) + QStringLiteral(" compared");
+  return {std::move(title), [content = std::move(content)](platform::Picture& p) { PaintCompareGraph(p, content); }};
 }
 
 PictureRepaint DrawingRepaint(const TPumpRecord& model, bool metric) {
@@ -84,28 +104,18 @@ PaintedPicture PaintGraphPicture(const GraphRequest& request, std::vector<platfo
   const GraphContent content =
       ComputeGraphContent(ScreenGraphSettings(CatalogueRowOrFirst(request.Model), request.Model, request.Metric,
                                               request.Air, request.InletScale, gas, &airClamped));
-  PaintedPicture painted;
-  if (format == PictureFormat::Png || texts) {
-    painted.Raster = platform::Picture(kPictureWidth, kPictureHeight);
-    painted.Raster.TextLog = texts;
-    PaintGraph(painted.Raster, content);
-    painted.Raster.TextLog = nullptr;
-  }
+  PaintedPicture painted = Painted(GraphRepaint(content), texts, format);
   painted.Warnings = GraphResult{content.Outcome, airClamped}.Warnings();
-  painted.Repaint = GraphRepaint(content);
   return painted;
 }
 
 PaintedPicture PaintDrawingPicture(int model, bool inches, std::vector<platform::TextRecord>* texts,
                                    PictureFormat format) {
   const TPumpRecord& record = CatalogueRowOrFirst(model);
-  PaintedPicture painted;
-  if (format == PictureFormat::Png || texts) {
-    painted.Raster = platform::Picture(kPictureWidth, kPictureHeight);
-    painted.Raster.TextLog = texts;
-    DrawModelDrawing(painted.Raster, record, !inches);
-    painted.Raster.TextLog = nullptr;
-  }
-  painted.Repaint = DrawingRepaint(record, !inches);
-  return painted;
+  return Painted(DrawingRepaint(record, !inches), texts, format);
+}
+
+PaintedPicture PaintComparePicture(const CompareGraphSettings& settings, std::vector<platform::TextRecord>* texts,
+                                   PictureFormat format) {
+  return Painted(CompareRepaint(ComputeCompareGraph(settings)), texts, format);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/pump_record.h"
+#include "performance/graph_compare.h"
 #include "performance/graph_content.h"
 #include "platform/canvas.h"
 
@@ -27,6 +28,8 @@ struct PictureRepaint {
 };
 // The graph of this content, as PaintGraph paints it.
 PictureRepaint GraphRepaint(GraphContent content);
+// The comparison of this content, as PaintCompareGraph paints it.
+PictureRepaint CompareRepaint(CompareGraphContent content);
 // The model's dimension drawing in millimetres when metric, else inches.
 PictureRepaint DrawingRepaint(const TPumpRecord& model, bool metric);
 
@@ -65,4 +68,11 @@ PaintedPicture PaintGraphPicture(const GraphRequest& request, std::vector<platfo
                                  PictureFormat format = PictureFormat::Png);
 // A model's dimension drawing (1..44), in millimetres unless `inches`.
 PaintedPicture PaintDrawingPicture(int model, bool inches, std::vector<platform::TextRecord>* texts = nullptr,
+                                   PictureFormat format = PictureFormat::Png);
+
+// Two to four models compared on one graph at a duty (graph_compare.h), as a
+// 619 x 461 picture. `texts` receives what the image's painting writes; `format`
+// Svg without texts paints no image.
+PaintedPicture PaintComparePicture(const CompareGraphSettings& settings,
+                                   std::vector<platform::TextRecord>* texts = nullptr,
                                    PictureFormat format = PictureFormat::Png);

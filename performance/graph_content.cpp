@@ -44,46 +44,6 @@ int RoundPixels(double value, double perPixel) {
   return Clamped(platform::RoundToInt(value / perPixel));
 }
 
-// The part of segment a-b inside `r` (edges included), or false when none
-// is. Ends already inside stay exactly where they are.
-bool ClipSegment(QPoint& a, QPoint& b, const QRect& r) {
-  const double x0 = a.x(), y0 = a.y();
-  const double dx = b.x() - x0, dy = b.y() - y0;
-  double t0 = 0, t1 = 1;
-  auto edge = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double t = q / p;
-    if (p < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-    return true;
-  };
-  if (!edge(-dx, x0 - r.left()) || !edge(dx, r.right() - x0) || !edge(-dy, y0 - r.top()) || !edge(dy, r.bottom() - y0))
-    return false;
-  const QPoint from(platform::RoundToInt(x0 + t0 * dx), platform::RoundToInt(y0 + t0 * dy));
-  const QPoint to(platform::RoundToInt(x0 + t1 * dx), platform::RoundToInt(y0 + t1 * dy));
-  if (t1 < 1) b = to;
-  if (t0 > 0) a = from;
-  return true;
-}
-
-// The runs of a polyline that lie inside `r`, each from where it enters to where it leaves.
-std::vector<std::vector<QPoint>> ClipPolyline(const std::vector<QPoint>& points, const QRect& r) {
-  std::vector<std::vector<QPoint>> runs;
-  if (points.size() == 1 && r.contains(points[0])) runs.push_back(points);
-  for (size_t i = 1; i < points.size(); ++i) {
-    QPoint a = points[i - 1], b = points[i];
-    if (!ClipSegment(a, b, r)) continue;
-    if (runs.empty() || runs.back().back() != a) runs.push_back({a});
-    runs.back().push_back(b);
-  }
-  return runs;
-}
-
 std::vector<QPoint> Flatten(const std::vector<std::vector<QPoint>>& runs) {
   std::vector<QPoint> points;
   for (const std::vector<QPoint>& run : runs) points.insert(points.end(), run.begin(), run.end());
@@ -116,6 +76,52 @@ double FlowAt(const GraphSettings& s, double outlet, double inlet) {
 }
 
 }  // namespace
+
+bool ClipSegment(QPoint& a, QPoint& b, const QRect& r) {
+  const double x0 = a.x(), y0 = a.y();
+  const double dx = b.x() - x0, dy = b.y() - y0;
+  double t0 = 0, t1 = 1;
+  auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  if (!edge(-dx, x0 - r.left()) || !edge(dx, r.right() - x0) || !edge(-dy, y0 - r.top()) || !edge(dy, r.bottom() - y0))
+    return false;
+  const QPoint from(platform::RoundToInt(x0 + t0 * dx), platform::RoundToInt(y0 + t0 * dy));
+  const QPoint to(platform::RoundToInt(x0 + t1 * dx), platform::RoundToInt(y0 + t1 * dy));
+  if (t1 < 1) b = to;
+  if (t0 > 0) a = from;
+  return true;
+}
+
+std::vector<std::vector<QPoint>> ClipPolyline(const std::vector<QPoint>& points, const QRect& r) {
+  std::vector<std::vector<QPoint>> runs;
+  if (points.size() == 1 && r.contains(points[0])) runs.push_back(points);
+  for (size_t i = 1; i < points.size(); ++i) {
+    QPoint a = points[i - 1], b = points[i];
+    if (!ClipSegment(a, b, r)) continue;
+    if (runs.empty() || runs.back().back() != a) runs.push_back({a});
+    runs.back().push_back(b);
+  }
+  return runs;
+}
+
+std::vector<GraphContent::Tick> TicksOfAxis(int origin, int sign, int step, int count, double perPixel) {
+  std::vector<GraphContent::Tick> ticks;
+  for (int i = 1; i <= count; ++i) {
+    const double v = static_cast<double>(i) * step;
+    ticks.push_back({origin + sign * TruncPixels(v, perPixel), QString::number(v, 'f', 0)});
+  }
+  return ticks;
+}
 
 double MinimumGraphAirPressure(int modelNumber) { return modelNumber == kLowAirModel ? kLowAirLimit : 0; }
 
@@ -176,14 +182,8 @@ bool ScaleAxes(const GraphSettings& s, GraphContent& g) {
 
 // The ticks along both axes and their labels.
 void TickAxes(const PlotArea& plot, GraphContent& g) {
-  for (int i = 1; i <= g.OutletCount; ++i) {
-    const double v = static_cast<double>(i) * g.OutletStep;
-    g.OutletTicks.push_back({plot.X0 + TruncPixels(v, plot.OutletPerPixel), QString::number(v, 'f', 0)});
-  }
-  for (int i = 1; i <= g.FlowCount; ++i) {
-    const double v = static_cast<double>(i) * g.FlowStep;
-    g.FlowTicks.push_back({plot.Y0 - TruncPixels(v, plot.FlowPerPixel), QString::number(v, 'f', 0)});
-  }
+  g.OutletTicks = TicksOfAxis(plot.X0, 1, g.OutletStep, g.OutletCount, plot.OutletPerPixel);
+  g.FlowTicks = TicksOfAxis(plot.Y0, -1, g.FlowStep, g.FlowCount, plot.FlowPerPixel);
 }
 
 // The designation and the legends, drawn even when the graph is refused.

@@ -4,6 +4,7 @@
 // inlet pressures, the lines of equal drive-air consumption, their labels, the
 // duty of a selection and the gas note. Painting it is graph_drawing.h's job.
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -118,3 +119,12 @@ struct GraphContent {
 };
 
 GraphContent ComputeGraphContent(const GraphSettings& settings);
+
+// The ticks of an axis of `count` steps of `step` units at `perPixel` units a
+// pixel, from the pixel `origin` rightwards (`sign` 1) or upwards (-1).
+std::vector<GraphContent::Tick> TicksOfAxis(int origin, int sign, int step, int count, double perPixel);
+// The part of segment a-b inside `r` (edges included), or false when none is.
+// Ends already inside stay exactly where they are.
+bool ClipSegment(QPoint& a, QPoint& b, const QRect& r);
+// The runs of a polyline that lie inside `r`, each from where it enters to where it leaves.
+std::vector<std::vector<QPoint>> ClipPolyline(const std::vector<QPoint>& points, const QRect& r);

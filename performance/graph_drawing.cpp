@@ -81,30 +81,7 @@ void PaintAxes(Canvas& canvas, const GraphContent& g) {
     canvas.FillRect(x0 + g.ShadeStart, y0 - kPlotHeight, x0 + kPlotWidth, y0);
     SetBrush(canvas, Qt::white);
   }
-  for (const GraphContent::Tick& tick : g.OutletTicks) {
-    canvas.CanvasPen().Color = graph_colors::Blue;
-    canvas.MoveTo(tick.Pixel, y0 + 5);
-    canvas.LineTo(tick.Pixel, y0);
-    canvas.CanvasPen().Color = graph_colors::Silver;
-    canvas.LineTo(tick.Pixel, y0 - kPlotHeight);
-    canvas.TextOut(tick.Pixel - canvas.TextWidth(tick.Label) / 2, y0 + 4, tick.Label);
-  }
-  SetPen(canvas, Qt::black, canvas.CanvasPen().Width, PenStyle::Solid);
-  canvas.MoveTo(x0, y0);
-  canvas.LineTo(x0 + kPlotWidth + 5, y0);
-
-  for (const GraphContent::Tick& tick : g.FlowTicks) {
-    canvas.CanvasPen().Color = graph_colors::Blue;
-    canvas.MoveTo(x0 - 5, tick.Pixel);
-    canvas.LineTo(x0, tick.Pixel);
-    canvas.CanvasPen().Color = graph_colors::Silver;
-    canvas.LineTo(x0 + kPlotWidth, tick.Pixel);
-    canvas.TextOut(x0 - canvas.TextWidth(tick.Label) - 10, tick.Pixel - 5, tick.Label);
-  }
-  SetPen(canvas, Qt::black, canvas.CanvasPen().Width, PenStyle::Solid);
-  canvas.MoveTo(x0, y0);
-  canvas.LineTo(x0, y0 - kPlotHeight - 5);
-
+  PaintGraphTicks(canvas, g.Origin, g.OutletTicks, g.FlowTicks);
   if (g.ShadeStart >= 0) {
     canvas.TextOut(x0 + 445, y0 - 304, QStringLiteral("Do not use in"));
     canvas.TextOut(x0 + 445, y0 - 290, QStringLiteral("shaded area. "));
@@ -161,6 +138,34 @@ void PaintGasLabel(Canvas& canvas, const GraphContent& g) {
 }
 
 }  // namespace
+
+void PaintGraphTicks(Canvas& canvas, QPoint origin, const std::vector<GraphContent::Tick>& outletTicks,
+                     const std::vector<GraphContent::Tick>& flowTicks) {
+  const int x0 = origin.x(), y0 = origin.y();
+  for (const GraphContent::Tick& tick : outletTicks) {
+    canvas.CanvasPen().Color = graph_colors::Blue;
+    canvas.MoveTo(tick.Pixel, y0 + 5);
+    canvas.LineTo(tick.Pixel, y0);
+    canvas.CanvasPen().Color = graph_colors::Silver;
+    canvas.LineTo(tick.Pixel, y0 - kPlotHeight);
+    canvas.TextOut(tick.Pixel - canvas.TextWidth(tick.Label) / 2, y0 + 4, tick.Label);
+  }
+  SetPen(canvas, Qt::black, canvas.CanvasPen().Width, PenStyle::Solid);
+  canvas.MoveTo(x0, y0);
+  canvas.LineTo(x0 + kPlotWidth + 5, y0);
+
+  for (const GraphContent::Tick& tick : flowTicks) {
+    canvas.CanvasPen().Color = graph_colors::Blue;
+    canvas.MoveTo(x0 - 5, tick.Pixel);
+    canvas.LineTo(x0, tick.Pixel);
+    canvas.CanvasPen().Color = graph_colors::Silver;
+    canvas.LineTo(x0 + kPlotWidth, tick.Pixel);
+    canvas.TextOut(x0 - canvas.TextWidth(tick.Label) - 10, tick.Pixel - 5, tick.Label);
+  }
+  SetPen(canvas, Qt::black, canvas.CanvasPen().Width, PenStyle::Solid);
+  canvas.MoveTo(x0, y0);
+  canvas.LineTo(x0, y0 - kPlotHeight - 5);
+}
 
 void CircleLabel(Canvas& canvas, int x, int y, const QString& text) {
   SetBrush(canvas, Qt::white);

@@ -14,6 +14,10 @@ namespace graph_colors = named_colour;
 // Repaints the whole picture with the content.
 void PaintGraph(platform::Picture& image, const GraphContent& content);
 
+// The ticks of both axes with their labels and grid lines, then the two axes, from
+// the origin; in the canvas's current font.
+void PaintGraphTicks(platform::Canvas& canvas, QPoint origin, const std::vector<GraphContent::Tick>& outletTicks,
+                     const std::vector<GraphContent::Tick>& flowTicks);
 // An ellipse label sitting on (x, y), outlined in the current pen colour; leaves the pen at (x, y).
 void CircleLabel(platform::Canvas& canvas, int x, int y, const QString& text);
 // A boxed label with a leader from (x, y): above the point on single-acting

@@ -5,46 +5,23 @@
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/numeric_entry.h"
+#include "catalogue/unit_texts.h"
 #include "performance/flow_model.h"
 #include "platform/numbers.h"
 
 namespace {
 
+using unit_text::AirQuantity;
+using unit_text::AirRate;
+using unit_text::Figure;
+using unit_text::GasFlowNumber;
+using unit_text::GasFlowUnit;
+using unit_text::Percent;
+using unit_text::Pressure;
+using unit_text::PressureNumber;
+
 // A tolerance of a rounding's width, so that 11 of 10 scfm has its 10% in hand.
 constexpr double kRounding = 1e-9;
-
-// A number with at most `decimals` decimals, trailing zeros dropped: 200, 89.5.
-QString Figure(double value, int decimals) {
-  QString text = FormatFixed(value, 12, decimals);
-  const QChar separator = platform::DecimalSeparator();
-  if (decimals > 0 && text.contains(separator)) {
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(separator)) text.chop(1);
-  }
-  return text;
-}
-
-QString Pressure(double psig, bool metric) {
-  return metric ? Figure(psig / kPsiPerBar, 1) + QStringLiteral(" barg") : Figure(psig, 0) + QStringLiteral(" psig");
-}
-// A pressure's number alone, in the same units as the Pressure beside it.
-QString PressureNumber(double psig, bool metric) { return metric ? Figure(psig / kPsiPerBar, 1) : Figure(psig, 0); }
-
-QString GasFlowNumber(double scfm, bool metric) {
-  if (metric) return Figure(scfm * kLitresPerCubicFoot, 0);
-  return Figure(scfm, std::abs(scfm) < 1 ? 2 : 1);
-}
-QString GasFlowUnit(bool metric) { return metric ? QStringLiteral("nl/min") : QStringLiteral("scfm"); }
-
-QString AirRate(double scfm, bool metric) {
-  return metric ? Figure(scfm * kLitresPerCubicFoot / 1000, 1) + QStringLiteral(" n.m3/min")
-                : Figure(scfm, 0) + QStringLiteral(" scfm");
-}
-QString AirQuantity(double scf, bool metric) {
-  return metric ? Figure(scf * kLitresPerCubicFoot / 1000, 1) + QStringLiteral(" n.m3")
-                : Figure(scf, 0) + QStringLiteral(" scf");
-}
-QString Percent(double fraction) { return Figure(fraction * 100, 1) + QLatin1Char('%'); }
 
 QString MissText(const NearMiss& m, bool metric) {
   const LimitMiss& x = m.Miss;

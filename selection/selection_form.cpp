@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,6 +18,7 @@
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/numeric_entry.h"
 #include "catalogue/shared_state.h"
+#include "catalogue/unit_texts.h"
 #include "controls/form_style.h"
 #include "controls/image_control.h"
 #include "controls/interval_timer.h"
@@ -28,6 +31,8 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
+#include "selection/advice_texts.h"
+#include "selection/compare_form.h"
 #include "selection/duty_format.h"
 
 namespace {
@@ -123,11 +128,7 @@ ImageControl::Filler StoredPicture(const QString& name) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(place);
-  button->setAutoDefault(false);
-  return button;
+  return form_style::MakeButton(parent, QString::fromLatin1(name), place, caption);
 }
 
 // A column heading that breaks its lines only at blanks, as the headings were
@@ -137,7 +138,16 @@ class HeadingLabel : public QLabel {
  public:
   using QLabel::QLabel;
 
+  // What a click does, and the sort this column shows: 1 up, -1 down, 0 none.
+  std::function<void()> OnClick;
+  int SortMark = 0;
+
  protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && OnClick) OnClick();
+    QLabel::mousePressEvent(event);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -163,6 +173,14 @@ class HeadingLabel : public QLabel {
     for (const QString& l : lines) {
       painter.drawText(QRect(kMargin, y, available, height), Qt::AlignCenter, l);
       y += height;
+    }
+    if (SortMark != 0) {  // a small triangle in the top right corner, clear of the centred words
+      const int x = width() - 10, top = 3;
+      const QPolygon up({QPoint(x, top + 6), QPoint(x + 7, top + 6), QPoint(x + 3, top)});
+      const QPolygon down({QPoint(x, top), QPoint(x + 7, top), QPoint(x + 3, top + 6)});
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(palette().color(QPalette::WindowText));
+      painter.drawPolygon(SortMark > 0 ? up : down);
     }
   }
 
@@ -215,6 +233,8 @@ TgasBoostSelectionForm::TgasBoostSelectionForm(TimageDisplayForm* display, QWidg
   SetKeyboardOrder();
   CreateReportButton();
   AddDutyShortcuts();
+  MakeAdvice();
+  AddListShortcuts();
   FormCreate();
 }
 
@@ -329,6 +349,22 @@ void TgasBoostSelectionForm::MakeResultList() {
   SelectionTabListBox->setGeometry(8, 296, 561, 221);
   SelectionTabListBox->setFont(form_style::ArialPixels(16));
   SelectionTabListBox->SetItemHeight(kListItemHeight);
+  SelectionTabListBox->SetMultiSelection(true);
+  connect(SelectionTabListBox, &QAbstractItemView::activated, this,
+          &TgasBoostSelectionForm::SelectionTabListBoxActivated);
+  connect(SelectionTabListBox, &QListWidget::itemSelectionChanged, this, &TgasBoostSelectionForm::ShowPickedMargins);
+  // Whatever empties the list (an edit, an option, a type, a new search) takes its advice away.
+  connect(SelectionTabListBox->model(), &QAbstractItemModel::modelReset, this, &TgasBoostSelectionForm::ClearAdvice);
+  const std::array<QLabel*, 5> headings = {modelHdLabel, FlowrateHdLabel, AirConsumpHdLabel, cyclesMinHdLabel,
+                                           TotalAirConsumpHdLabel};
+  for (size_t i = 0; i < headings.size(); ++i) {
+    auto* heading = static_cast<HeadingLabel*>(headings[i]);
+    heading->OnClick = [this, i] { SortColumnClick(static_cast<int>(i)); };
+    heading->setCursor(Qt::PointingHandCursor);
+    heading->setToolTip(QStringLiteral("Click to sort the list by this column (Ctrl+%1); again to reverse, a third "
+                                       "time for the order listed (Ctrl+0)")
+                            .arg(i + 1));
+  }
 
   searchingMemo = new ReadOnlyMemo(this);
   searchingMemo->setObjectName(QStringLiteral("searchingMemo"));
@@ -388,10 +424,12 @@ void TgasBoostSelectionForm::MakeOptions() {
     connect(box, &QCheckBox::toggled, this, toggled);
     return box;
   };
-  disableAirQtyLimitCheckBox = option("disableAirQtyLimitCheckBox", 472, QStringLiteral(" Ignore air available setting"),
-                                      &TgasBoostSelectionForm::disableAirQtyLimitCheckBoxClick);
-  disableFlowrateLimitCheckBox = option("disableFlowrateLimitCheckBox", 492, QStringLiteral(" Ignore flow rate setting"),
-                                        &TgasBoostSelectionForm::disableFlowrateLimitCheckBoxClick);
+  disableAirQtyLimitCheckBox =
+      option("disableAirQtyLimitCheckBox", 472, QStringLiteral(" Ignore air available setting"),
+             &TgasBoostSelectionForm::disableAirQtyLimitCheckBoxClick);
+  disableFlowrateLimitCheckBox =
+      option("disableFlowrateLimitCheckBox", 492, QStringLiteral(" Ignore flow rate setting"),
+             &TgasBoostSelectionForm::disableFlowrateLimitCheckBoxClick);
 }
 
 void TgasBoostSelectionForm::MakeButtons() {
@@ -401,6 +439,8 @@ void TgasBoostSelectionForm::MakeButtons() {
   ListSelectionsBitBtn =
       MakeButton(this, "ListSelectionsBitBtn", {424, 544, 145, 29}, QStringLiteral("&List Selections"));
   ListSelectionsBitBtn->setFont(form_style::ArialPixels(16, true));
+  ListSelectionsBitBtn->setToolTip(
+      QStringLiteral("List the models that can do this duty (Ctrl+S saves the duty to a file, Ctrl+O opens one)"));
   SetTextColour(ListSelectionsBitBtn, named_colour::Purple);
   MainMenuBitBtn = MakeButton(this, "MainMenuBitBtn", {664, 544, 121, 29}, QStringLiteral("Main &Menu"));
 
@@ -447,7 +487,10 @@ void TgasBoostSelectionForm::CreateReportButton() {
   setTabOrder(ReportBitBtn, MainMenuBitBtn);
 }
 
-TgasBoostSelectionForm::~TgasBoostSelectionForm() = default;
+TgasBoostSelectionForm::~TgasBoostSelectionForm() {
+  // The list empties as it goes, after the headings and the footer have gone.
+  disconnect(SelectionTabListBox->model(), nullptr, this, nullptr);
+}
 
 QLineEdit* TgasBoostSelectionForm::EntryEdit(SelectionEntry entry) const { return entryEdits_[Index(entry)]; }
 QLabel* TgasBoostSelectionForm::EntryLabel(SelectionEntry entry) const { return entryLabels_[Index(entry)]; }
@@ -515,6 +558,7 @@ void TgasBoostSelectionForm::ShowApplicationType(std::uint8_t type, bool focus) 
 void TgasBoostSelectionForm::ShowUnitCaptions() {
   for (const EntryLayout& e : kEntries)
     EntryLabel(e.Entry)->setText(QString::fromLatin1(Shared.MetricUnits ? e.Metric : e.Imperial));
+  ShowEntryHints();
 }
 
 void TgasBoostSelectionForm::ShowHeadings() {
@@ -703,6 +747,7 @@ void TgasBoostSelectionForm::ListSelectionsBitBtnClick() {
   StartNoticeTimer();
   SelectionTabListBox->clear();  // a corrected entry's change handler has already emptied it
   for (const QString& line : outcome.Lines()) SelectionTabListBox->AddLine(line);
+  ShowAdvice(outcome);
   if (!outcome.Results.empty()) {
     SelectionTabListBox->SetItemIndex(0);
     SelectionTabListBox->setFocus();
@@ -852,4 +897,453 @@ void TgasBoostSelectionForm::OpenDutyShortcutActivated() {
   }
   platform::NoteFileFolder(path);
   ShowDuty(*reading.Duty);
+}
+
+const QString kSelectionHelp = QStringLiteral(
+    "Selection: the boosters that can do a duty.\r"
+    "1. Pick the application type with its picture or the list; 2. type the duty; 3. choose the gas and the "
+    "options; 4. List Selections (Alt+L).\r\r"
+    "In the list: Enter or a double click shows the line's performance graph (Show Graph). Ctrl+click or "
+    "Shift+click picks several lines; Compare... (Alt+C) shows two to four of them on one graph with their "
+    "figures and margins side by side. Click a column's heading (or Ctrl+1 to Ctrl+5) to sort by it, again to "
+    "reverse; Ctrl+0 and every new listing give the order listed.\r\r"
+    "The star marks the recommended model: for Flow, the least drive air at the duty among the models with at "
+    "least 10% flow in hand (when none has 10%, the largest flow margin); for the vessel types, the least total "
+    "drive air among the models whose time is at most twice the shortest. Below the list: the reason, and the "
+    "margins of the picked line (flow margin, drive air at duty, cycle share and ratio share of the model's "
+    "maximum).\r\r"
+    "When nothing is listed, the nearest models show with the limit each one fails, and Arrangements... "
+    "(Alt+A) lists parallel and series arrangements of two or more boosters for the duty.\r\r"
+    "Ctrl+S saves the duty to a file, Ctrl+O opens a saved one. Print List (Alt+P) prints the list, Report... "
+    "(Alt+R) writes the picked model's duty report.");
+
+namespace {
+
+constexpr int kFooterHeight = 75;  // four lines: the list keeps eight whole rows above them
+const QColor kAdviceGreen = named_colour::Green;
+
+// A one-line label that shows its text cut with an ellipsis when the text is too long,
+// and then all of it as its hint.
+class ElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
+    setToolTip(shown == text() ? QString() : text());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), static_cast<int>(alignment()), shown);
+  }
+};
+
+// The footer's face: the list's white, under a rule that sets it off from the rows.
+class FooterPanel : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), named_colour::White);
+    painter.setPen(named_colour::Silver);
+    painter.drawLine(0, 0, width() - 1, 0);
+  }
+};
+
+ElidedLabel* FooterLine(QWidget* parent, const char* name, const QColor& colour, bool bold) {
+  auto* label = new ElidedLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(form_style::ArialPixels(13, bold));
+  label->setFixedHeight(16);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+// The range an entry takes, in the units shown.
+QString EntryHint(SelectionEntry entry, bool metric) {
+  static const auto [lowestInlet, highestOutlet] = [] {
+    double low = CatalogueRow(1)->MinInlet, high = 0;
+    for (int n = 1; n <= kModelCount; ++n) {
+      low = std::min(low, CatalogueRow(n)->MinInlet);
+      high = std::max(high, CatalogueRow(n)->MaxOutlet);
+    }
+    return std::pair{low, high};
+  }();
+  using unit_text::Pressure;
+  const QString zero = Pressure(0, metric);
+  const QString quantity = metric ? QStringLiteral("litres") : QStringLiteral("ft.3");
+  switch (entry) {
+    case SelectionEntry::AirDrive:
+      return QStringLiteral("Air drive pressure: %1 to %2")
+          .arg(unit_text::PressureNumber(kMinAirDrive, metric), Pressure(kMaxAirDrive, metric));
+    case SelectionEntry::AirAvailable:
+      return QStringLiteral(
+                 "Drive air available, more than 0 %1: no listed booster or arrangement uses more, "
+                 "unless \"Ignore air available setting\" is ticked")
+          .arg(metric ? QStringLiteral("nl/min") : QStringLiteral("scfm"));
+    case SelectionEntry::Inlet:
+      return QStringLiteral("Gas inlet pressure: %1 or more, below the outlet; the models take from %2")
+          .arg(zero, Pressure(lowestInlet, metric));
+    case SelectionEntry::SupplyStart:
+      return QStringLiteral("The supply cylinder's initial pressure: above its minimum");
+    case SelectionEntry::SupplyMin:
+      return QStringLiteral("The supply cylinder's minimum pressure: %1 or more, below its initial pressure").arg(zero);
+    case SelectionEntry::SupplyCapacity:
+    case SelectionEntry::ReceiverCapacity:
+      return QStringLiteral("The cylinder's capacity: more than 0 %1").arg(quantity);
+    case SelectionEntry::FlowRequired:
+      return QStringLiteral("The flow rate required: more than 0 %1")
+          .arg(metric ? QStringLiteral("nl/min") : QStringLiteral("scfm"));
+    case SelectionEntry::Outlet:
+      return QStringLiteral("Outlet pressure: above the gas inlet, up to %1 (the highest maximum outlet of the models)")
+          .arg(Pressure(highestOutlet, metric));
+    case SelectionEntry::ReceiverStart:
+      return QStringLiteral("The receiver's initial pressure: %1 or more, below its final pressure").arg(zero);
+    case SelectionEntry::ReceiverFinal:
+      return QStringLiteral("The receiver's final pressure: above its initial pressure, up to %1")
+          .arg(Pressure(highestOutlet, metric));
+  }
+  return QString();
+}
+
+// Designations in natural order: runs of digits compare as numbers, so 8KVD-5
+// comes before 8KVD-14; the rest compares without regard to case. <0, 0 or >0.
+int CompareDesignations(const QString& a, const QString& b) {
+  qsizetype i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a[i].isDigit() && b[j].isDigit()) {
+      qsizetype ei = i, ej = j;
+      while (ei < a.size() && a[ei].isDigit()) ++ei;
+      while (ej < b.size() && b[ej].isDigit()) ++ej;
+      const QString x = a.mid(i, ei - i).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+      const QString y = b.mid(j, ej - j).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+      if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+      if (const int c = x.compare(y); c != 0) return c;
+      i = ei;
+      j = ej;
+      continue;
+    }
+    const QChar x = a[i].toCaseFolded(), y = b[j].toCaseFolded();
+    if (x != y) return x < y ? -1 : 1;
+    ++i;
+    ++j;
+  }
+  return (a.size() - i > 0) - (b.size() - j > 0);
+}
+
+// A result's figure in a column of the list: the designation, or the number under the heading.
+double ColumnValue(const SelectionResult& r, std::uint8_t type, int column) {
+  if (type == kAppFlow) {
+    switch (column) {
+      case 1:
+        return r.GasFlow;
+      case 2:
+        return r.AirUsed;
+      default:
+        return r.CyclesPerMinute;
+    }
+  }
+  switch (column) {
+    case 1:
+      return r.Time;
+    case 2:
+      return r.AverageAir;
+    case 3:
+      return r.AverageCycles;
+    default:
+      return r.TotalAir;
+  }
+}
+
+}  // namespace
+
+void TgasBoostSelectionForm::MakeAdvice() {
+  AdviceFooter = new FooterPanel(this);
+  AdviceFooter->setObjectName(QStringLiteral("AdviceFooter"));
+  auto* grid = new QGridLayout(AdviceFooter);
+  grid->setContentsMargins(4, 3, 4, 2);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(0);
+  // The reason may take two lines.
+  RecommendLabel = new QLabel(AdviceFooter);
+  RecommendLabel->setObjectName(QStringLiteral("RecommendLabel"));
+  RecommendLabel->setTextFormat(Qt::PlainText);
+  RecommendLabel->setFont(form_style::ArialPixels(13, true));
+  RecommendLabel->setWordWrap(true);
+  RecommendLabel->setFixedHeight(32);
+  RecommendLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetTextColour(RecommendLabel, kAdviceGreen);
+  MarginsLabel = FooterLine(AdviceFooter, "MarginsLabel", named_colour::Navy, false);
+  HintLabel = FooterLine(AdviceFooter, "HintLabel", named_colour::Blue, false);
+  HintLabel->setFont(form_style::ArialPixels(12));
+  CompareBitBtn =
+      form_style::MakeButton(AdviceFooter, QStringLiteral("CompareBitBtn"), {}, QStringLiteral("&Compare..."));
+  CompareBitBtn->setToolTip(
+      QStringLiteral("The two to four picked lines (Ctrl+click or Shift+click) on one graph, "
+                     "with their figures and margins side by side"));
+  ArrangementsBitBtn = form_style::MakeButton(AdviceFooter, QStringLiteral("ArrangementsBitBtn"), {},
+                                              QStringLiteral("&Arrangements..."));
+  ArrangementsBitBtn->setToolTip(
+      QStringLiteral("Parallel and series arrangements of two or more boosters for this duty"));
+  for (QPushButton* button : {CompareBitBtn, ArrangementsBitBtn}) {
+    button->setFont(form_style::ArialPixels(13));
+    button->setFixedHeight(21);
+  }
+  grid->addWidget(RecommendLabel, 0, 0, 1, 3);
+  grid->addWidget(MarginsLabel, 1, 0, 1, 3);
+  grid->addWidget(HintLabel, 2, 0);
+  grid->addWidget(CompareBitBtn, 2, 1);
+  grid->addWidget(ArrangementsBitBtn, 2, 2);
+  grid->setColumnStretch(0, 1);
+  SelectionTabListBox->SetFooter(AdviceFooter, kFooterHeight);
+  connect(CompareBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::CompareBitBtnClick);
+  connect(ArrangementsBitBtn, &QPushButton::clicked, this, &TgasBoostSelectionForm::ArrangementsBitBtnClick);
+  setTabOrder(SelectionTabListBox, CompareBitBtn);
+  setTabOrder(CompareBitBtn, ArrangementsBitBtn);
+  setTabOrder(ArrangementsBitBtn, PrintBitBtn);
+
+  // Over the empty rows below "No selections"; clicks go through to the list.
+  NearMissesLabel = new QLabel(SelectionTabListBox->viewport());
+  NearMissesLabel->setObjectName(QStringLiteral("NearMissesLabel"));
+  NearMissesLabel->setTextFormat(Qt::PlainText);
+  NearMissesLabel->setFont(form_style::ArialPixels(13));
+  NearMissesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  NearMissesLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  NearMissesLabel->setGeometry(20, kListItemHeight + 6, 530, 6 * 16 + 8);  // a heading and five models
+  SetTextColour(NearMissesLabel, named_colour::Maroon);
+  NearMissesLabel->hide();
+  ClearAdvice();
+}
+
+void TgasBoostSelectionForm::AddListShortcuts() {
+  HelpShortcut = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(HelpShortcut, &QShortcut::activated, this, &TgasBoostSelectionForm::HelpShortcutActivated);
+  for (size_t i = 0; i < SortShortcuts.size(); ++i) {
+    SortShortcuts[i] = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + i)), this);
+    connect(SortShortcuts[i], &QShortcut::activated, this, [this, i] {
+      if (i == 0)
+        SortList({});
+      else
+        SortColumnClick(static_cast<int>(i) - 1);
+    });
+  }
+}
+
+void TgasBoostSelectionForm::ShowEntryHints() {
+  for (int i = 0; i < kSelectionEntryCount; ++i) {
+    const auto entry = static_cast<SelectionEntry>(i);
+    const QString hint = EntryHint(entry, Shared.MetricUnits);
+    EntryEdit(entry)->setToolTip(hint);
+    EntryLabel(entry)->setToolTip(hint);
+  }
+}
+
+std::optional<size_t> TgasBoostSelectionForm::ResultOfLine(const QString& line) const {
+  const std::optional<int> model = ModelOfLine(line);
+  if (!model) return std::nullopt;
+  const std::vector<SelectionResult>& results = lastOutcome_.Results;
+  const auto it =
+      std::find_if(results.begin(), results.end(), [&](const SelectionResult& r) { return r.Model == *model; });
+  if (it == results.end()) return std::nullopt;
+  return static_cast<size_t>(it - results.begin());
+}
+
+void TgasBoostSelectionForm::ClearAdvice() {
+  if (!AdviceFooter) return;  // still being made
+  listed_ = false;
+  margins_.clear();
+  recommendation_.reset();
+  sort_ = {};
+  for (QLabel* heading : {modelHdLabel, FlowrateHdLabel, AirConsumpHdLabel, cyclesMinHdLabel, TotalAirConsumpHdLabel}) {
+    static_cast<HeadingLabel*>(heading)->SortMark = 0;
+    heading->update();
+  }
+  RecommendLabel->clear();
+  MarginsLabel->clear();
+  HintLabel->setText(kSelectionKeysHint);
+  NearMissesLabel->hide();
+}
+
+void TgasBoostSelectionForm::ShowAdvice(const SearchOutcome& outcome) {
+  if (outcome.End != SearchEnd::Listed) return;
+  listed_ = true;
+  const SelectionDuty& duty = outcome.Duty;
+  margins_ = Margins(outcome);
+  recommendation_ = Recommend(outcome, margins_);
+  for (int row = 0; row < SelectionTabListBox->count(); ++row) {
+    QListWidgetItem* item = SelectionTabListBox->item(row);
+    const std::optional<size_t> index = ResultOfLine(item->text());
+    if (!index || *index >= margins_.size()) continue;
+    QString hint = MarginsLine(duty, outcome.Results[*index], margins_[*index]);
+    if (recommendation_ && recommendation_->Index == *index) {
+      item->setData(TTabListBox::kMarkRole, kAdviceGreen);
+      item->setData(TTabListBox::kTagRole, QStringLiteral("recommended"));
+      hint += QStringLiteral("\nRecommended: ") + recommendation_->Reason;
+    }
+    item->setToolTip(hint);
+  }
+  if (recommendation_) {
+    SetTextColour(RecommendLabel, kAdviceGreen);
+    RecommendLabel->setText(
+        QStringLiteral("\u2605 Recommended: %1 \u2013 %2").arg(recommendation_->Designation, recommendation_->Reason));
+  } else if (outcome.Results.empty()) {
+    const ArrangementList arrangements = FindArrangements(outcome);
+    const int found = arrangements.Found;
+    SetTextColour(RecommendLabel, found > 0 ? kAdviceGreen : named_colour::Maroon);
+    RecommendLabel->setText(
+        found > 0 ? QStringLiteral("%1 %2 of two or more boosters %3 this duty: Arrangements... lists %4")
+                        .arg(found)
+                        .arg(QLatin1String(found == 1 ? "arrangement" : "arrangements"),
+                             QLatin1String(found == 1 ? "does" : "do"), QLatin1String(found == 1 ? "it" : "them"))
+                  : QStringLiteral("No arrangement of up to %1 boosters does this duty either").arg(kDefaultMaxUnits));
+    QStringList lines;
+    for (const NearMiss& m : NearMisses(outcome)) lines << QStringLiteral("   ") + m.Text;
+    if (!lines.isEmpty()) {
+      NearMissesLabel->setText(QStringLiteral("The nearest models, each with the limit it fails:\n") +
+                               lines.join(QLatin1Char('\n')));
+      NearMissesLabel->show();
+    }
+  }
+  ShowPickedMargins();
+  ShowSortHint();
+}
+
+void TgasBoostSelectionForm::ShowPickedMargins() {
+  if (!MarginsLabel) return;
+  if (!listed_ || margins_.empty()) {
+    MarginsLabel->clear();
+    return;
+  }
+  const std::vector<int> rows = SelectionTabListBox->SelectedRows();
+  if (rows.size() > 1) {
+    MarginsLabel->setText(rows.size() <= kMostCompared
+                              ? QStringLiteral("%1 lines picked: Compare... shows them on one graph").arg(rows.size())
+                              : QStringLiteral("%1 lines picked: pick two to four to compare").arg(rows.size()));
+    return;
+  }
+  const std::optional<size_t> index =
+      rows.empty() ? std::nullopt : ResultOfLine(SelectionTabListBox->item(rows.front())->text());
+  if (!index) {
+    MarginsLabel->clear();
+    return;
+  }
+  MarginsLabel->setText(MarginsLine(lastOutcome_.Duty, lastOutcome_.Results[*index], margins_[*index]));
+}
+
+void TgasBoostSelectionForm::ShowSortHint() {
+  if (sort_.Column < 0) {
+    HintLabel->setText(kSelectionKeysHint);
+    return;
+  }
+  const std::array<QString, 5> headings = ColumnHeadings(lastOutcome_.Duty.Type, lastOutcome_.Duty.Metric);
+  const QString name =
+      sort_.Column == 0 ? QStringLiteral("Model") : headings[static_cast<size_t>(sort_.Column)].simplified();
+  const QString direction = sort_.Column == 0
+                                ? (sort_.Descending ? QStringLiteral("Z to A") : QStringLiteral("A to Z"))
+                                : (sort_.Descending ? QStringLiteral("largest first") : QStringLiteral("least first"));
+  HintLabel->setText(QStringLiteral("Sorted by %1, %2  \u2022  Ctrl+0: as listed").arg(name, direction));
+}
+
+void TgasBoostSelectionForm::SortColumnClick(int column) {
+  if (!listed_ || lastOutcome_.Results.empty() || column < 0 || column > 4) return;
+  if (column == 4 && lastOutcome_.Duty.Type == kAppFlow) return;  // the empty column
+  ListSort next{column, false};
+  if (sort_.Column == column) next = sort_.Descending ? ListSort{} : ListSort{column, true};
+  SortList(next);
+}
+
+void TgasBoostSelectionForm::SortList(ListSort sort) {
+  if (!listed_ || lastOutcome_.Results.empty()) return;
+  const int rows = SelectionTabListBox->count();
+  std::vector<int> order(static_cast<size_t>(rows));
+  std::vector<size_t> results(static_cast<size_t>(rows));
+  for (int row = 0; row < rows; ++row) {
+    order[static_cast<size_t>(row)] = row;
+    const std::optional<size_t> index = ResultOfLine(SelectionTabListBox->item(row)->text());
+    if (!index) return;  // not the last search's lines
+    results[static_cast<size_t>(row)] = *index;
+  }
+  // The order listed first, so that equal figures stay in it.
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return results[static_cast<size_t>(a)] < results[static_cast<size_t>(b)]; });
+  if (sort.Column >= 0) {
+    const std::vector<SelectionResult>& r = lastOutcome_.Results;
+    const std::uint8_t type = lastOutcome_.Duty.Type;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      const SelectionResult& x = r[results[static_cast<size_t>(a)]];
+      const SelectionResult& y = r[results[static_cast<size_t>(b)]];
+      const double c = sort.Column == 0 ? CompareDesignations(x.Designation.trimmed(), y.Designation.trimmed())
+                                        : ColumnValue(x, type, sort.Column) - ColumnValue(y, type, sort.Column);
+      return sort.Descending ? c > 0 : c < 0;
+    });
+  }
+  SelectionTabListBox->ReorderRows(order);
+  sort_ = sort;
+  const std::array<QLabel*, 5> headings = {modelHdLabel, FlowrateHdLabel, AirConsumpHdLabel, cyclesMinHdLabel,
+                                           TotalAirConsumpHdLabel};
+  for (size_t i = 0; i < headings.size(); ++i) {
+    static_cast<HeadingLabel*>(headings[i])->SortMark =
+        sort_.Column == static_cast<int>(i) ? (sort_.Descending ? -1 : 1) : 0;
+    headings[i]->update();
+  }
+  ShowSortHint();
+}
+
+std::vector<int> TgasBoostSelectionForm::PickedModels() const {
+  std::vector<int> models;
+  for (int row : SelectionTabListBox->SelectedRows())
+    if (const std::optional<int> model = ModelOfLine(SelectionTabListBox->item(row)->text());
+        model && *model >= 1 && *model <= kModelCount)
+      models.push_back(*model);
+  return models;
+}
+
+void TgasBoostSelectionForm::SelectionTabListBoxActivated() { ShowDrawingBitBtnClick(DrawGraphBitBtn); }
+
+void TgasBoostSelectionForm::CompareBitBtnClick() {
+  const Comparison comparison =
+      listed_ ? CompareListed(lastOutcome_, PickedModels()) : Comparison{{}, {}, kCompareHowMany};
+  if (!comparison.Refusal.isEmpty()) {
+    QString text = comparison.Refusal;
+    if (text == kCompareHowMany) text += QStringLiteral("\rPick the lines with Ctrl+click or Shift+click.");
+    platform::AppDialogs().BeepAndMessage(MessageKind::Warning, text, MessageButtons::Ok);
+    return;
+  }
+  CompareDialog().ShowComparison(lastOutcome_, comparison);
+  CompareDialog().exec();
+}
+
+void TgasBoostSelectionForm::ArrangementsBitBtnClick() {
+  if (!listed_) ListSelectionsBitBtnClick();
+  if (!listed_ || lastOutcome_.End != SearchEnd::Listed) return;
+  ArrangementsDialog().ShowArrangements(lastOutcome_, Report().EntryTexts);
+  ArrangementsDialog().exec();
+}
+
+void TgasBoostSelectionForm::HelpShortcutActivated() {
+  platform::AppDialogs().Message(MessageKind::Information, kSelectionHelp, MessageButtons::Ok);
+}
+
+void TgasBoostSelectionForm::SetArrangementReportAction(TArrangementsForm::ReportAction action) {
+  arrangementReportAction_ = std::move(action);
+  if (arrangements_) arrangements_->SetReportAction(arrangementReportAction_);
+}
+
+TArrangementsForm& TgasBoostSelectionForm::ArrangementsDialog() {
+  if (!arrangements_) {
+    arrangements_ = std::make_unique<TArrangementsForm>(this);
+    arrangements_->SetReportAction(arrangementReportAction_);
+  }
+  return *arrangements_;
+}
+
+TCompareForm& TgasBoostSelectionForm::CompareDialog() {
+  if (!compare_) compare_ = std::make_unique<TCompareForm>(this);
+  return *compare_;
 }

@@ -14,7 +14,9 @@
 
 #include "controls/form_collaborator.h"
 #include "platform/canvas.h"
+#include "selection/arrangements_form.h"
 #include "selection/duty_format.h"
+#include "selection/margins.h"
 #include "selection/selection_printout.h"
 #include "selection/selection_search.h"
 
@@ -29,6 +31,7 @@ class ImageControl;
 class ReadOnlyMemo;
 class TTabListBox;
 class TimageDisplayForm;
+class TCompareForm;
 
 namespace platform {
 class Printer;
@@ -47,6 +50,18 @@ inline const QString kOpenDutyTitle = QStringLiteral("Open Duty");
 inline const QString kDutyFileFilter = QStringLiteral("Duties (*.qduty);;All files (*)");
 // What the screen says once a duty is saved, with the file's path.
 inline const QString kDutySavedTo = QStringLiteral("The duty was saved to:\r%1");
+// The short help F1 opens.
+extern const QString kSelectionHelp;
+// The list's footer when nothing else is to be said there.
+inline const QString kSelectionKeysHint =
+    QStringLiteral("Ctrl+O opens a saved duty, Ctrl+S saves this one  \u2022  F1: help");
+
+// How the result list is sorted: by one of its five columns, up or down, or as listed.
+struct ListSort {
+  int Column = -1;  // 0..4; -1: the order the search listed
+  bool Descending = false;
+  bool operator==(const ListSort&) const = default;
+};
 
 // The text an edit shows for a converted value: always a decimal point, as
 // entries are typed, with at most 10 significant digits.
@@ -89,6 +104,30 @@ class TgasBoostSelectionForm : public QDialog {
   // written is reported, and the screen stays as it was.
   void SaveDutyShortcutActivated();
   void OpenDutyShortcutActivated();
+  // The list's advice: Enter or a double click on a line shows its graph, as "Show
+  // Graph" does; "Compare..." shows the two to four picked lines on one graph;
+  // "Arrangements..." the arrangements of several boosters for the screen's duty
+  // (listing it first when the list does not show it); F1 the screen's help.
+  void SelectionTabListBoxActivated();
+  void CompareBitBtnClick();
+  void ArrangementsBitBtnClick();
+  void HelpShortcutActivated();
+  // Sorting: a column's heading clicked (or Ctrl+1 .. Ctrl+5) sorts the list by it,
+  // up, then down, then back to the listed order; another column starts up again.
+  // Ctrl+0 and every new listing give the listed order.
+  void SortColumnClick(int column);
+  void SortList(ListSort sort);
+  ListSort Sort() const { return sort_; }
+  // The models of the picked result lines, top to bottom.
+  std::vector<int> PickedModels() const;
+  // The recommended model of the list shown, when it has one.
+  const std::optional<Recommendation>& ShownRecommendation() const { return recommendation_; }
+
+  // What "Report..." does on the arrangements dialog (hidden while none is set).
+  void SetArrangementReportAction(TArrangementsForm::ReportAction action);
+  TArrangementsForm& ArrangementsDialog();
+  TCompareForm& CompareDialog();
+
   // The duty the screen shows: type, units, the type's entries as typed, gas and options.
   TypedDuty ScreenDuty() const;
   // Shows a duty as typing it would (type, units, the type's edits, gas, options), then lists.
@@ -202,8 +241,22 @@ class TgasBoostSelectionForm : public QDialog {
   QPushButton* ListSelectionsBitBtn;
   QPushButton* MainMenuBitBtn;
   QPushButton* ReportBitBtn;
-  QShortcut* SaveDutyShortcut;  // Ctrl+S
-  QShortcut* OpenDutyShortcut;  // Ctrl+O
+  QShortcut* SaveDutyShortcut;                // Ctrl+S
+  QShortcut* OpenDutyShortcut;                // Ctrl+O
+  QShortcut* HelpShortcut = nullptr;          // F1
+  std::array<QShortcut*, 6> SortShortcuts{};  // Ctrl+0 (the listed order), Ctrl+1 .. Ctrl+5
+
+  // Inside the list's frame below its rows: the recommended model and its reason
+  // (or, with nothing listed, whether arrangements do the duty), the picked line's
+  // margins, the sort or a hint of the keys, and the two buttons.
+  QWidget* AdviceFooter = nullptr;
+  QLabel* RecommendLabel = nullptr;
+  QLabel* MarginsLabel = nullptr;
+  QLabel* HintLabel = nullptr;
+  QPushButton* CompareBitBtn = nullptr;
+  QPushButton* ArrangementsBitBtn = nullptr;
+  // Over the list's empty rows below "No selections": the nearest models and the limit each fails.
+  QLabel* NearMissesLabel = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -227,6 +280,19 @@ class TgasBoostSelectionForm : public QDialog {
   // The "Report..." button, in the free strip between "List Selections" and "Main Menu".
   void CreateReportButton();
   void AddDutyShortcuts();
+  void MakeAdvice();
+  void AddListShortcuts();
+  // The entries' hints: what each takes, in the units shown.
+  void ShowEntryHints();
+  // After a listing: the recommended line starred and tagged, each result line's
+  // margins as its hint, the footer; with nothing listed the nearest models.
+  void ShowAdvice(const SearchOutcome& outcome);
+  // The list was emptied or filled anew: no advice stands beside it.
+  void ClearAdvice();
+  void ShowPickedMargins();
+  void ShowSortHint();
+  // Where the result of a list line is in the last search's results, by the model number it ends in.
+  std::optional<size_t> ResultOfLine(const QString& line) const;
 
   std::array<QLineEdit*, kSelectionEntryCount> entryEdits_{};
   std::array<QLabel*, kSelectionEntryCount> entryLabels_{};
@@ -234,4 +300,11 @@ class TgasBoostSelectionForm : public QDialog {
   std::unique_ptr<platform::Printer> printer_;
   SearchOutcome lastOutcome_;
   ReportAction reportAction_;
+  bool listed_ = false;  // the list shows the lines of lastOutcome_
+  std::vector<ResultMargins> margins_;
+  std::optional<Recommendation> recommendation_;
+  ListSort sort_;
+  TArrangementsForm::ReportAction arrangementReportAction_;
+  std::unique_ptr<TArrangementsForm> arrangements_;
+  std::unique_ptr<TCompareForm> compare_;
 };

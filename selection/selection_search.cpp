@@ -15,8 +15,6 @@
 namespace {
 
 constexpr double kAtmosphere = 14.5;
-constexpr double kMinAirDrive = 40;
-constexpr double kMaxAirDrive = 150;
 constexpr double kEndFlow = 0.3;          // scfm a vessel search's model must give at the end point
 constexpr double kMostStartCycles = 200;  // a minute, at a vessel search's start
 constexpr int kLineDigits = 7;            // significant digits of the result lines
@@ -273,17 +271,19 @@ double RealGasPressure(const CompressibilityTable& gas, double p) {
   return a / gas[static_cast<size_t>(k)] - kAtmosphere;
 }
 
-void PadField(QString& text, const TextMeasure& measure) {
+void PadField(QString& text, const TextMeasure& measure) { PadToWidth(text, kPaddedWidth, measure); }
+
+void PadToWidth(QString& text, int pixels, const TextMeasure& measure) {
   QString measured = text;
   if (measured.endsWith(QLatin1Char('\t'))) measured.chop(1);
   const int blank = std::max(1, measure(QStringLiteral(" ")));
   int width = measure(measured);
-  if (width >= kPaddedWidth) return;
+  if (width >= pixels) return;
   // Blanks by their width first, then one at a time: text widths need not add up exactly.
-  int blanks = (kPaddedWidth - width) / blank;
+  int blanks = (pixels - width) / blank;
   QString padding(blanks, QLatin1Char(' '));
   width = measure(padding + measured);
-  while (width < kPaddedWidth) {
+  while (width < pixels) {
     padding += QLatin1Char(' ');
     width = measure(padding + measured);
   }

@@ -39,6 +39,10 @@ struct SelectionDuty {
   bool Metric = false;
 };
 
+// The air drive pressures every search takes, psig; outside them it refuses the duty.
+inline constexpr double kMinAirDrive = 40;
+inline constexpr double kMaxAirDrive = 150;
+
 // The entries of the selection screen, in the order the unit switch converts them.
 enum class SelectionEntry : std::uint8_t {
   AirDrive,          // pAirDrivePsiEdit
@@ -209,6 +213,8 @@ QString FormatSelectionLine(std::uint8_t type, bool metric, int modelNumber, con
 // Puts blanks in front of `text` until it measures at least 50 pixels. The
 // field's trailing tab is not measured: a tab has no width of its own in a line.
 void PadField(QString& text, const TextMeasure& measure);
+// The same to `pixels`: figures laid out this way stand at the right of their columns.
+void PadToWidth(QString& text, int pixels, const TextMeasure& measure);
 // The model number at the end of a result line; nullopt for other lines.
 std::optional<int> ModelOfLine(const QString& line);
 

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 
 #include "controls/tab_stops.h"
 
@@ -262,6 +263,127 @@ TEST_F(TabListBoxTest, NoClickOrKeyEmptiesTheList) {
       EXPECT_EQ(clicked.count(), 0);
     }
   }
+}
+
+// A list of several picks: Ctrl+click adds and drops rows, Shift picks a run, and
+// whatever is clicked or pressed, at least one row stays picked and the current
+// row is always among them.
+TEST_F(TabListBoxTest, SeveralRowsMayBePickedButNeverNone) {
+  for (const char* line : {"\tKV\t-15", "\tKV\t-30", "\tKV\t-62", "\tKV\t-75", "\tKV\t-99"}) list.AddLine(line);
+  list.SetMultiSelection(true);
+  list.resize(160, 200);
+  list.show();
+  list.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+  const auto click = [&](int row, Qt::KeyboardModifiers m) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, m, centre(row));
+  };
+  const QPoint below = centre(4) + QPoint(0, 40);
+  ASSERT_EQ(list.itemAt(below), nullptr);
+  struct Step {
+    const char* Action;
+    std::function<void()> Do;
+    std::vector<int> Picked;  // afterwards
+  };
+  const std::vector<Step> steps = {
+      {"click row 1", [&] { click(1, Qt::NoModifier); }, {1}},
+      {"Ctrl+click row 3", [&] { click(3, Qt::ControlModifier); }, {1, 3}},
+      {"Ctrl+click row 3 again", [&] { click(3, Qt::ControlModifier); }, {1}},
+      {"Ctrl+click the last picked row", [&] { click(1, Qt::ControlModifier); }, {1}},
+      {"Shift+click row 3", [&] { click(3, Qt::ShiftModifier); }, {1, 2, 3}},
+      {"Ctrl+Space on the current row", [&] { QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); }, {1, 2}},
+      {"click below the rows", [&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below); }, {1, 2}},
+      {"Ctrl+click below the rows",
+       [&] { QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, below); },
+       {1, 2}},
+      {"Shift+Down", [&] { QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier); }, {1, 2, 3}},
+      {"Ctrl+Down moves the pick", [&] { QTest::keyClick(&list, Qt::Key_Down, Qt::ControlModifier); }, {4}},
+      {"Ctrl+Space on the only pick", [&] { QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); }, {4}},
+      {"Up", [&] { QTest::keyClick(&list, Qt::Key_Up); }, {3}},
+      {"Ctrl+click row 0, then drop row 3",
+       [&] {
+         click(0, Qt::ControlModifier);
+         click(3, Qt::ControlModifier);
+       },
+       {0}},
+  };
+  list.SetItemIndex(0);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.Action);
+    step.Do();
+    EXPECT_EQ(list.SelectedRows(), step.Picked);
+    ASSERT_GE(list.ItemIndex(), 0) << "the current row is picked";
+    const std::vector<int> rows = list.SelectedRows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), list.ItemIndex()), rows.end());
+  }
+}
+
+TEST_F(TabListBoxTest, RowsReorderedKeepTheirDataAndPicks) {
+  for (const char* line : {"\ta", "\tb", "\tc", "\td"}) list.AddLine(line);
+  list.SetMultiSelection(true);
+  list.item(2)->setData(TTabListBox::kMarkRole, QColor(Qt::green));
+  list.item(2)->setToolTip("c's hint");
+  list.SetItemIndex(1);
+  list.item(3)->setSelected(true);
+  QSignalSpy clicked(&list, &TTabListBox::Clicked);
+  list.ReorderRows({3, 2, 1, 0});
+  EXPECT_EQ(list.Lines(), QStringList({"\td", "\tc", "\tb", "\ta"}));
+  EXPECT_EQ(list.SelectedRows(), std::vector<int>({0, 2}));
+  EXPECT_EQ(list.ItemIndex(), 2) << "b stays current";
+  EXPECT_EQ(list.item(1)->data(TTabListBox::kMarkRole).value<QColor>(), QColor(Qt::green));
+  EXPECT_EQ(list.item(1)->toolTip(), "c's hint");
+  EXPECT_EQ(clicked.count(), 0) << "a new order is no pick of the user's";
+  // What is not a permutation of the rows changes nothing.
+  for (const std::vector<int>& wrong : {std::vector<int>{0, 1, 2}, {0, 1, 1, 2}, {0, 1, 2, 4}, {-1, 0, 1, 2}}) {
+    list.ReorderRows(wrong);
+    EXPECT_EQ(list.Lines(), QStringList({"\td", "\tc", "\tb", "\ta"}));
+  }
+}
+
+// A footer takes the bottom of the list: the rows scroll above it and the last row can be reached.
+TEST_F(TabListBoxTest, AFooterKeepsItsPlaceBelowTheRows) {
+  list.SetItemHeight(18);
+  for (int i = 0; i < 30; ++i) list.AddLine(QStringLiteral("\trow %1").arg(i));
+  QWidget footer;
+  list.SetFooter(&footer, 40);
+  list.show();
+  QApplication::processEvents();
+  const QRect rows = list.viewport()->geometry();
+  EXPECT_EQ(footer.parentWidget(), &list);
+  EXPECT_EQ(footer.geometry(), QRect(rows.left(), rows.bottom() + 1, rows.width(), 40));
+  EXPECT_LE(footer.geometry().bottom(), list.height() - list.frameWidth());
+  list.SetItemIndex(29);
+  list.scrollToItem(list.item(29));
+  QApplication::processEvents();
+  EXPECT_LE(list.visualItemRect(list.item(29)).bottom(), list.viewport()->height()) << "the last row shows in full";
+  list.SetFooter(nullptr, 0);
+  EXPECT_EQ(list.viewport()->geometry().bottom(), list.height() - list.frameWidth() - 1);
+}
+
+// A row's mark: a star in the margin before the first stop, and its tag at the right.
+TEST_F(TabListBoxTest, AMarkedRowShowsItsStarAndItsTag) {
+  list.SetTabStops({24, 156}, 3.55);
+  list.resize(300, 200);
+  list.AddLine("\tKVD-4");
+  list.AddLine("\tKVD-7");
+  list.item(1)->setData(TTabListBox::kMarkRole, QColor(0, 128, 0));
+  list.item(1)->setData(TTabListBox::kTagRole, QStringLiteral("recommended"));
+  list.show();
+  QApplication::processEvents();
+  const QImage image = list.viewport()->grab().toImage();
+  const auto greenIn = [&](const QRect& r) {
+    int count = 0;
+    for (int x = r.left(); x <= r.right(); ++x)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        if (const QColor c = image.pixelColor(x, y); c.green() > 90 && c.red() < 60 && c.blue() < 60) ++count;
+    return count;
+  };
+  const QRect marked = list.visualItemRect(list.item(1));
+  const QRect plain = list.visualItemRect(list.item(0));
+  EXPECT_GT(greenIn(QRect(marked.left(), marked.top(), 20, marked.height())), 10) << "the star";
+  EXPECT_GT(greenIn(QRect(list.viewport()->width() - 100, marked.top(), 100, marked.height())), 10) << "the tag";
+  EXPECT_EQ(greenIn(plain), 0);
 }
 
 }  // namespace

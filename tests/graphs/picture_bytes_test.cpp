@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QXmlStreamReader>
 
 #include "tests/graphs/graphs_test_support.h"
 #include "tests/graphs/svg_check.h"
@@ -62,6 +63,53 @@ TEST_F(PictureBytesTest, TheDrawingsSvgIsItsPictureInBothUnits) {
     ASSERT_TRUE(TextsOf(log).join(QLatin1Char('|')).contains("8KVD-5"));
     ExpectSvgOf(drawing, log);
   }
+}
+
+// The polylines drawn with a stroke of this colour and width, as the SVG groups them.
+int StrokedLines(const QByteArray& svg, const QString& colour, const QString& width) {
+  QXmlStreamReader xml(svg);
+  std::vector<bool> inStroke{false};
+  int lines = 0;
+  while (!xml.atEnd()) {
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::StartElement) {
+      const QXmlStreamAttributes a = xml.attributes();
+      if (xml.name() == QLatin1String("g"))
+        inStroke.push_back(a.value("stroke") == colour && a.value("stroke-width") == width);
+      else if (inStroke.back() && (xml.name() == QLatin1String("polyline") || xml.name() == QLatin1String("path")))
+        ++lines;
+    } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g") && inStroke.size() > 1) {
+      inStroke.pop_back();
+    }
+  }
+  return lines;
+}
+
+TEST_F(PictureBytesTest, TheCompareGraphNamesBothModelsAndHasBothCurvesInItsSvg) {
+  CompareGraphSettings settings;
+  settings.Duty = {kAppFlow, 90, 100, 200, 10, 0, 0};
+  for (int n : {9, 10}) {  // KVD-4 and KVD-7
+    ComparedModel m;
+    m.Model = *CatalogueRow(n);
+    m.Flow = n == 9 ? 16.2 : 10.3;
+    m.Air = 70;
+    settings.Models.push_back(m);
+  }
+  std::vector<platform::TextRecord> log;
+  const PaintedPicture compared = PaintComparePicture(settings, &log);
+  ExpectSvgOf(compared, log);
+  const QByteArray svg = PictureBytes(compared, PictureFormat::Svg);
+  const QStringList texts = ReadSvg(svg).TextStrings();
+  EXPECT_TRUE(texts.contains("KVD-4")) << texts.join('|').toStdString();
+  EXPECT_TRUE(texts.contains("KVD-7")) << texts.join('|').toStdString();
+  EXPECT_EQ(ReadSvg(svg).Images, 0);
+  // Each curve is a run of strokes two pixels wide in its model's colour.
+  EXPECT_GE(StrokedLines(svg, platform::ColorName(ComparedColour(0)), "2"), 10);
+  EXPECT_GE(StrokedLines(svg, platform::ColorName(ComparedColour(1)), "2"), 10);
+  EXPECT_EQ(StrokedLines(svg, platform::ColorName(ComparedColour(2)), "2"), 0);
+  EXPECT_EQ(compared.Repaint.Title, "KVD-4, KVD-7 compared");
+  // Wanted as an SVG alone, no image is painted.
+  EXPECT_TRUE(PaintComparePicture(settings, nullptr, PictureFormat::Svg).Raster.Image.isNull());
 }
 
 TEST_F(PictureBytesTest, TheWarningsOfTheScreenAreReturnedAndTheFormatFollowsTheName) {
