@@ -25,11 +25,11 @@ class WebApi : public ::testing::Test {
   }
   static TestServer& Server() { return *server_; }
 
-  static httplib::Result Get(const std::string& path) { return Server().Client().Get(path); }
-  static httplib::Result Post(const std::string& path, const std::string& body) {
+  static HttpResult Get(const std::string& path) { return Server().Client().Get(path); }
+  static HttpResult Post(const std::string& path, const std::string& body) {
     return Server().Client().Post(path, body, "application/json");
   }
-  static QString ErrorOf(const httplib::Result& r) {
+  static QString ErrorOf(const HttpResult& r) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).object()["error"].toString();
   }
 
@@ -276,12 +276,14 @@ TEST_F(WebApi, RefusalsCarryTheirStatusAndTheCommandLinesMessage) {
        "datasheet: unknown gas \"" + QString(40, 'x') + "...\""},
       {"GET", "/api/datasheet.pdf?model=1&drawing=1&office=-1", 400,
        R"(datasheet: --office "-1" is not an office index 0..11)"},
-      {"GET", "/api/graph.png?model=KV-99", 400, R"(graph: "KV-99" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
+      {"GET", "/api/graph.png?model=KV-99", 400,
+       R"(graph: "KV-99" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
       {"GET", "/api/graph.svg?model=1&air=30", 400,
        "Air drive pressure is too low!\nThe lowest air drive pressure is 40 psig."},
       {"GET", "/api/graph.svg?model=1&inlet-scale=0", 400, "graph: --inlet-scale must be above 0"},
       {"GET", "/api/graph.svg", 400, "graph: --model is required"},
-      {"GET", "/api/drawing.png?model=x", 400, R"("x" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
+      {"GET", "/api/drawing.png?model=x", 400,
+       R"("x" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
       {"GET", "/api/drawing.svg?model=1&out=a.svg", 400, R"(unknown parameter "out")"},
       {"GET", "/api/select", 405, "/api/select takes POST, not GET"},
       {"GET", "/api/chart.pdf?office=12", 400, R"(chart: --office "12" is not an office index 0..11)"},
@@ -297,19 +299,14 @@ TEST_F(WebApi, RefusalsCarryTheirStatusAndTheCommandLinesMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Method + (" " + c.Path));
-    httplib::Client client = Server().Client();
-    httplib::Request request;
-    request.method = c.Method;
-    request.path = c.Path;
-    httplib::Response response;
-    httplib::Error error = httplib::Error::Success;
-    ASSERT_TRUE(client.send(request, response, error)) << httplib::to_string(error);
-    EXPECT_EQ(response.status, c.Status);
-    EXPECT_EQ(response.get_header_value("Content-Type"), "application/json; charset=utf-8");
-    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(response.body)).object()["error"].toString(),
+    const HttpResult response = Server().Client().Send(c.Method, c.Path);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, c.Status);
+    EXPECT_EQ(response->get_header_value("Content-Type"), "application/json; charset=utf-8");
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(response->body)).object()["error"].toString(),
               c.Message);
     if (c.Status == 405) {
-      const QString allow = QString::fromStdString(response.get_header_value("Allow"));
+      const QString allow = QString::fromStdString(response->get_header_value("Allow"));
       EXPECT_TRUE(c.Message.contains(" takes " + allow + ", not ")) << allow.toStdString();
     }
   }
@@ -445,7 +442,7 @@ TEST_F(WebApi, ReportIsTheCommandLinesReportOfTheListedModel) {
 }
 
 TEST_F(WebApi, GraphWithADutyIsTheListedModelsGraphWithTheDutyMarked) {
-  const std::string duty = httplib::detail::encode_query_param(kTypicalDuty);
+  const std::string duty = UrlEncoded(kTypicalDuty);
   const auto marked = Get("/api/graph.png?model=KVD-4&duty=" + duty);
   ASSERT_TRUE(marked);
   ASSERT_EQ(marked->status, 200) << marked->body;
@@ -466,7 +463,7 @@ TEST_F(WebApi, GraphWithADutyIsTheListedModelsGraphWithTheDutyMarked) {
   EXPECT_EQ(notListed->status, 400);
   EXPECT_TRUE(ErrorOf(notListed).startsWith("graph: ")) << ErrorOf(notListed).toStdString();
   EXPECT_TRUE(ErrorOf(notListed).contains("KV-15"));
-  EXPECT_EQ(Get("/api/graph.svg?model=KV-30&duty=" + httplib::detail::encode_query_param(kTransferDuty))->status, 409);
+  EXPECT_EQ(Get("/api/graph.svg?model=KV-30&duty=" + UrlEncoded(kTransferDuty))->status, 409);
   EXPECT_EQ(ErrorOf(Get("/api/graph.svg?model=9&air=90&duty=" + duty)), R"(unknown parameter "air")");
   EXPECT_EQ(Get("/api/graph.svg?model=9&duty=%7B")->status, 400);
 }

@@ -1,6 +1,5 @@
 #include "tests/web/webdriver.h"
 
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,6 +8,8 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <thread>
+
+#include "tests/web/http_client.h"
 
 namespace {
 
@@ -100,25 +101,18 @@ WebDriver::~WebDriver() {
 }
 
 QJsonValue WebDriver::Call(const char* method, const QString& path, const QJsonObject& body) {
-  httplib::Client client("127.0.0.1", port_);
-  client.set_connection_timeout(5);
-  client.set_read_timeout(60);
-  httplib::Request request;
-  request.method = method;
-  request.path = path.toStdString();
-  if (std::string_view(method) == "POST") {
-    request.body = QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString();
-    request.set_header("Content-Type", "application/json");
-  }
-  httplib::Response response;
-  httplib::Error error = httplib::Error::Success;
-  if (!client.send(request, response, error)) {
-    error_ = QStringLiteral("no answer from chromedriver: ") + QString::fromStdString(httplib::to_string(error));
+  const std::string json =
+      std::string_view(method) == "POST" ? QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString() : "";
+  std::string failure;
+  const HttpResult response =
+      HttpCall(port_, method, path.toStdString(), json, json.empty() ? "" : "application/json", 60, &failure);
+  if (!response) {
+    error_ = QStringLiteral("no answer from chromedriver: ") + QString::fromStdString(failure);
     return QJsonValue();
   }
-  const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(response.body)).object();
-  if (response.status != 200) {
-    error_ = QStringLiteral("%1 %2: %3").arg(method, path, QString::fromStdString(response.body));
+  const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(response->body)).object();
+  if (response->status != 200) {
+    error_ = QStringLiteral("%1 %2: %3").arg(method, path, QString::fromStdString(response->body));
     return QJsonValue();
   }
   return answer["value"];
