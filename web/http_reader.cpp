@@ -113,7 +113,8 @@ std::string WriteAnswer(const ApiResponse& answer, bool head, bool close) {
 struct RequestReader::Impl {
   HttpLimits Limits;
   std::string Buffer;
-  std::size_t Used = 0;  // bytes of Buffer the parser has taken
+  std::size_t Used = 0;       // bytes of Buffer the parser has taken
+  std::size_t HeadStart = 0;  // where in Buffer the request being read begins
   std::optional<Parser> Request;
   bool HeadChecked = false;
   bool Continue = false;
@@ -128,6 +129,7 @@ struct RequestReader::Impl {
   std::string_view Unread() const { return std::string_view(Buffer).substr(Used); }
 
   void Begin() {
+    HeadStart = Used;
     Request.emplace();
     Request->header_limit(static_cast<std::uint32_t>(HeadLimit(Limits)));
     Request->body_limit(Limits.MaxBodyBytes);
@@ -146,7 +148,7 @@ struct RequestReader::Impl {
 
   // A head too large for Beast: the request line's target, or the headers.
   Step RefuseHeadLimit() {
-    const std::size_t lineEnd = Unread().find('\n');
+    const std::size_t lineEnd = std::string_view(Buffer).substr(HeadStart).find('\n');
     if (lineEnd == std::string_view::npos || lineEnd > Limits.MaxTargetBytes + 64)
       return Refuse(414,
                     QStringLiteral("The request's address is longer than %1 kB.").arg(Limits.MaxTargetBytes / 1024));
@@ -216,6 +218,7 @@ void RequestReader::Append(std::string_view bytes) {
   Impl& d = *impl_;
   if (d.Used > 0 && d.Used >= d.Buffer.size() / 2) {
     d.Buffer.erase(0, d.Used);
+    d.HeadStart -= std::min(d.HeadStart, d.Used);
     d.Used = 0;
   }
   d.Buffer.append(bytes);

@@ -44,6 +44,8 @@ constexpr std::chrono::milliseconds kDrainTime{1000};
 constexpr std::size_t kDrainBytes = 1024 * 1024;
 // What a request being read when the server stops still gets.
 constexpr std::chrono::milliseconds kStopGrace{1000};
+// Connections told "busy" (and their answer's read) at once; beyond them one is closed unanswered.
+constexpr int kMostRefusing = 256;
 // What one connection reads at a turn, into its thread's buffer.
 constexpr std::size_t kReadBytes = 64 * 1024;
 
@@ -94,13 +96,20 @@ struct ServerState {
   std::mutex Mutex;  // guards what follows
   std::unordered_map<Session*, std::weak_ptr<Session>> Sessions;
   std::unordered_map<std::string, int> PerClient;
+  int Admitted = 0;  // sessions that serve requests; the others only say "busy"
+  int Refusing = 0;
 
   void Accept();
   void OnAccept(const ErrorCode& ec, tcp::socket socket);
-  void Forget(Session* session, const std::string& client) {
+  void Forget(Session* session, const std::optional<std::string>& client) {
     std::lock_guard lock(Mutex);
     Sessions.erase(session);
-    if (const auto it = PerClient.find(client); it != PerClient.end() && --it->second <= 0) PerClient.erase(it);
+    if (!client) {
+      --Refusing;
+      return;
+    }
+    --Admitted;
+    if (const auto it = PerClient.find(*client); it != PerClient.end() && --it->second <= 0) PerClient.erase(it);
   }
 };
 
@@ -109,7 +118,9 @@ struct ServerState {
 // a time. Every handler runs on the connection's strand.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(ServerState& server, tcp::socket socket, std::string client)
+  // `client`: the address whose connections it counts among, none for a connection that
+  // is only told "busy".
+  Session(ServerState& server, tcp::socket socket, std::optional<std::string> client)
       : server_(server),
         socket_(std::move(socket)),
         timer_(socket_.get_executor()),
@@ -121,6 +132,7 @@ class Session : public std::enable_shared_from_this<Session> {
     ErrorCode ec;
     socket_.set_option(tcp::no_delay(true), ec);
     socket_.non_blocking(true, ec);
+    if (!client_) return Respond(BusyAnswer(), true);
     // A new connection's first request may be as late as a request's headers may take.
     SetDeadline(Clock::now() + server_.Options.HeadTimeout);
     Process();
@@ -265,7 +277,7 @@ class Session : public std::enable_shared_from_this<Session> {
       method_ = reader_.Method();
       path_ = reader_.Path();
     }
-    server_.Options.Log(LogLine(method_, path_, answer.Status, start_));
+    if (client_) server_.Options.Log(LogLine(method_, path_, answer.Status, start_));
     out_ = WriteAnswer(answer, head_, close);
     phase_ = Phase::Writing;
     SetDeadline(Clock::now() + server_.Options.WriteTimeout);
@@ -321,7 +333,7 @@ class Session : public std::enable_shared_from_this<Session> {
   tcp::socket socket_;
   asio::steady_timer timer_;
   RequestReader reader_;
-  const std::string client_;
+  const std::optional<std::string> client_;
   Phase phase_ = Phase::Waiting;
   Clock::time_point deadline_;
   std::optional<Clock::time_point> start_;  // the first byte of the request being read
@@ -354,27 +366,21 @@ void ServerState::OnAccept(const ErrorCode& ec, tcp::socket socket) {
   std::shared_ptr<Session> session;
   {
     std::lock_guard lock(Mutex);
-    int& fromClient = PerClient[client];
-    if (!addressError && static_cast<int>(Sessions.size()) < Options.MaxConnections &&
+    const auto known = PerClient.find(client);
+    const int fromClient = known == PerClient.end() ? 0 : known->second;
+    if (!addressError && Admitted < Options.MaxConnections &&
         (Options.MaxPerClient <= 0 || fromClient < Options.MaxPerClient)) {
-      ++fromClient;
+      ++Admitted;
+      ++PerClient[client];
       session = std::make_shared<Session>(*this, std::move(socket), client);
-      Sessions.emplace(session.get(), session);
-    } else if (fromClient == 0) {
-      PerClient.erase(client);
+    } else if (Refusing < kMostRefusing) {
+      ++Refusing;
+      session = std::make_shared<Session>(*this, std::move(socket), std::nullopt);
     }
+    if (session) Sessions.emplace(session.get(), session);
   }
-  if (session) {
-    asio::post(session->Executor(), [session] { session->Start(); });
-  } else {
-    // Told at once without a thread's or a buffer's worth of waiting: the answer fits the socket's buffer.
-    const std::string busy = WriteAnswer(BusyAnswer(), false, true);
-    [[maybe_unused]] const ssize_t sent =
-        ::send(socket.native_handle(), busy.data(), busy.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    ErrorCode closeError;
-    socket.shutdown(tcp::socket::shutdown_send, closeError);
-    socket.close(closeError);
-  }
+  // Beyond even the connections told "busy", a connection is closed unanswered.
+  if (session) asio::post(session->Executor(), [session] { session->Start(); });
   Accept();
 }
 

@@ -145,6 +145,7 @@ TEST(WebServer, ServeCommandRefusesBadOptions) {
   const Case cases[] = {
       {{"--port", "70000"}, "serve: --port \"70000\" is not a port 0..65535"},
       {{"--threads", "0"}, "serve: --threads \"0\" is not a number 1..256"},
+      {{"--per-client", "-1"}, "serve: --per-client \"-1\" is not a number 0..100000"},
       {{"--bind", ""}, "serve: --bind needs an address"},
       {{"--bind", "256.1.1.1", "--port", "0"}, "serve: cannot listen on 256.1.1.1"},
   };
