@@ -15,7 +15,11 @@ struct FlowQuery {
 };
 
 // The options model, outlet, inlet, air (psig, negative gauge pressures allowed)
-// and gas (default 0); nullopt with `error` set when one is missing or refused.
+// and gas (default 0); nullopt with `error` set when one is missing or refused. The
+// outlet and inlet lie between full vacuum and the highest pressure of the models'
+// tables, the air within the model's air drive range.
+inline constexpr double kLowestPressure = -14.7;    // psig: full vacuum
+inline constexpr double kHighestPressure = 100000;  // psig
 std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, platform::OptionError& error);
 
 // The system's calling order: the model, the gas factor at the inlet pressure, the gas
