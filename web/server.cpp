@@ -17,6 +17,7 @@
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "web/answer_cache.h"
 #include "web/work_queue.h"
 
 namespace web {
@@ -86,10 +88,15 @@ class Session;
 // What the connections share with the server.
 struct ServerState {
   ServerOptions Options;
-  asio::io_context Io;
-  tcp::acceptor Acceptor{asio::make_strand(Io)};
-  asio::steady_timer AcceptPause{Acceptor.get_executor()};
+  // One event loop per thread, each with its share of the connections: a connection's
+  // handlers run on its loop's one thread, and no loop's queue is shared.
+  std::vector<std::unique_ptr<asio::io_context>> Ios;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> Running;  // until Stop
+  std::optional<tcp::acceptor> Acceptor;                                            // on the first loop
+  std::optional<asio::steady_timer> AcceptPause;
+  std::size_t NextIo = 0;
   std::unique_ptr<WorkQueue> Work;
+  std::unique_ptr<AnswerCache> Cache;  // with web::Answer only
   int BoundPort = 0;
   std::atomic<bool> Stopping{false};
 
@@ -100,7 +107,7 @@ struct ServerState {
   int Refusing = 0;
 
   void Accept();
-  void OnAccept(const ErrorCode& ec, tcp::socket socket);
+  void OnAccept(const ErrorCode& ec, asio::io_context& io, tcp::socket socket);
   void Forget(Session* session, const std::optional<std::string>& client) {
     std::lock_guard lock(Mutex);
     Sessions.erase(session);
@@ -120,8 +127,9 @@ class Session : public std::enable_shared_from_this<Session> {
  public:
   // `client`: the address whose connections it counts among, none for a connection that
   // is only told "busy".
-  Session(ServerState& server, tcp::socket socket, std::optional<std::string> client)
+  Session(ServerState& server, asio::io_context& io, tcp::socket socket, std::optional<std::string> client)
       : server_(server),
+        io_(io),
         socket_(std::move(socket)),
         timer_(socket_.get_executor()),
         reader_(server.Options.Limits),
@@ -249,8 +257,12 @@ class Session : public std::enable_shared_from_this<Session> {
     method_ = request.Method;
     path_ = request.Path;
     timer_.cancel();
+    const bool keep = server_.Cache && AnswerCache::Keeps(request);
+    if (keep) {
+      if (const std::optional<ApiResponse> known = server_.Cache->Find(request)) return Respond(*known, false);
+    }
     std::function<void()> job = [self = shared_from_this(), request = std::move(request), queued = Clock::now(),
-                                 guard = asio::make_work_guard(server_.Io)]() {
+                                 guard = asio::make_work_guard(io_), keep]() {
       ApiResponse answer;
       bool busy = false;
       if (Clock::now() - queued > self->server_.Options.TimeLimit) {
@@ -259,6 +271,7 @@ class Session : public std::enable_shared_from_this<Session> {
       } else {
         try {
           answer = self->server_.Options.Answerer(request);
+          if (keep) self->server_.Cache->Keep(request, answer);
         } catch (const std::exception&) {
           answer = ErrorAnswer(500, QStringLiteral("The request could not be answered."));
         }
@@ -330,6 +343,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   ServerState& server_;
+  asio::io_context& io_;
   tcp::socket socket_;
   asio::steady_timer timer_;
   RequestReader reader_;
@@ -347,16 +361,17 @@ class Session : public std::enable_shared_from_this<Session> {
 };
 
 void ServerState::Accept() {
-  Acceptor.async_accept(asio::make_strand(Io),
-                        [this](const ErrorCode& ec, tcp::socket socket) { OnAccept(ec, std::move(socket)); });
+  asio::io_context& io = *Ios[NextIo++ % Ios.size()];
+  Acceptor->async_accept(io,
+                         [this, &io](const ErrorCode& ec, tcp::socket socket) { OnAccept(ec, io, std::move(socket)); });
 }
 
-void ServerState::OnAccept(const ErrorCode& ec, tcp::socket socket) {
-  if (ec == asio::error::operation_aborted || Stopping || !Acceptor.is_open()) return;
+void ServerState::OnAccept(const ErrorCode& ec, asio::io_context& io, tcp::socket socket) {
+  if (ec == asio::error::operation_aborted || Stopping || !Acceptor->is_open()) return;
   if (ec) {
     // Out of file descriptors, say: a pause rather than a busy loop.
-    AcceptPause.expires_after(std::chrono::milliseconds(50));
-    AcceptPause.async_wait([this](const ErrorCode& waited) {
+    AcceptPause->expires_after(std::chrono::milliseconds(50));
+    AcceptPause->async_wait([this](const ErrorCode& waited) {
       if (!waited && !Stopping) Accept();
     });
     return;
@@ -372,10 +387,10 @@ void ServerState::OnAccept(const ErrorCode& ec, tcp::socket socket) {
         (Options.MaxPerClient <= 0 || fromClient < Options.MaxPerClient)) {
       ++Admitted;
       ++PerClient[client];
-      session = std::make_shared<Session>(*this, std::move(socket), client);
+      session = std::make_shared<Session>(*this, io, std::move(socket), client);
     } else if (Refusing < kMostRefusing) {
       ++Refusing;
-      session = std::make_shared<Session>(*this, std::move(socket), std::nullopt);
+      session = std::make_shared<Session>(*this, io, std::move(socket), std::nullopt);
     }
     if (session) Sessions.emplace(session.get(), session);
   }
@@ -391,8 +406,17 @@ Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
   o = std::move(options);
   if (o.Threads <= 0) o.Threads = DefaultThreads();
   if (!o.Log) o.Log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
-  if (!o.Answerer) o.Answerer = Answer;
+  if (!o.Answerer) {
+    o.Answerer = Answer;
+    if (o.CachedAnswers > 0) impl_->Cache = std::make_unique<AnswerCache>(o.CachedAnswers);
+  }
   impl_->Work = std::make_unique<WorkQueue>(o.Threads, o.MaxWaiting);
+  for (int i = 0; i < o.Threads; ++i) {
+    impl_->Ios.push_back(std::make_unique<asio::io_context>(1));
+    impl_->Running.push_back(asio::make_work_guard(*impl_->Ios.back()));
+  }
+  impl_->Acceptor.emplace(*impl_->Ios.front());
+  impl_->AcceptPause.emplace(*impl_->Ios.front());
 }
 
 Server::~Server() {
@@ -411,7 +435,7 @@ bool Server::Bind(std::string& error) {
   if (ec) return fail("not an address");
   if (o.Port < 0 || o.Port > 65535) return fail("not a port");
   const tcp::endpoint endpoint(address, static_cast<unsigned short>(o.Port));
-  tcp::acceptor& acceptor = impl_->Acceptor;
+  tcp::acceptor& acceptor = *impl_->Acceptor;
   if (acceptor.open(endpoint.protocol(), ec)) return fail(ec.message());
   acceptor.set_option(asio::socket_base::reuse_address(true), ec);
   if (acceptor.bind(endpoint, ec) || acceptor.listen(ListenBacklog(), ec)) {
@@ -429,27 +453,31 @@ std::size_t Server::Waiting() const { return impl_->Work->Waiting(); }
 
 void Server::Run() {
   Impl& d = *impl_;
-  if (d.Stopping || !d.Acceptor.is_open()) return;
-  asio::post(d.Acceptor.get_executor(), [&d] { d.Accept(); });
+  if (d.Stopping || !d.Acceptor->is_open()) return;
+  asio::post(d.Acceptor->get_executor(), [&d] { d.Accept(); });
   std::vector<std::thread> threads;
-  for (int i = 1; i < d.Options.Threads; ++i) threads.emplace_back([&d] { d.Io.run(); });
-  d.Io.run();
+  for (std::size_t i = 1; i < d.Ios.size(); ++i) threads.emplace_back([&d, i] { d.Ios[i]->run(); });
+  d.Ios.front()->run();
   for (std::thread& t : threads) t.join();
-  d.Io.restart();
 }
 
 void Server::Stop() {
   Impl& d = *impl_;
   if (d.Stopping.exchange(true)) return;
-  asio::post(d.Acceptor.get_executor(), [&d] {
+  asio::post(d.Acceptor->get_executor(), [&d] {
     ErrorCode ec;
-    d.Acceptor.close(ec);
-    d.AcceptPause.cancel();
+    d.Acceptor->close(ec);
+    d.AcceptPause->cancel();
   });
-  std::lock_guard lock(d.Mutex);
-  for (const auto& [raw, weak] : d.Sessions)
-    if (std::shared_ptr<Session> session = weak.lock())
-      asio::post(session->Executor(), [session] { session->OnStop(); });
+  std::vector<std::shared_ptr<Session>> open;
+  {
+    std::lock_guard lock(d.Mutex);
+    for (const auto& [raw, weak] : d.Sessions)
+      if (std::shared_ptr<Session> session = weak.lock()) open.push_back(std::move(session));
+  }
+  for (std::shared_ptr<Session>& session : open) asio::post(session->Executor(), [session] { session->OnStop(); });
+  // Each loop ends once its connections have ended.
+  for (auto& running : d.Running) running.reset();
 }
 
 namespace {
@@ -465,10 +493,57 @@ extern "C" void OnStopSignal(int) {
   errno = saved;
 }
 
+// The request log on standard error, written by a thread of its own a few times a second
+// rather than a write per request; what is left is written when it ends.
+class StderrLog {
+ public:
+  StderrLog()
+      : thread_([this] {
+          std::unique_lock lock(mutex_);
+          while (!done_) {
+            changed_.wait_for(lock, std::chrono::milliseconds(100));
+            Flush(lock);
+          }
+        }) {}
+  ~StderrLog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  void Write(const std::string& line) {
+    std::lock_guard lock(mutex_);
+    pending_ += line;
+    pending_ += '\n';
+  }
+
+ private:
+  void Flush(std::unique_lock<std::mutex>& lock) {
+    if (pending_.empty()) return;
+    std::string out;
+    out.swap(pending_);
+    lock.unlock();
+    std::fwrite(out.data(), 1, out.size(), stderr);
+    lock.lock();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string pending_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
 }  // namespace
 
-int Serve(const ServerOptions& options) {
+int Serve(const ServerOptions& given) {
   PrepareAnswers();
+  ServerOptions options = given;
+  std::optional<StderrLog> log;
+  if (!options.Log) options.Log = [&log](const std::string& line) { log->Write(line); };
+  log.emplace();
   Server server(options);
   std::string error;
   if (!server.Bind(error)) {
@@ -504,6 +579,7 @@ int Serve(const ServerOptions& options) {
   close(gStopPipe[0]);
   close(gStopPipe[1]);
   gStopPipe[0] = gStopPipe[1] = -1;
+  log.reset();  // the last lines written
   std::fprintf(stderr, "serve: stopped\n");
   return 0;
 }

@@ -40,8 +40,10 @@ struct ServerOptions {
   // Where the request log goes, one line each (time, method, path, status, milliseconds),
   // written before the answer is sent; standard error when empty.
   std::function<void(const std::string& line)> Log;
-  // What answers a whole request: web::Answer unless a test or a bench says otherwise.
+  // What answers a whole request: web::Answer unless a test says otherwise.
   std::function<ApiResponse(const ApiRequest&)> Answerer;
+  // Recent answers of web::Answer kept for requests asked again (0: none kept).
+  std::size_t CachedAnswers = 1024;
 };
 
 // The processor count, at least 1.
