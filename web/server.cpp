@@ -122,7 +122,7 @@ struct ServerState {
 
 // One connection: its requests read as they arrive, each answered before the next is
 // read (so pipelined requests are answered in order, once each), under one deadline at
-// a time. Every handler runs on the connection's strand.
+// a time. Every handler runs on the one thread of the connection's event loop.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   // `client`: the address whose connections it counts among, none for a connection that
@@ -381,6 +381,8 @@ void ServerState::OnAccept(const ErrorCode& ec, asio::io_context& io, tcp::socke
   std::shared_ptr<Session> session;
   {
     std::lock_guard lock(Mutex);
+    // Stop sets the flag before it takes the lock to tell every session: none is missed.
+    if (Stopping) return;
     const auto known = PerClient.find(client);
     const int fromClient = known == PerClient.end() ? 0 : known->second;
     if (!addressError && Admitted < Options.MaxConnections &&
