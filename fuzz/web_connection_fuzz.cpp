@@ -106,7 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // body is still one answer.
   const std::size_t half = stream.size() / 2;
   static constexpr int kStatuses[] = {200, 400, 404, 405, 408, 409, 413, 414, 415, 431, 500, 503};
-  web::ApiResponse answer{kStatuses[data[0] % std::size(kStatuses)], "application/json", stream.substr(half),
+  web::ApiResponse answer{kStatuses[data[0] % std::size(kStatuses)],
+                          "application/json",
+                          stream.substr(half),
                           {{"X-Picture-Warning", stream.substr(0, half)}}};
   CheckAnswer(answer, false);
   CheckAnswer(answer, true);

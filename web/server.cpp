@@ -149,7 +149,10 @@ class Session : public std::enable_shared_from_this<Session> {
   void OnStop() {
     switch (phase_) {
       case Phase::Waiting:
-        CloseNow();
+        // A request whose first bytes are here, though not yet read, is in flight too.
+        ReadAvailable(false);
+        if (phase_ == Phase::Waiting) return CloseNow();
+        if (phase_ == Phase::Reading && deadline_ > Clock::now() + kStopGrace) SetDeadline(Clock::now() + kStopGrace);
         break;
       case Phase::Reading:
         if (deadline_ > Clock::now() + kStopGrace) SetDeadline(Clock::now() + kStopGrace);
@@ -232,7 +235,8 @@ class Session : public std::enable_shared_from_this<Session> {
     });
   }
 
-  void ReadAvailable() {
+  // Reads what has arrived; then reads on in it unless `process` is false and no request has begun.
+  void ReadAvailable(bool process = true) {
     char* buffer = ReadBuffer();
     std::size_t total = 0;
     while (total < kReadBytes) {
@@ -247,7 +251,7 @@ class Session : public std::enable_shared_from_this<Session> {
       reader_.Append(std::string_view(buffer, n));
       total += n;
     }
-    Process();
+    if (process || reader_.Started()) Process();
   }
 
   void Dispatch(ApiRequest request) {

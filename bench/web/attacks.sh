@@ -4,17 +4,19 @@
 # the highest during the attack and what is left a few seconds after. Prints one line
 # per attack.
 #   bench/web/attacks.sh
+#   QUORIN=/other/quorin-booster bench/web/attacks.sh    another build's server, to compare
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 BUILD=${BUILD:-build}
+QUORIN=${QUORIN:-$BUILD/quorin-booster}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORIN_WERROR=ON >/dev/null
 cmake --build "$BUILD" --target quorin-booster web_slow_clients >/dev/null
 work=$(mktemp -d)
 server=
 trap '[ -n "$server" ] && kill -TERM "$server" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
-"$BUILD/quorin-booster" serve --bind 127.0.0.1 --port 0 2>"$work/server.log" &
+"$QUORIN" serve --bind 127.0.0.1 --port 0 2>"$work/server.log" &
 server=$!
 port=
 for _ in $(seq 100); do
@@ -61,17 +63,10 @@ raw() { # bytes-file: one connection, what comes back (at most 5 s)
 
 head -c 60000000 /dev/zero | gzip -9 >"$work/bomb.gz"
 head -c 67108864 /dev/zero >"$work/64mb"
-gzip_bombs() {
+bombs() {  # header body-file: 16 at once
   for _ in $(seq 16); do
-    curl -s -o /dev/null -w '%{http_code}\n' -H 'Content-Type: application/json' -H 'Content-Encoding: gzip' \
-      --data-binary @"$work/bomb.gz" "$base/api/select" &
-  done | statuses
-  wait
-}
-chunk_bombs() {
-  for _ in $(seq 16); do
-    curl -s -o /dev/null -w '%{http_code}\n' -H 'Transfer-Encoding: chunked' -H 'Content-Type: application/json' \
-      --data-binary @"$work/64mb" "$base/api/select" &
+    curl -s -o /dev/null -w '%{http_code}\n' -H 'Content-Type: application/json' -H "$1" --data-binary @"$2" \
+      "$base/api/select" &
   done | statuses
   wait
 }
@@ -95,8 +90,8 @@ echo "server: $(sed -n 's/^serve: //p' "$work/server.log" | head -n 1), $(nproc)
 attack "1,000 slow headers (a line every 2 s)" slow 1000 14 heads 2000
 attack "1,000 slow bodies (a byte every 2 s)" slow 1000 25 bodies 2000
 attack "2,000 connect, wait 8 s, then ask" slow 2000 30 late 8000
-attack "16 gzip bodies of 61 kB (60 MB inflated)" gzip_bombs
-attack "16 chunked bodies of 64 MB" chunk_bombs
+attack "16 gzip bodies of 61 kB (60 MB inflated)" bombs 'Content-Encoding: gzip' "$work/bomb.gz"
+attack "16 chunked bodies of 64 MB" bombs 'Transfer-Encoding: chunked' "$work/64mb"
 attack "200 requests pipelined in one write" pipelined
 attack "framing conflicts" framing
 kill -TERM "$server"
