@@ -73,7 +73,7 @@ bombs() {  # header body-file: 16 at once
 pipelined() {
   for _ in $(seq 199); do printf 'GET /api/offices HTTP/1.1\r\nHost: x\r\n\r\n'; done >"$work/pipe"
   printf 'GET /api/offices HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n' >>"$work/pipe"
-  echo "$(raw "$work/pipe" | grep -ac '^HTTP/1.1 200') of 200 answered 200"
+  echo "$(raw "$work/pipe" | grep -ao 'HTTP/1.1 200' | wc -l) of 200 answered 200"
 }
 framing() {
   local body='{"format": "quorin-duty", "version": 1, "type": "flow"}'
