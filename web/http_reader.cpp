@@ -135,6 +135,8 @@ struct RequestReader::Impl {
     Request->body_limit(Limits.MaxBodyBytes);
     HeadChecked = false;
     Continue = false;
+    Keep = false;
+    Head = false;
     Method.assign(1, '-');
     Path.assign(1, '-');
   }
@@ -170,6 +172,7 @@ struct RequestReader::Impl {
     const std::string_view target = View(message.target());
     const std::size_t mark = target.find('?');
     Method = std::string(View(message.method_string()));
+    Head = message.method() == http::verb::head;
     Path = PercentDecoded(target.substr(0, mark), false);
     if (target.size() > Limits.MaxTargetBytes)
       return Refuse(414,
@@ -195,7 +198,6 @@ struct RequestReader::Impl {
     }
     const bool hasBody = Request->chunked() || (Request->content_length() && *Request->content_length() > 0);
     Keep = message.keep_alive();
-    Head = message.method() == http::verb::head;
     if (const RouteMatch match = MatchRoute(Method, Path); match != RouteMatch::Found) {
       // The answer says which; a body is never read, and the connection closes when one was sent.
       Refused = Answer({Method, Path, QueryParams(mark == std::string_view::npos ? "" : target.substr(mark + 1)), {}});
@@ -266,6 +268,11 @@ RequestReader::Step RequestReader::Next() {
       const std::size_t mark = target.find('?');
       d.Taken = ApiRequest{d.Method, d.Path, QueryParams(mark == std::string_view::npos ? "" : target.substr(mark + 1)),
                            std::move(message.body())};
+      // An idle connection keeps no large buffer.
+      if (d.Used == d.Buffer.size() && d.Buffer.capacity() > 16 * 1024) {
+        std::string().swap(d.Buffer);
+        d.Used = d.HeadStart = 0;
+      }
       return Step::Request;
     }
     if (used == 0) return Step::NeedBytes;

@@ -46,6 +46,7 @@ class RequestReader {
   // After Request: the request, and whether the connection stays open after its answer.
   ApiRequest TakeRequest();
   bool KeepAlive() const;
+  // Whether the request last read (as far as its head) is HEAD: its answer has no body.
   bool IsHead() const;
   // After Refused.
   const ApiResponse& Refusal() const;

@@ -290,7 +290,7 @@ class Session : public std::enable_shared_from_this<Session> {
       close = close || !keepAlive_ || peerClosed_ || server_.Stopping;
     } else {
       // Refused while being read: what the reader read of it.
-      head_ = false;
+      head_ = reader_.IsHead();
       method_ = reader_.Method();
       path_ = reader_.Path();
     }

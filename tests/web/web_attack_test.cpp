@@ -297,6 +297,15 @@ TEST(WebAttack, PipelinedRequestsAreAnsweredInOrderEachOnce) {
     EXPECT_EQ(answers[i].first, 200);
     EXPECT_EQ(answers[i].second, expected[i]);
   }
+  // HEAD answers have no body, found or not: the next answer follows the head at once.
+  for (const char* path : {"/api/offices", "/nowhere"}) {
+    SCOPED_TRACE(path);
+    const std::string bytes =
+        Exchange(server.Port(), "HEAD " + std::string(path) + " HTTP/1.1\r\nHost: x\r\n\r\n" +
+                                    "GET /api/offices HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    EXPECT_NE(bytes.find("\r\n\r\nHTTP/1.1 200 OK\r\n"), std::string::npos) << bytes;
+    EXPECT_EQ(AnswerCount(bytes), 2);
+  }
   // Two in one write, the second after a refusal that keeps the connection.
   const std::vector<std::pair<int, std::string>> two =
       Answers(Exchange(server.Port(), "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n" + kModelsClose));
