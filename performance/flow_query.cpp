@@ -48,10 +48,28 @@ std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, pla
     }
     query.Gas = *found;
   }
-  for (auto [name, value] : {std::pair{"outlet", &query.Outlet}, {"inlet", &query.Inlet}, {"air", &query.Air}}) {
-    const std::optional<double> pressure = ReadPressure(options, QString::fromLatin1(name), error);
+  struct Range {
+    const char* Name;
+    double* Value;
+    double Lowest;
+    double Highest;
+  };
+  for (const Range r : {Range{"outlet", &query.Outlet, kLowestPressure, kHighestPressure},
+                        Range{"inlet", &query.Inlet, kLowestPressure, kHighestPressure},
+                        Range{"air", &query.Air, 0, kHighestAirDrive}}) {
+    const QString name = QString::fromLatin1(r.Name);
+    const std::optional<double> pressure = ReadPressure(options, name, error);
     if (!pressure) return std::nullopt;
-    *value = *pressure;
+    if (!(*pressure >= r.Lowest && *pressure <= r.Highest)) {
+      const QString range = QStringLiteral("%1..%2 psig").arg(r.Lowest).arg(r.Highest, 0, 'f', 0);
+      error = {name == QLatin1String("air")
+                   ? QStringLiteral("--air \"%1\" is beyond the air drive range: give %2")
+                         .arg(platform::EchoedText(*options.Value(name)), range)
+                   : QStringLiteral("--%1 \"%2\" is beyond the models' tables: give %3")
+                         .arg(name, platform::EchoedText(*options.Value(name)), range)};
+      return std::nullopt;
+    }
+    *r.Value = *pressure;
   }
   return query;
 }

@@ -1,10 +1,13 @@
 #include "report/report_options.h"
 
+#include <tuple>
+
 #include "catalogue/option_values.h"
 #include "catalogue/pump_record.h"
 #include "performance/graph_drawing.h"
 #include "performance/graph_settings.h"
 #include "platform/echoed_text.h"
+#include "platform/numbers.h"
 #include "report/report_settings.h"
 
 namespace {
@@ -28,12 +31,27 @@ std::optional<EnergyTariff> Tariff(const platform::OptionTexts& options, bool me
 QString ReportOptionsRefusal(const platform::OptionTexts& options) {
   const std::optional<QString> model = options.Value("model");
   if (!model) return kCommand + QStringLiteral("--report needs --model M, one of the listed models");
-  if (!ParseModelOption(*model))
-    return kCommand + NotAModelMessage(*model);
+  if (!ParseModelOption(*model)) return kCommand + NotAModelMessage(*model);
   if (options.Has("specific-power") != options.Has("energy-price"))
     return kCommand + QStringLiteral("--specific-power and --energy-price go together");
   if (options.Has("currency") && !options.Has("energy-price"))
     return kCommand + QStringLiteral("--currency goes with --energy-price");
+  // A figure beyond its range (a number all the same) is named with the range; what is no
+  // number at all gets the screen's message below.
+  for (const auto& [name, most, unit] : {std::tuple{"specific-power", kMostSpecificPower, "kW"},
+                                         std::tuple{"energy-price", kMostEnergyPrice, "per kWh"}}) {
+    const std::optional<QString> text = options.Value(QString::fromLatin1(name));
+    if (!text) continue;
+    const std::optional<double> value = platform::ParseDecimal(text->trimmed().toStdString());
+    if (value && *value >= 0 && !(*value <= most))
+      return kCommand + QStringLiteral("--%1 \"%2\" is beyond 0..%3 %4")
+                            .arg(QString::fromLatin1(name), platform::EchoedText(text->trimmed()),
+                                 QString::number(most, 'f', 0), QString::fromLatin1(unit));
+  }
+  if (const std::optional<QString> currency = options.Value("currency")) {
+    if (const QString fault = CurrencyFault(currency->trimmed()); !fault.isEmpty())
+      return kCommand + QStringLiteral("--currency ") + fault;
+  }
   QString error;
   Tariff(options, false, error);
   return error;

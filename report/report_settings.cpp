@@ -19,9 +19,10 @@ constexpr const char* kPrice = "price-per-kwh";
 constexpr const char* kCurrency = "currency";
 constexpr const char* kPerNm3 = "kW per Nm3/min";
 
-std::optional<double> PositiveNumber(const QString& text) {
+// A figure from 0 up to `most`.
+std::optional<double> FigureUpTo(const QString& text, double most) {
   const std::optional<double> value = platform::ParseDecimal(text.trimmed().toStdString());
-  if (!value || !std::isfinite(*value) || *value < 0) return std::nullopt;
+  if (!value || !std::isfinite(*value) || *value < 0 || *value > most) return std::nullopt;
   return value;
 }
 
@@ -68,13 +69,14 @@ QString SaveReportSettings(const ReportSettings& settings) {
 
 std::optional<EnergyTariff> TariffOf(const ReportSettings& settings, QString* error, EntryEcho echo) {
   if (!settings.EnergyCost) return std::nullopt;
-  const std::optional<double> power = PositiveNumber(settings.SpecificPower);
-  const std::optional<double> price = PositiveNumber(settings.Price);
+  const std::optional<double> power = FigureUpTo(settings.SpecificPower, kMostSpecificPower);
+  const std::optional<double> price = FigureUpTo(settings.Price, kMostEnergyPrice);
   if (!power || !price) {
     if (error) {
       const QString bad = (!power ? settings.SpecificPower : settings.Price).trimmed();
       const QString shown = echo == EntryEcho::Whole ? bad : platform::EchoedText(bad);
-      *error = bad.isEmpty() ? QStringLiteral("Null is not valid value") : shown + QStringLiteral(" is not valid value");
+      *error =
+          bad.isEmpty() ? QStringLiteral("Null is not valid value") : shown + QStringLiteral(" is not valid value");
     }
     return std::nullopt;
   }

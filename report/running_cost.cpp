@@ -8,6 +8,29 @@ constexpr double kMinutesPerHour = 60;
 constexpr double kScfmPerNm3PerMinute = 1000 / kLitresPerCubicFoot;
 }  // namespace
 
+QString CurrencyFault(const QString& currency) {
+  const QList<uint> characters = currency.toUcs4();
+  if (characters.size() > kMostCurrencyCharacters)
+    return QStringLiteral("is longer than %1 characters").arg(kMostCurrencyCharacters);
+  for (const uint c : characters) {
+    switch (QChar::category(char32_t(c))) {
+      case QChar::Other_Control:
+      case QChar::Other_Format:  // the direction marks and overrides among them
+      case QChar::Other_Surrogate:
+      case QChar::Other_PrivateUse:
+      case QChar::Other_NotAssigned:
+      case QChar::Separator_Space:
+      case QChar::Separator_Line:
+      case QChar::Separator_Paragraph:
+        return QStringLiteral("holds U+%1, which is no letter, digit or symbol")
+            .arg(QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+      default:
+        break;
+    }
+  }
+  return QString();
+}
+
 double KilowattsPer100Scfm(const EnergyTariff& tariff) {
   return tariff.PerNormalCubicMetre ? tariff.SpecificPower * 100 / kScfmPerNm3PerMinute : tariff.SpecificPower;
 }

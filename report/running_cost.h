@@ -15,15 +15,26 @@ struct EnergyTariff {
   QString Currency;  // as the user writes it: "EUR", "£", "USD"
 };
 
+// The most a tariff's figures may be: beyond them a report's figures mean nothing
+// (and their products leave the doubles). Both are above 0.
+inline constexpr double kMostSpecificPower = 1000;  // kW per 100 scfm, or per Nm3/min
+inline constexpr double kMostEnergyPrice = 100000;  // per kWh, in any currency
+// A currency is at most this many characters, each a letter, digit, mark, symbol or
+// punctuation: no blank, control or direction character.
+inline constexpr qsizetype kMostCurrencyCharacters = 8;
+// Empty when the currency may be printed as it is, else what is wrong with it (the
+// offending character named by its code, never echoed).
+QString CurrencyFault(const QString& currency);
+
 // kW per 100 scfm of a tariff, whichever way it was given.
 double KilowattsPer100Scfm(const EnergyTariff& tariff);
 // The same tariff with its specific power given per Nm3/min (metric) or per 100 scfm.
 EnergyTariff InUnitsOf(const EnergyTariff& tariff, bool metric);
 
 struct RunningCost {
-  bool PerFill = false;  // vessel duties: per fill; flow: per hour of running
-  double AirScf = 0;     // drive air, standard cubic feet
-  double AirNm3 = 0;     // the same in normal cubic metres, as the program converts them
+  bool PerFill = false;             // vessel duties: per fill; flow: per hour of running
+  double AirScf = 0;                // drive air, standard cubic feet
+  double AirNm3 = 0;                // the same in normal cubic metres, as the program converts them
   std::optional<double> EnergyKWh;  // with a tariff only
   std::optional<double> Cost;       // in the tariff's currency
 };

@@ -1,7 +1,9 @@
 #pragma once
 // A request's query parameters read as a command's options: the same names without
-// the dashes, a value for each value option and, for a switch, 1 or 0 (true or
-// false; no value is 1). Unknown, repeated and malformed parameters are refused.
+// the dashes, a value for each value option and, for a switch, 1 or 0 (true or false,
+// any case). A switch named without a value, bare (`&metric`) or empty (`&metric=`), is
+// on, as the command line's `--metric` is: an address cannot tell the two apart.
+// Unknown, repeated and malformed parameters are refused.
 #include <QStringList>
 
 #include "platform/option_texts.h"

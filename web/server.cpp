@@ -2,210 +2,489 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QDateTime>
 #include <QString>
 #include <algorithm>
+#include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
-#include "web/api.h"
+#include "web/answer_cache.h"
 #include "web/work_queue.h"
 
 namespace web {
 
 namespace {
 
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+using ErrorCode = boost::system::error_code;
 
-// A request line and its headers: the library limits a line to 8 kB; these bound the rest.
-constexpr std::size_t kMaxHeaderCount = 64;
-constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
+// After a refusal that closes, what the client still sends is read and dropped for this
+// long (and at most so much), so that closing does not reset the connection before the
+// client has read the answer.
+constexpr std::chrono::milliseconds kDrainTime{1000};
+constexpr std::size_t kDrainBytes = 1024 * 1024;
+// What a request being read when the server stops still gets.
+constexpr std::chrono::milliseconds kStopGrace{1000};
+// Connections told "busy" (and their answer's read) at once; beyond them one is closed unanswered.
+constexpr int kMostRefusing = 256;
+// What one connection reads at a turn, into its thread's buffer.
+constexpr std::size_t kReadBytes = 64 * 1024;
 
-// When the request the calling thread serves reached the routing; unset for one the
-// library refused before (a malformed request line, say).
-std::optional<Clock::time_point>& RequestStart() {
-  thread_local std::optional<Clock::time_point> start;
-  return start;
+char* ReadBuffer() {
+  thread_local std::unique_ptr<char[]> buffer(new char[kReadBytes]);
+  return buffer.get();
 }
 
-void Send(httplib::Response& res, const ApiResponse& answer) {
-  res.status = answer.Status;
-  for (const auto& [name, value] : answer.Headers) res.set_header(name.c_str(), value);
-  res.set_content(answer.Body, answer.ContentType.c_str());
+ApiResponse BusyAnswer() {
+  ApiResponse answer = ErrorAnswer(503, kBusyMessage);
+  answer.Headers.emplace_back("Retry-After", "1");
+  return answer;
 }
 
-// A refusal after which the connection is closed: what follows on it (a body left
-// unread, a busy client's next request) must not be taken for another request. The
-// library closes a connection whose answer's writer reports a failure, so the body is
-// written whole and then the failure reported.
-void Refuse(httplib::Response& res, const ApiResponse& answer) {
-  res.status = answer.Status;
-  for (const auto& [name, value] : answer.Headers) res.set_header(name.c_str(), value);
-  res.set_header("Connection", "close");
-  auto body = std::make_shared<const std::string>(answer.Body);
-  res.set_content_provider(body->size(), answer.ContentType.c_str(),
-                           [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                             sink.write(body->data() + offset, length);
-                             return false;
-                           });
-}
-
-void Refuse(httplib::Response& res, int status, const QString& message) { Refuse(res, ErrorAnswer(status, message)); }
-
-QString TooLargeMessage(std::size_t limit) {
-  return QStringLiteral("The request's body is larger than %1 kB.").arg(limit / 1024);
-}
-
-std::size_t HeaderBytes(const httplib::Request& req) {
-  std::size_t bytes = 0;
-  for (const auto& [name, value] : req.headers) bytes += name.size() + value.size() + 4;
-  return bytes;
-}
-
-// The parameters come from the address's query alone: the library also reads a form-encoded
-// body into its parameters, and a body is a duty, never parameters.
-ApiRequest ToApiRequest(const httplib::Request& req) {
-  ApiRequest request{req.method, req.path, {}, req.body};
-  if (const std::size_t mark = req.target.find('?'); mark != std::string::npos) {
-    httplib::Params params;
-    httplib::detail::parse_query_text(req.target.substr(mark + 1), params);
-    for (const auto& [name, value] : params) request.Query.emplace_back(name, value);
-  }
-  return request;
-}
-
-std::string LogLine(const httplib::Request& req, const httplib::Response& res) {
+std::string LogLine(std::string_view method, std::string_view path, int status,
+                    std::optional<Clock::time_point> start) {
   const QString time = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-  std::string ms = "-";
-  if (const std::optional<Clock::time_point>& start = RequestStart()) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", std::chrono::duration<double, std::milli>(Clock::now() - *start).count());
-    ms = text;
-  }
-  RequestStart().reset();
-  // Control characters of a hostile path stay out of the log.
-  std::string path = req.path.empty() ? "-" : req.path;
-  std::replace_if(
-      path.begin(), path.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
-  std::string method = req.method.empty() ? "-" : req.method;
-  std::replace_if(
-      method.begin(), method.end(), [](unsigned char c) { return c <= 0x20 || c >= 0x7f; }, '?');
-  return time.toStdString() + " " + method + " " + path + " " + std::to_string(res.status) + " " + ms + " ms";
+  char ms[32] = "-";
+  if (start)
+    std::snprintf(ms, sizeof ms, "%.2f", std::chrono::duration<double, std::milli>(Clock::now() - *start).count());
+  return time.toStdString() + " " + LogSafe(method) + " " + LogSafe(path) + " " + std::to_string(status) + " " + ms +
+         " ms";
 }
 
 }  // namespace
 
-int DefaultThreads() { return std::max(8, 4 * static_cast<int>(std::thread::hardware_concurrency())); }
+int DefaultThreads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-struct Server::Impl {
-  ServerOptions Options;
-  httplib::Server Http;
-  int BoundPort = 0;
-};
-
-Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
-  impl_->Options = std::move(options);
-  ServerOptions& o = impl_->Options;
-  if (o.Threads <= 0) o.Threads = DefaultThreads();
-  if (!o.Log) o.Log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
-  httplib::Server& http = impl_->Http;
-
-  const int threads = o.Threads;
-  const std::size_t waiting =
-      static_cast<std::size_t>(std::max(1, o.WaitingPerThread)) * static_cast<std::size_t>(threads);
-  http.new_task_queue = [threads, waiting] { return new WorkQueue(threads, waiting); };
-  http.set_payload_max_length(o.MaxBodyBytes);
-  // Headers and body go out in separate writes: without this each answer waits for the delayed ack.
-  http.set_tcp_nodelay(true);
-  http.set_read_timeout(std::chrono::duration_cast<std::chrono::microseconds>(o.ReadTimeout));
-  http.set_write_timeout(std::chrono::duration_cast<std::chrono::microseconds>(o.WriteTimeout));
-  http.set_keep_alive_timeout(o.KeepAliveSeconds);
-  http.set_keep_alive_max_count(static_cast<std::size_t>(std::max(1, o.KeepAliveRequests)));
-  http.set_default_headers({{"Content-Security-Policy", "default-src 'self'"},
-                            {"X-Content-Type-Options", "nosniff"},
-                            {"Referrer-Policy", "no-referrer"}});
-
-  const std::chrono::milliseconds timeLimit = o.TimeLimit;
-  http.set_pre_routing_handler([timeLimit](const httplib::Request& req, httplib::Response& res) {
-    const Clock::time_point now = Clock::now();
-    RequestStart() = now;
-    ConnectionTicket& ticket = CurrentConnection();
-    const std::optional<Clock::time_point> queuedAt = ticket.QueuedAt;
-    ticket.QueuedAt.reset();
-    if (ticket.Busy || (queuedAt && now - *queuedAt > timeLimit)) {
-      Refuse(res, 503, kBusyMessage);
-      res.set_header("Retry-After", "1");
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    if (req.headers.size() > kMaxHeaderCount || HeaderBytes(req) > kMaxHeaderBytes) {
-      Refuse(res, 431, QStringLiteral("The request's headers are too large."));
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    std::string allowed;
-    switch (MatchRoute(req.method, req.path, &allowed)) {
-      case RouteMatch::Found:
-        return httplib::Server::HandlerResponse::Unhandled;
-      case RouteMatch::NoSuchPath:
-      case RouteMatch::WrongMethod:
-        // The answer says which; the body, if any, is never read.
-        Refuse(res, Answer(ToApiRequest(req)));
-        return httplib::Server::HandlerResponse::Handled;
-    }
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
-  const auto handle = [](const httplib::Request& req, httplib::Response& res) { Send(res, Answer(ToApiRequest(req))); };
-  http.Get(".*", handle);
-  http.Post(".*", handle);
-
-  const std::size_t maxBody = o.MaxBodyBytes;
-  http.set_error_handler([maxBody](const httplib::Request&, httplib::Response& res) {
-    if (res.has_header("Content-Type")) return;  // answered already
-    switch (res.status) {
-      case 413:
-        Refuse(res, 413, TooLargeMessage(maxBody));
-        break;
-      case 404:
-        Send(res, ErrorAnswer(404, kNotFoundMessage));
-        break;
-      default:
-        Refuse(res, res.status, QStringLiteral("The request could not be read."));
-        break;
-    }
-  });
-  http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-    Send(res, ErrorAnswer(500, QStringLiteral("The request could not be answered.")));
-  });
-  http.set_logger([log = o.Log](const httplib::Request& req, const httplib::Response& res) { log(LogLine(req, res)); });
+int ListenBacklog() {
+  std::ifstream file("/proc/sys/net/core/somaxconn");
+  int most = 0;
+  if (file >> most && most > 0) return most;
+  return SOMAXCONN;
 }
 
-Server::~Server() { Stop(); }
+class Session;
+
+// What the connections share with the server.
+struct ServerState {
+  ServerOptions Options;
+  // One event loop per thread, each with its share of the connections: a connection's
+  // handlers run on its loop's one thread, and no loop's queue is shared.
+  std::vector<std::unique_ptr<asio::io_context>> Ios;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> Running;  // until Stop
+  std::optional<tcp::acceptor> Acceptor;                                            // on the first loop
+  std::optional<asio::steady_timer> AcceptPause;
+  std::size_t NextIo = 0;
+  std::unique_ptr<WorkQueue> Work;
+  std::unique_ptr<AnswerCache> Cache;  // with web::Answer only
+  int BoundPort = 0;
+  std::atomic<bool> Stopping{false};
+
+  std::mutex Mutex;  // guards what follows
+  std::unordered_map<Session*, std::weak_ptr<Session>> Sessions;
+  std::unordered_map<std::string, int> PerClient;
+  int Admitted = 0;  // sessions that serve requests; the others only say "busy"
+  int Refusing = 0;
+
+  void Accept();
+  void OnAccept(const ErrorCode& ec, asio::io_context& io, tcp::socket socket);
+  void Forget(Session* session, const std::optional<std::string>& client) {
+    std::lock_guard lock(Mutex);
+    Sessions.erase(session);
+    if (!client) {
+      --Refusing;
+      return;
+    }
+    --Admitted;
+    if (const auto it = PerClient.find(*client); it != PerClient.end() && --it->second <= 0) PerClient.erase(it);
+  }
+};
+
+// One connection: its requests read as they arrive, each answered before the next is
+// read (so pipelined requests are answered in order, once each), under one deadline at
+// a time. Every handler runs on the one thread of the connection's event loop.
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  // `client`: the address whose connections it counts among, none for a connection that
+  // is only told "busy".
+  Session(ServerState& server, asio::io_context& io, tcp::socket socket, std::optional<std::string> client)
+      : server_(server),
+        io_(io),
+        socket_(std::move(socket)),
+        timer_(socket_.get_executor()),
+        reader_(server.Options.Limits),
+        client_(std::move(client)) {}
+  ~Session() { server_.Forget(this, client_); }
+
+  void Start() {
+    ErrorCode ec;
+    socket_.set_option(tcp::no_delay(true), ec);
+    socket_.non_blocking(true, ec);
+    if (!client_) return Respond(BusyAnswer(), true);
+    // A new connection's first request may be as late as a request's headers may take.
+    SetDeadline(Clock::now() + server_.Options.HeadTimeout);
+    Process();
+  }
+
+  void OnStop() {
+    switch (phase_) {
+      case Phase::Waiting:
+        // A request whose first bytes are here, though not yet read, is in flight too.
+        ReadAvailable(false);
+        if (phase_ == Phase::Waiting) return CloseNow();
+        if (phase_ == Phase::Reading && deadline_ > Clock::now() + kStopGrace) SetDeadline(Clock::now() + kStopGrace);
+        break;
+      case Phase::Reading:
+        if (deadline_ > Clock::now() + kStopGrace) SetDeadline(Clock::now() + kStopGrace);
+        break;
+      case Phase::Closing:
+        CloseNow();
+        break;
+      default:
+        break;  // the answer in work or on its way closes the connection
+    }
+  }
+
+  asio::any_io_executor Executor() { return socket_.get_executor(); }
+
+ private:
+  enum class Phase { Waiting, Reading, Working, Writing, Closing, Closed };
+
+  void SetDeadline(Clock::time_point at) {
+    deadline_ = at;
+    timer_.expires_at(at);
+    timer_.async_wait([self = shared_from_this()](const ErrorCode& ec) {
+      if (!ec) self->OnDeadline();
+    });
+  }
+
+  void OnDeadline() {
+    if (Clock::now() < deadline_) return;  // a later deadline was set meanwhile
+    switch (phase_) {
+      case Phase::Reading:
+        Respond(ErrorAnswer(408, QStringLiteral("The request did not arrive in time.")), true);
+        break;
+      case Phase::Working:
+        break;
+      default:
+        CloseNow();
+        break;
+    }
+  }
+
+  void NoteStart() {
+    if (phase_ != Phase::Waiting || !reader_.Started()) return;
+    phase_ = Phase::Reading;
+    start_ = Clock::now();
+    SetDeadline(*start_ + server_.Options.HeadTimeout);
+  }
+
+  // Reads on in what has arrived, and waits for more when it needs it.
+  void Process() {
+    for (;;) {
+      NoteStart();
+      const RequestReader::Step step = reader_.Next();
+      NoteStart();
+      switch (step) {
+        case RequestReader::Step::NeedBytes:
+          if (peerClosed_) return CloseNow();
+          return WaitForBytes();
+        case RequestReader::Step::BodyFollows:
+          SetDeadline(Clock::now() + server_.Options.BodyTimeout);
+          if (reader_.WantsContinue()) {
+            asio::async_write(socket_, asio::buffer(kContinueLine.data(), kContinueLine.size()),
+                              [self = shared_from_this()](const ErrorCode& ec, std::size_t) {
+                                if (ec) return self->CloseNow();
+                                if (self->phase_ == Phase::Reading) self->Process();
+                              });
+            return;
+          }
+          continue;
+        case RequestReader::Step::Request:
+          return Dispatch(reader_.TakeRequest());
+        case RequestReader::Step::Refused:
+          return Respond(reader_.Refusal(), reader_.RefusalCloses());
+      }
+    }
+  }
+
+  void WaitForBytes() {
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const ErrorCode& ec) {
+      if (ec || (self->phase_ != Phase::Waiting && self->phase_ != Phase::Reading)) return;
+      self->ReadAvailable();
+    });
+  }
+
+  // Reads what has arrived; then reads on in it unless `process` is false and no request has begun.
+  void ReadAvailable(bool process = true) {
+    char* buffer = ReadBuffer();
+    std::size_t total = 0;
+    while (total < kReadBytes) {
+      ErrorCode ec;
+      const std::size_t n = socket_.read_some(asio::buffer(buffer, kReadBytes), ec);
+      if (ec == asio::error::would_block || ec == asio::error::try_again) break;
+      if (ec) {
+        // The client closed (or broke) its side: what it sent whole is still answered.
+        peerClosed_ = true;
+        break;
+      }
+      reader_.Append(std::string_view(buffer, n));
+      total += n;
+    }
+    if (process || reader_.Started()) Process();
+  }
+
+  void Dispatch(ApiRequest request) {
+    phase_ = Phase::Working;
+    head_ = reader_.IsHead();
+    keepAlive_ = reader_.KeepAlive();
+    method_ = request.Method;
+    path_ = request.Path;
+    timer_.cancel();
+    const bool keep = server_.Cache && AnswerCache::Keeps(request);
+    if (keep) {
+      if (const std::optional<ApiResponse> known = server_.Cache->Find(request)) return Respond(*known, false);
+    }
+    std::function<void()> job = [self = shared_from_this(), request = std::move(request), queued = Clock::now(),
+                                 guard = asio::make_work_guard(io_), keep]() {
+      ApiResponse answer;
+      bool busy = false;
+      if (Clock::now() - queued > self->server_.Options.TimeLimit) {
+        answer = BusyAnswer();
+        busy = true;
+      } else {
+        try {
+          answer = self->server_.Options.Answerer(request);
+          if (keep) self->server_.Cache->Keep(request, answer);
+        } catch (const std::exception&) {
+          answer = ErrorAnswer(500, QStringLiteral("The request could not be answered."));
+        }
+      }
+      asio::post(self->Executor(), [self, answer = std::move(answer), busy]() { self->Respond(answer, busy); });
+    };
+    if (!server_.Work->TryPost(job)) Respond(BusyAnswer(), true);
+  }
+
+  void Respond(const ApiResponse& answer, bool close) {
+    if (phase_ == Phase::Working) {
+      close = close || !keepAlive_ || peerClosed_ || server_.Stopping;
+    } else {
+      // Refused while being read: what the reader read of it.
+      head_ = reader_.IsHead();
+      method_ = reader_.Method();
+      path_ = reader_.Path();
+    }
+    if (client_) server_.Options.Log(LogLine(method_, path_, answer.Status, start_));
+    out_ = WriteAnswer(answer, head_, close);
+    phase_ = Phase::Writing;
+    SetDeadline(Clock::now() + server_.Options.WriteTimeout);
+    asio::async_write(
+        socket_, asio::buffer(out_),
+        [self = shared_from_this(), close](const ErrorCode& ec, std::size_t) { self->OnWritten(ec, close); });
+  }
+
+  void OnWritten(const ErrorCode& ec, bool close) {
+    if (phase_ != Phase::Writing) return;
+    std::string().swap(out_);  // a printout's memory goes back at once
+    if (ec) return CloseNow();
+    if (close) return CloseGracefully();
+    if (server_.Stopping) return CloseNow();
+    phase_ = Phase::Waiting;
+    start_.reset();
+    SetDeadline(Clock::now() + server_.Options.IdleTimeout);
+    Process();
+  }
+
+  void CloseGracefully() {
+    phase_ = Phase::Closing;
+    ErrorCode ec;
+    socket_.shutdown(tcp::socket::shutdown_send, ec);
+    if (server_.Stopping) return CloseNow();
+    SetDeadline(Clock::now() + kDrainTime);
+    Drain();
+  }
+
+  void Drain() {
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const ErrorCode& ec) {
+      if (ec || self->phase_ != Phase::Closing) return;
+      char* buffer = ReadBuffer();
+      for (;;) {
+        ErrorCode readError;
+        const std::size_t n = self->socket_.read_some(asio::buffer(buffer, kReadBytes), readError);
+        if (readError == asio::error::would_block || readError == asio::error::try_again) break;
+        self->drained_ += n;
+        if (readError || self->drained_ > kDrainBytes) return self->CloseNow();
+      }
+      self->Drain();
+    });
+  }
+
+  void CloseNow() {
+    phase_ = Phase::Closed;
+    ErrorCode ec;
+    timer_.cancel();
+    socket_.close(ec);
+  }
+
+  ServerState& server_;
+  asio::io_context& io_;
+  tcp::socket socket_;
+  asio::steady_timer timer_;
+  RequestReader reader_;
+  const std::optional<std::string> client_;
+  Phase phase_ = Phase::Waiting;
+  Clock::time_point deadline_;
+  std::optional<Clock::time_point> start_;  // the first byte of the request being read
+  bool peerClosed_ = false;
+  bool head_ = false;
+  bool keepAlive_ = false;
+  std::string method_;
+  std::string path_;
+  std::string out_;
+  std::size_t drained_ = 0;
+};
+
+void ServerState::Accept() {
+  asio::io_context& io = *Ios[NextIo++ % Ios.size()];
+  Acceptor->async_accept(io,
+                         [this, &io](const ErrorCode& ec, tcp::socket socket) { OnAccept(ec, io, std::move(socket)); });
+}
+
+void ServerState::OnAccept(const ErrorCode& ec, asio::io_context& io, tcp::socket socket) {
+  if (ec == asio::error::operation_aborted || Stopping || !Acceptor->is_open()) return;
+  if (ec) {
+    // Out of file descriptors, say: a pause rather than a busy loop.
+    AcceptPause->expires_after(std::chrono::milliseconds(50));
+    AcceptPause->async_wait([this](const ErrorCode& waited) {
+      if (!waited && !Stopping) Accept();
+    });
+    return;
+  }
+  ErrorCode addressError;
+  const std::string client = socket.remote_endpoint(addressError).address().to_string();
+  std::shared_ptr<Session> session;
+  {
+    std::lock_guard lock(Mutex);
+    // Stop sets the flag before it takes the lock to tell every session: none is missed.
+    if (Stopping) return;
+    const auto known = PerClient.find(client);
+    const int fromClient = known == PerClient.end() ? 0 : known->second;
+    if (!addressError && Admitted < Options.MaxConnections &&
+        (Options.MaxPerClient <= 0 || fromClient < Options.MaxPerClient)) {
+      ++Admitted;
+      ++PerClient[client];
+      session = std::make_shared<Session>(*this, io, std::move(socket), client);
+    } else if (Refusing < kMostRefusing) {
+      ++Refusing;
+      session = std::make_shared<Session>(*this, io, std::move(socket), std::nullopt);
+    }
+    if (session) Sessions.emplace(session.get(), session);
+  }
+  // Beyond even the connections told "busy", a connection is closed unanswered.
+  if (session) asio::post(session->Executor(), [session] { session->Start(); });
+  Accept();
+}
+
+struct Server::Impl : ServerState {};
+
+Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
+  ServerOptions& o = impl_->Options;
+  o = std::move(options);
+  if (o.Threads <= 0) o.Threads = DefaultThreads();
+  if (!o.Log) o.Log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  if (!o.Answerer) {
+    o.Answerer = Answer;
+    if (o.CachedAnswers > 0) impl_->Cache = std::make_unique<AnswerCache>(o.CachedAnswers);
+  }
+  impl_->Work = std::make_unique<WorkQueue>(o.Threads, o.MaxWaiting);
+  for (int i = 0; i < o.Threads; ++i) {
+    impl_->Ios.push_back(std::make_unique<asio::io_context>(1));
+    impl_->Running.push_back(asio::make_work_guard(*impl_->Ios.back()));
+  }
+  impl_->Acceptor.emplace(*impl_->Ios.front());
+  impl_->AcceptPause.emplace(*impl_->Ios.front());
+}
+
+Server::~Server() {
+  Stop();
+  impl_->Work->Shutdown();
+}
 
 bool Server::Bind(std::string& error) {
   const ServerOptions& o = impl_->Options;
-  if (o.Port == 0) {
-    impl_->BoundPort = impl_->Http.bind_to_any_port(o.Bind);
-  } else if (impl_->Http.bind_to_port(o.Bind, o.Port)) {
-    impl_->BoundPort = o.Port;
-  } else {
-    impl_->BoundPort = -1;
-  }
-  if (impl_->BoundPort <= 0) {
-    error = "cannot listen on " + o.Bind + " port " + std::to_string(o.Port) +
-            (errno ? std::string(": ") + std::strerror(errno) : std::string());
+  const auto fail = [&](const std::string& why) {
+    error = "cannot listen on " + o.Bind + " port " + std::to_string(o.Port) + ": " + why;
     return false;
+  };
+  ErrorCode ec;
+  const asio::ip::address address = asio::ip::make_address(o.Bind, ec);
+  if (ec) return fail("not an address");
+  if (o.Port < 0 || o.Port > 65535) return fail("not a port");
+  const tcp::endpoint endpoint(address, static_cast<unsigned short>(o.Port));
+  tcp::acceptor& acceptor = *impl_->Acceptor;
+  if (acceptor.open(endpoint.protocol(), ec)) return fail(ec.message());
+  acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+  if (acceptor.bind(endpoint, ec) || acceptor.listen(ListenBacklog(), ec)) {
+    const std::string why = ec.message();
+    acceptor.close(ec);
+    return fail(why);
   }
+  impl_->BoundPort = acceptor.local_endpoint(ec).port();
   return true;
 }
 
 int Server::Port() const { return impl_->BoundPort; }
 
-void Server::Run() { impl_->Http.listen_after_bind(); }
+std::size_t Server::Waiting() const { return impl_->Work->Waiting(); }
 
-void Server::Stop() { impl_->Http.stop(); }
+void Server::Run() {
+  Impl& d = *impl_;
+  if (d.Stopping || !d.Acceptor->is_open()) return;
+  asio::post(d.Acceptor->get_executor(), [&d] { d.Accept(); });
+  std::vector<std::thread> threads;
+  for (std::size_t i = 1; i < d.Ios.size(); ++i) threads.emplace_back([&d, i] { d.Ios[i]->run(); });
+  d.Ios.front()->run();
+  for (std::thread& t : threads) t.join();
+}
+
+void Server::Stop() {
+  Impl& d = *impl_;
+  if (d.Stopping.exchange(true)) return;
+  asio::post(d.Acceptor->get_executor(), [&d] {
+    ErrorCode ec;
+    d.Acceptor->close(ec);
+    d.AcceptPause->cancel();
+  });
+  std::vector<std::shared_ptr<Session>> open;
+  {
+    std::lock_guard lock(d.Mutex);
+    for (const auto& [raw, weak] : d.Sessions)
+      if (std::shared_ptr<Session> session = weak.lock()) open.push_back(std::move(session));
+  }
+  for (std::shared_ptr<Session>& session : open) asio::post(session->Executor(), [session] { session->OnStop(); });
+  // Each loop ends once its connections have ended.
+  for (auto& running : d.Running) running.reset();
+}
 
 namespace {
 
@@ -220,10 +499,57 @@ extern "C" void OnStopSignal(int) {
   errno = saved;
 }
 
+// The request log on standard error, written by a thread of its own a few times a second
+// rather than a write per request; what is left is written when it ends.
+class StderrLog {
+ public:
+  StderrLog()
+      : thread_([this] {
+          std::unique_lock lock(mutex_);
+          while (!done_) {
+            changed_.wait_for(lock, std::chrono::milliseconds(100));
+            Flush(lock);
+          }
+        }) {}
+  ~StderrLog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  void Write(const std::string& line) {
+    std::lock_guard lock(mutex_);
+    pending_ += line;
+    pending_ += '\n';
+  }
+
+ private:
+  void Flush(std::unique_lock<std::mutex>& lock) {
+    if (pending_.empty()) return;
+    std::string out;
+    out.swap(pending_);
+    lock.unlock();
+    std::fwrite(out.data(), 1, out.size(), stderr);
+    lock.lock();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string pending_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
 }  // namespace
 
-int Serve(const ServerOptions& options) {
+int Serve(const ServerOptions& given) {
   PrepareAnswers();
+  ServerOptions options = given;
+  std::optional<StderrLog> log;
+  if (!options.Log) options.Log = [&log](const std::string& line) { log->Write(line); };
+  log.emplace();
   Server server(options);
   std::string error;
   if (!server.Bind(error)) {
@@ -259,6 +585,7 @@ int Serve(const ServerOptions& options) {
   close(gStopPipe[0]);
   close(gStopPipe[1]);
   gStopPipe[0] = gStopPipe[1] = -1;
+  log.reset();  // the last lines written
   std::fprintf(stderr, "serve: stopped\n");
   return 0;
 }

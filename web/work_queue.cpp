@@ -1,66 +1,52 @@
 #include "web/work_queue.h"
 
+#include <algorithm>
+
 namespace web {
 
-ConnectionTicket& CurrentConnection() {
-  thread_local ConnectionTicket ticket;
-  return ticket;
+WorkQueue::WorkQueue(int workers, std::size_t waiting) : waiting_(std::max<std::size_t>(1, waiting)) {
+  for (int i = 0; i < std::max(1, workers); ++i) threads_.emplace_back([this] { Work(); });
 }
 
-WorkQueue::WorkQueue(int workers, std::size_t waiting) : waiting_(waiting) {
-  for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(jobs_, false); });
-  threads_.emplace_back([this] { Work(refusals_, true); });
-}
+WorkQueue::~WorkQueue() { Shutdown(); }
 
-WorkQueue::~WorkQueue() { shutdown(); }
-
-void WorkQueue::Run(Job& job, bool busy) {
-  CurrentConnection() = {busy, job.QueuedAt};
-  job.Connection();
-  CurrentConnection() = {};
-}
-
-void WorkQueue::enqueue(std::function<void()> connection) {
-  Job job{std::move(connection), std::chrono::steady_clock::now()};
+bool WorkQueue::TryPost(std::function<void()>& job) {
   {
     std::lock_guard lock(mutex_);
-    std::deque<Job>* queue = nullptr;
-    if (jobs_.size() < waiting_)
-      queue = &jobs_;
-    else if (refusals_.size() < waiting_)
-      queue = &refusals_;
-    if (queue) {
-      queue->push_back(std::move(job));
-      ready_.notify_all();
-      return;
-    }
+    if (shutdown_ || jobs_.size() >= waiting_) return false;
+    jobs_.push_back(std::move(job));
   }
-  // Everything is full: this thread answers it, and accepts no more meanwhile.
-  Run(job, true);
+  ready_.notify_one();
+  return true;
 }
 
-void WorkQueue::Work(std::deque<Job>& jobs, bool busy) {
+std::size_t WorkQueue::Waiting() {
+  std::lock_guard lock(mutex_);
+  return jobs_.size();
+}
+
+void WorkQueue::Work() {
   for (;;) {
-    Job job;
+    std::function<void()> job;
     {
       std::unique_lock lock(mutex_);
-      ready_.wait(lock, [&] { return shutdown_ || !jobs.empty(); });
-      if (jobs.empty()) return;  // shut down and nothing left
-      job = std::move(jobs.front());
-      jobs.pop_front();
+      ready_.wait(lock, [&] { return shutdown_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;  // shut down and nothing left
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
     }
-    Run(job, busy);
+    job();
   }
 }
 
-void WorkQueue::shutdown() {
+void WorkQueue::Shutdown() {
   {
     std::lock_guard lock(mutex_);
-    if (shutdown_ && threads_.empty()) return;
     shutdown_ = true;
   }
   ready_.notify_all();
-  for (std::thread& t : threads_) t.join();
+  for (std::thread& t : threads_)
+    if (t.joinable()) t.join();
   threads_.clear();
 }
 

@@ -1,6 +1,8 @@
 -- wrk script for the web bench: the request comes from the environment
 -- (BENCH_METHOD, BENCH_BODY_FILE), an optional pause per request (BENCH_DELAY_MS)
--- holds the rate down for the soak, and the summary ends in one parseable line.
+-- holds the rate down for the soak, BENCH_VARY=1 makes every request's duty another
+-- (its flow "10" becomes another between 10 and 20 scfm: no answer is known beforehand), and the
+-- summary ends in one parseable line.
 local method = os.getenv("BENCH_METHOD") or "GET"
 local body_file = os.getenv("BENCH_BODY_FILE")
 local delay_ms = tonumber(os.getenv("BENCH_DELAY_MS") or "0")
@@ -11,6 +13,19 @@ if body_file and body_file ~= "" then
   wrk.body = f:read("*a")
   f:close()
   wrk.headers["Content-Type"] = "application/json"
+end
+
+local vary = os.getenv("BENCH_VARY") == "1"
+local counter = 0
+if vary then
+  -- Each of wrk's threads counts from a point of its own.
+  math.randomseed(tonumber(tostring({}):match("0x(%x+)"), 16) % 2147483647)
+  counter = math.random(0, 1000000000)
+  function request()
+    counter = counter + 1
+    local body = wrk.body:gsub('"flow": "10"', string.format('"flow": "%.5f"', 10 + (counter % 1000000) / 100000))
+    return wrk.format(nil, nil, nil, body)
+  end
 end
 
 local failed = 0

@@ -148,7 +148,7 @@ fi
 # The web front's service: the installed program on loopback, a dynamic user, restarted on failure.
 unit=$root/usr/lib/systemd/system/quorin-booster-serve.service
 if [[ -f $unit ]]; then
-  grep -qx 'ExecStart=/usr/bin/quorin-booster serve --bind 127.0.0.1 --port 8080' "$unit" || fail "service: ExecStart"
+  grep -qx 'ExecStart=/usr/bin/quorin-booster serve --bind 127.0.0.1 --port 8080 --per-client 0' "$unit" || fail "service: ExecStart"
   grep -qx 'DynamicUser=yes' "$unit" || fail "service: DynamicUser"
   grep -qx 'Restart=on-failure' "$unit" || fail "service: Restart"
   if command -v systemd-analyze >/dev/null; then

@@ -48,7 +48,7 @@ TEST(PerfCommand, NumbersAreTheModelsToTheLastBit) {
   };
   const Case cases[] = {
       {"42", "CO2", 42, 2, 9000, 9000, 100},
-      {"8KVT-30/150", "natural gas", 40, 5, 12000, 450, 150},
+      {"8KVT-30/150", "natural gas", 40, 5, 12000, 450, 130},  // its highest air drive
       {"KVT-7/15  ", "6", 18, 6, 1200, 300, 100},
       {"11", "0", 11, 0, 5000, 2700, 90},
       {"KVD-15", "Helium", 11, 3, 100, -10, 90},

@@ -1,16 +1,32 @@
 #pragma once
 // A server of the web front started by a test on a free loopback port, in this
 // process, and stopped when the test ends; its request log is kept for the test.
-#include <httplib.h>
-
 #include <QString>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/web/http_client.h"
 #include "web/api.h"
 #include "web/server.h"
+
+// Requests to one server; each gives up after ten seconds, so no test waits for ever.
+class TestClient {
+ public:
+  explicit TestClient(int port) : port_(port) {}
+  HttpResult Get(const std::string& target) const { return HttpCall(port_, "GET", target); }
+  HttpResult Post(const std::string& target, const std::string& body, const std::string& contentType) const {
+    return HttpCall(port_, "POST", target, body, contentType);
+  }
+  HttpResult Send(const std::string& method, const std::string& target) const {
+    return HttpCall(port_, method, target);
+  }
+
+ private:
+  int port_;
+};
 
 class TestServer {
  public:
@@ -36,16 +52,9 @@ class TestServer {
   }
   int Port() const { return server_->Port(); }
   web::Server& Server() { return *server_; }
+  TestClient Client() const { return TestClient(Port()); }
 
-  // A client that gives up after ten seconds, so no test waits for ever.
-  httplib::Client Client() const {
-    httplib::Client client("127.0.0.1", Port());
-    client.set_connection_timeout(10);
-    client.set_read_timeout(10);
-    client.set_write_timeout(10);
-    return client;
-  }
-
+  // The log lines so far; the server writes a request's line before it sends the answer.
   std::vector<std::string> Log() {
     std::lock_guard lock(logMutex_);
     return log_;
@@ -56,20 +65,4 @@ class TestServer {
   std::thread thread_;
   std::mutex logMutex_;
   std::vector<std::string> log_;
-};
-
-// Sends `bytes` on a new connection and reads what comes back until the server closes
-// it or `seconds` pass.
-std::string Exchange(int port, const std::string& bytes, int seconds = 10);
-// A connection left open after sending `bytes`, for tests of what it holds up.
-class OpenConnection {
- public:
-  OpenConnection(int port, const std::string& bytes);
-  ~OpenConnection();
-  void Send(const std::string& bytes);
-  // What arrives until the server closes the connection or `seconds` pass.
-  std::string ReadAll(int seconds = 10);
-
- private:
-  int fd_ = -1;
 };

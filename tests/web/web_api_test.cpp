@@ -27,11 +27,11 @@ class WebApi : public ::testing::Test {
   }
   static TestServer& Server() { return *server_; }
 
-  static httplib::Result Get(const std::string& path) { return Server().Client().Get(path); }
-  static httplib::Result Post(const std::string& path, const std::string& body) {
+  static HttpResult Get(const std::string& path) { return Server().Client().Get(path); }
+  static HttpResult Post(const std::string& path, const std::string& body) {
     return Server().Client().Post(path, body, "application/json");
   }
-  static QString ErrorOf(const httplib::Result& r) {
+  static QString ErrorOf(const HttpResult& r) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).object()["error"].toString();
   }
 
@@ -215,6 +215,35 @@ TEST_F(WebApi, PicturesAreTheCommandLinesPicturesInEitherFormat) {
   EXPECT_EQ(clamped->get_header_value("X-Picture-Warning"),
             "Air drive pressure is too high! Reset to maximum air drive pressure");
 }
+// A switch named without a value, bare or empty, is on; 1 and true are on, 0 and false
+// off, as leaving it out is; anything else is refused.
+TEST_F(WebApi, SwitchesAreOnWhenNamedWithoutAValue) {
+  const auto graph = [](const std::string& metric) {
+    const auto r = Get("/api/graph.svg?model=KVD-4" + metric);
+    return r && r->status == 200 ? r->body : std::string("refused");
+  };
+  const std::string on = graph("&metric=1");
+  const std::string off = graph("");
+  ASSERT_NE(on, off);
+  for (const char* given : {"&metric", "&metric=", "&metric=true", "&metric=TRUE", "&metric=%20"}) {
+    SCOPED_TRACE(given);
+    EXPECT_EQ(graph(given), on);
+  }
+  for (const char* given : {"&metric=0", "&metric=false"}) {
+    SCOPED_TRACE(given);
+    EXPECT_EQ(graph(given), off);
+  }
+  // Bare as the first parameter too.
+  const auto inches = Get("/api/drawing.svg?inches&model=1");
+  ASSERT_TRUE(inches);
+  EXPECT_EQ(inches->body, Get("/api/drawing.svg?model=1&inches=1")->body);
+  EXPECT_NE(inches->body, Get("/api/drawing.svg?model=1")->body);
+  const auto refused = Get("/api/graph.svg?model=KVD-4&metric=yes");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 400);
+  EXPECT_EQ(ErrorOf(refused), R"(parameter "metric" takes 1 or 0 (true or false), not "yes")");
+}
+
 TEST_F(WebApi, ModelsAndPerfAnswerExactlyWhatTheCommandLinePrints) {
   const auto models = Get("/api/models");
   ASSERT_TRUE(models);
@@ -301,22 +330,84 @@ TEST_F(WebApi, RefusalsCarryTheirStatusAndTheCommandLinesMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Method + (" " + c.Path));
-    httplib::Client client = Server().Client();
-    httplib::Request request;
-    request.method = c.Method;
-    request.path = c.Path;
-    httplib::Response response;
-    httplib::Error error = httplib::Error::Success;
-    ASSERT_TRUE(client.send(request, response, error)) << httplib::to_string(error);
-    EXPECT_EQ(response.status, c.Status);
-    EXPECT_EQ(response.get_header_value("Content-Type"), "application/json; charset=utf-8");
-    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(response.body)).object()["error"].toString(),
+    const HttpResult response = Server().Client().Send(c.Method, c.Path);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, c.Status);
+    EXPECT_EQ(response->get_header_value("Content-Type"), "application/json; charset=utf-8");
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(response->body)).object()["error"].toString(),
               c.Message);
     if (c.Status == 405) {
-      const QString allow = QString::fromStdString(response.get_header_value("Allow"));
+      const QString allow = QString::fromStdString(response->get_header_value("Allow"));
       EXPECT_TRUE(c.Message.contains(" takes " + allow + ", not ")) << allow.toStdString();
     }
   }
+}
+
+// Figures that are numbers but make no sense are refused by name, on the web and on the
+// command line alike, with the same words: pressures beyond the models' tables, air
+// beyond the drive range, energy figures beyond theirs, a currency that would
+// garble the printed line.
+TEST_F(WebApi, ValuesBeyondTheirRangesAreRefusedAsOnTheCommandLine) {
+  QTemporaryDir dir;
+  const QString duty = WriteDuty(dir, "typical.qduty", kTypicalDuty);
+  const QStringList report = {"select", "--duty", duty, "--report", dir.filePath("no.pdf"), "--model", "KVD-4"};
+  struct Case {
+    std::string Web;  // a perf query, or a report query with the typical duty
+    QStringList Cli;
+    QString Message;
+  };
+  const QStringList perf = {"perf", "--model", "KV-15"};
+  const Case cases[] = {
+      {"perf?model=KV-15&outlet=1e308&inlet=100&air=90",
+       perf + QStringList{"--outlet", "1e308", "--inlet", "100", "--air", "90"},
+       R"(--outlet "1e308" is beyond the models' tables: give -14.7..100000 psig)"},
+      {"perf?model=KV-15&outlet=200&inlet=100000.5&air=90",
+       perf + QStringList{"--outlet", "200", "--inlet", "100000.5", "--air", "90"},
+       R"(--inlet "100000.5" is beyond the models' tables: give -14.7..100000 psig)"},
+      {"perf?model=KV-15&outlet=200&inlet=-15&air=90",
+       perf + QStringList{"--outlet", "200", "--inlet", "-15", "--air", "90"},
+       R"(--inlet "-15" is beyond the models' tables: give -14.7..100000 psig)"},
+      {"perf?model=KV-15&outlet=200&inlet=100&air=150.1",
+       perf + QStringList{"--outlet", "200", "--inlet", "100", "--air", "150.1"},
+       R"(--air "150.1" is beyond the air drive range: give 0..150 psig)"},
+      {"perf?model=KV-15&outlet=200&inlet=100&air=-1",
+       perf + QStringList{"--outlet", "200", "--inlet", "100", "--air", "-1"},
+       R"(--air "-1" is beyond the air drive range: give 0..150 psig)"},
+      {"report.pdf?model=KVD-4&specific-power=1e308&energy-price=1",
+       report + QStringList{"--specific-power", "1e308", "--energy-price", "1"},
+       R"(select: --specific-power "1e308" is beyond 0..1000 kW)"},
+      {"report.pdf?model=KVD-4&specific-power=20&energy-price=100001",
+       report + QStringList{"--specific-power", "20", "--energy-price", "100001"},
+       R"(select: --energy-price "100001" is beyond 0..100000 per kWh)"},
+      {"report.pdf?model=KVD-4&specific-power=20&energy-price=1&currency=%E2%80%AEEUR",
+       report + QStringList{"--specific-power", "20", "--energy-price", "1", "--currency",
+                            QString::fromUtf8("\u202e"
+                                              "EUR")},
+       "select: --currency holds U+202E, which is no letter, digit or symbol"},
+      {"report.pdf?model=KVD-4&specific-power=20&energy-price=1&currency=EU%0AR",
+       report + QStringList{"--specific-power", "20", "--energy-price", "1", "--currency", "EU\nR"},
+       "select: --currency holds U+000A, which is no letter, digit or symbol"},
+      {"report.pdf?model=KVD-4&specific-power=20&energy-price=1&currency=EURO-DOLLAR",
+       report + QStringList{"--specific-power", "20", "--energy-price", "1", "--currency", "EURO-DOLLAR"},
+       "select: --currency is longer than 8 characters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Web);
+    const auto web = c.Web.starts_with("perf") ? Get("/api/" + c.Web) : Post("/api/" + c.Web, kTypicalDuty);
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web->status, 400);
+    EXPECT_EQ(ErrorOf(web), c.Message);
+    const RunResult cli = RunCli(c.Cli);
+    EXPECT_EQ(cli.Code, 2);
+    EXPECT_EQ(QString::fromUtf8(cli.Err.trimmed()), c.Message);
+  }
+  // The edges themselves are figures.
+  EXPECT_EQ(Get("/api/perf?model=KV-15&outlet=100000&inlet=-14.7&air=150")->status, 200);
+  const auto edges =
+      Post("/api/report.pdf?model=KVD-4&specific-power=1000&energy-price=100000&currency=%E2%82%B9%C2%A3$.1234",
+           kTypicalDuty);
+  ASSERT_TRUE(edges);
+  EXPECT_EQ(edges->status, 200) << edges->body;
 }
 
 TEST_F(WebApi, EveryAnswerCarriesTheSafetyHeadersAndItsContentType) {
@@ -462,7 +553,7 @@ TEST_F(WebApi, ReportIsTheCommandLinesReportOfTheListedModel) {
 }
 
 TEST_F(WebApi, GraphWithADutyIsTheListedModelsGraphWithTheDutyMarked) {
-  const std::string duty = httplib::detail::encode_query_param(kTypicalDuty);
+  const std::string duty = UrlEncoded(kTypicalDuty);
   const auto marked = Get("/api/graph.png?model=KVD-4&duty=" + duty);
   ASSERT_TRUE(marked);
   ASSERT_EQ(marked->status, 200) << marked->body;
@@ -483,7 +574,7 @@ TEST_F(WebApi, GraphWithADutyIsTheListedModelsGraphWithTheDutyMarked) {
   EXPECT_EQ(notListed->status, 400);
   EXPECT_TRUE(ErrorOf(notListed).startsWith("graph: ")) << ErrorOf(notListed).toStdString();
   EXPECT_TRUE(ErrorOf(notListed).contains("KV-15"));
-  EXPECT_EQ(Get("/api/graph.svg?model=KV-30&duty=" + httplib::detail::encode_query_param(kTransferDuty))->status, 409);
+  EXPECT_EQ(Get("/api/graph.svg?model=KV-30&duty=" + UrlEncoded(kTransferDuty))->status, 409);
   EXPECT_EQ(ErrorOf(Get("/api/graph.svg?model=9&air=90&duty=" + duty)), R"(unknown parameter "air")");
   EXPECT_EQ(Get("/api/graph.svg?model=9&duty=%7B")->status, 400);
 }
@@ -498,15 +589,17 @@ TEST_F(WebApi, OfficesListTheTableWithTheStartUpOffice) {
   EXPECT_EQ(o["default"].toInt(), 1);
 }
 
+// The server writes a request's line before it sends the answer, so the line is there
+// once the answer is.
 TEST_F(WebApi, LogsOneLinePerRequestWithTimeMethodPathStatusAndMilliseconds) {
   const size_t before = Server().Log().size();
   ASSERT_TRUE(Get("/api/perf?model=KV-15&outlet=200&inlet=100&air=90"));
   ASSERT_TRUE(Get("/nowhere"));
-  // The server logs a request once its answer is on its way: wait for the line.
-  std::vector<std::string> log = Server().Log();
-  for (QDeadlineTimer deadline(10000); log.size() < before + 2 && !deadline.hasExpired(); log = Server().Log())
-    QThread::msleep(5);
-  ASSERT_EQ(log.size(), before + 2);
+  // Control, direction and other characters of a hostile path are masked.
+  ASSERT_TRUE(Get("/x%1B%5B31m%E2%80%AE%0D%0Ay"));
+  const std::vector<std::string> log = Server().Log();
+  ASSERT_EQ(log.size(), before + 3);
+  EXPECT_TRUE(log[before + 2].find(" GET /x?[31m?????y 404 ") != std::string::npos) << log[before + 2];
   const QRegularExpression line(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (GET) (\S+) (\d{3}) (\d+\.\d\d) ms$)");
   const QRegularExpressionMatch first = line.match(QString::fromStdString(log[before]));
   ASSERT_TRUE(first.hasMatch()) << log[before];

@@ -1,13 +1,16 @@
-// The server's limits and its stop: requests in work bounded with 503 beyond the
-// queue, the time limit on waiting, requests in flight finished when it stops, and
+// The server's bounds on work and its stop: requests in work bounded with 503 beyond
+// the queue, the time limit on waiting, requests in flight finished when it stops, and
 // `quorin-booster serve` ending cleanly on SIGTERM.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <functional>
 #include <future>
+#include <mutex>
 
 #include "tests/support/run_cli.h"
 #include "tests/web/test_server.h"
@@ -18,12 +21,48 @@ const std::string kModelsRequest = "GET /api/models HTTP/1.1\r\nHost: test\r\nCo
 
 std::string StatusLine(const std::string& answer) { return answer.substr(0, answer.find("\r\n")); }
 
+// Holds the requests it answers until the test opens it.
+class Gate {
+ public:
+  web::ApiResponse Pass(const web::ApiRequest& request) {
+    std::unique_lock lock(mutex_);
+    ++entered_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return open_; });
+    return web::Answer(request);
+  }
+  bool WaitEntered(int count) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return entered_ >= count; });
+  }
+  void Open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int entered_ = 0;
+  bool open_ = false;
+};
+
+bool WaitFor(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
 }  // namespace
 
-// One thread, one connection allowed to wait: a slow client holds the thread, the next
-// connection waits for it, and the one after is told at once that the server is busy.
-// The one that waited is served when the thread is free, or refused when it waited
-// longer than the time limit.
+// One worker, one request allowed to wait: while the worker answers one, the next
+// waits, and the one after is told at once that the server is busy. The one that
+// waited is served when the worker is free, or refused when it waited longer than the
+// time limit.
 TEST(WebServer, BoundsTheWorkAndAnswersBusyBeyondIt) {
   struct Case {
     std::chrono::milliseconds TimeLimit;
@@ -32,17 +71,18 @@ TEST(WebServer, BoundsTheWorkAndAnswersBusyBeyondIt) {
   for (const Case c : {Case{std::chrono::milliseconds(10000), "HTTP/1.1 200 OK"},
                        Case{std::chrono::milliseconds(300), "HTTP/1.1 503 Service Unavailable"}}) {
     SCOPED_TRACE(c.Waited);
+    Gate gate;
     web::ServerOptions options;
     options.Threads = 1;
-    options.WaitingPerThread = 1;
-    options.ReadTimeout = std::chrono::milliseconds(1500);
+    options.MaxWaiting = 1;
     options.TimeLimit = c.TimeLimit;
+    options.Answerer = [&gate](const web::ApiRequest& request) { return gate.Pass(request); };
     TestServer server(options);
 
-    OpenConnection slow(server.Port(), "GET /api/models HTTP/1.1\r\nHost: te");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the thread is now reading it
+    OpenConnection inWork(server.Port(), kModelsRequest);
+    ASSERT_TRUE(gate.WaitEntered(1));
     OpenConnection waiting(server.Port(), kModelsRequest);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(WaitFor([&] { return server.Server().Waiting() == 1; }));
     const auto start = std::chrono::steady_clock::now();
     const std::string busy = Exchange(server.Port(), kModelsRequest);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
@@ -50,6 +90,10 @@ TEST(WebServer, BoundsTheWorkAndAnswersBusyBeyondIt) {
     EXPECT_NE(busy.find("Retry-After: 1"), std::string::npos);
     EXPECT_NE(busy.find(R"({"error": "The server is busy: try again in a moment."})"), std::string::npos);
 
+    // Long enough for the short limit to pass while the worker is held.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    gate.Open();
+    EXPECT_EQ(StatusLine(inWork.ReadAll()), "HTTP/1.1 200 OK");
     EXPECT_EQ(StatusLine(waiting.ReadAll()), c.Waited);
   }
 }
@@ -101,6 +145,7 @@ TEST(WebServer, ServeCommandRefusesBadOptions) {
   const Case cases[] = {
       {{"--port", "70000"}, "serve: --port \"70000\" is not a port 0..65535"},
       {{"--threads", "0"}, "serve: --threads \"0\" is not a number 1..256"},
+      {{"--per-client", "-1"}, "serve: --per-client \"-1\" is not a number 0..100000"},
       {{"--bind", ""}, "serve: --bind needs an address"},
       {{"--bind", "256.1.1.1", "--port", "0"}, "serve: cannot listen on 256.1.1.1"},
   };

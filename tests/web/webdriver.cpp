@@ -1,6 +1,5 @@
 #include "tests/web/webdriver.h"
 
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,7 +7,10 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <random>
 #include <thread>
+
+#include "tests/web/http_client.h"
 
 namespace {
 
@@ -21,19 +23,24 @@ QString BrowserBinary() {
   return QStandardPaths::findExecutable(QStringLiteral("chromium"));
 }
 
-// A loopback port nothing listens on now.
+// A loopback port nothing listens on now, below the system's range for outgoing
+// connections: a port the system hands out could be taken by another test's client
+// before the driver listens on it.
 int FreePort() {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = 0;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  close(fd);
-  return port;
+  std::random_device seed;
+  std::mt19937 pick(seed());
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const int port = std::uniform_int_distribution<int>(10000, 32000)(pick);
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) close(fd);
+    if (free) return port;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -115,25 +122,18 @@ WebDriver::~WebDriver() {
 }
 
 QJsonValue WebDriver::Call(const char* method, const QString& path, const QJsonObject& body) {
-  httplib::Client client("127.0.0.1", port_);
-  client.set_connection_timeout(5);
-  client.set_read_timeout(60);
-  httplib::Request request;
-  request.method = method;
-  request.path = path.toStdString();
-  if (std::string_view(method) == "POST") {
-    request.body = QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString();
-    request.set_header("Content-Type", "application/json");
-  }
-  httplib::Response response;
-  httplib::Error error = httplib::Error::Success;
-  if (!client.send(request, response, error)) {
-    error_ = QStringLiteral("no answer from chromedriver: ") + QString::fromStdString(httplib::to_string(error));
+  const std::string json =
+      std::string_view(method) == "POST" ? QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString() : "";
+  std::string failure;
+  const HttpResult response =
+      HttpCall(port_, method, path.toStdString(), json, json.empty() ? "" : "application/json", 60, &failure);
+  if (!response) {
+    error_ = QStringLiteral("no answer from chromedriver: ") + QString::fromStdString(failure);
     return QJsonValue();
   }
-  const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(response.body)).object();
-  if (response.status != 200) {
-    error_ = QStringLiteral("%1 %2: %3").arg(method, path, QString::fromStdString(response.body));
+  const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(response->body)).object();
+  if (response->status != 200) {
+    error_ = QStringLiteral("%1 %2: %3").arg(method, path, QString::fromStdString(response->body));
     return QJsonValue();
   }
   return answer["value"];
