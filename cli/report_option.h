@@ -8,8 +8,6 @@
 #include "cli/arguments.h"
 #include "selection/selection_search.h"
 
-// The value options the report adds to select.
-QStringList ReportValueOptions();
 // The options' checks before the search: an exit code when they are refused.
 std::optional<int> CheckReportOptions(const Arguments& options);
 // Writes the report when --report is given (the offices already chosen); the exit code.

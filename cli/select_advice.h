@@ -14,6 +14,7 @@ QStringList AlignedRows(const std::vector<QStringList>& rows, int leftColumns = 
 
 // --max-units N: the most units of an arrangement (default 4), checked; with
 // --arrangements only. A refusal prints its message and gives the exit code.
+platform::OptionSpec MaxUnitsOption();
 std::optional<int> ReadMaxUnits(const Arguments& options, int& maxUnits);
 
 // The lines after the list's table: the recommended model and its reason; or,

@@ -113,6 +113,20 @@ QStringList AlignedRows(const std::vector<QStringList>& rows, int leftColumns) {
   return lines;
 }
 
+platform::OptionSpec MaxUnitsOption() {
+  return {.Name = QStringLiteral("max-units"),
+          .Kind = platform::OptionKind::WholeNumber,
+          .Value = QStringLiteral("N"),
+          .Help = QStringLiteral("with --arrangements: the most units of an arrangement, %1..%2 (default %3)")
+                      .arg(kFewestUnits)
+                      .arg(kMostUnits)
+                      .arg(kDefaultMaxUnits),
+          .Fronts = platform::kCommandLine,
+          .Default = QString::number(kDefaultMaxUnits),
+          .Lowest = kFewestUnits,
+          .Highest = kMostUnits};
+}
+
 std::optional<int> ReadMaxUnits(const Arguments& options, int& maxUnits) {
   maxUnits = kDefaultMaxUnits;
   const std::optional<QString> text = options.Value(QStringLiteral("max-units"));

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kCommand = QStringLiteral("select: ");
-
 // The tariff of the cost options; none when they are not given.
 std::optional<EnergyTariff> Tariff(const platform::OptionTexts& options, bool metric, QString& error) {
   if (!options.Has("specific-power") && !options.Has("energy-price")) return std::nullopt;
@@ -28,14 +26,39 @@ std::optional<EnergyTariff> Tariff(const platform::OptionTexts& options, bool me
 
 }  // namespace
 
-QString ReportOptionsRefusal(const platform::OptionTexts& options) {
-  const std::optional<QString> model = options.Value("model");
-  if (!model) return kCommand + QStringLiteral("--report needs --model M, one of the listed models");
-  if (!ParseModelOption(*model)) return kCommand + NotAModelMessage(*model);
+const std::vector<platform::OptionSpec>& ReportOptions() {
+  using platform::OptionKind;
+  static const std::vector<platform::OptionSpec> options = {
+      platform::WithHelp(ModelOption(),
+                         QStringLiteral("the listed model the report is of (its number or designation)")),
+      {.Name = QStringLiteral("specific-power"),
+       .Kind = OptionKind::Number,
+       .Value = QStringLiteral("KW"),
+       .Help = QStringLiteral("the air supply's kW per 100 scfm (per Nm3/min with --metric)"),
+       .Lowest = 0,
+       .Highest = kMostSpecificPower},
+      {.Name = QStringLiteral("energy-price"),
+       .Kind = OptionKind::Number,
+       .Value = QStringLiteral("P"),
+       .Help = QStringLiteral("with --specific-power: the price of a kWh, for the report's energy cost estimate"),
+       .Lowest = 0,
+       .Highest = kMostEnergyPrice},
+      {.Name = QStringLiteral("currency"),
+       .Kind = OptionKind::Text,
+       .Value = QStringLiteral("TEXT"),
+       .Help = QStringLiteral("with --energy-price: the price's currency as it is to be printed")},
+  };
+  return options;
+}
+
+std::optional<platform::Refusal> ReportOptionsRefusal(const platform::OptionTexts& options) {
+  using platform::Refusal;
+  platform::Refusal refusal;
+  if (!ReadModelOption(options, refusal)) return refusal;
   if (options.Has("specific-power") != options.Has("energy-price"))
-    return kCommand + QStringLiteral("--specific-power and --energy-price go together");
+    return Refusal::Together(QStringLiteral("specific-power"), QStringLiteral("energy-price"));
   if (options.Has("currency") && !options.Has("energy-price"))
-    return kCommand + QStringLiteral("--currency goes with --energy-price");
+    return Refusal::GoesWith(QStringLiteral("currency"), {QStringLiteral("energy-price")});
   // A figure beyond its range (a number all the same) is named with the range; what is no
   // number at all gets the screen's message below.
   for (const auto& [name, most, unit] : {std::tuple{"specific-power", kMostSpecificPower, "kW"},
@@ -44,17 +67,25 @@ QString ReportOptionsRefusal(const platform::OptionTexts& options) {
     if (!text) continue;
     const std::optional<double> value = platform::ParseDecimal(text->trimmed().toStdString());
     if (value && *value >= 0 && !(*value <= most))
-      return kCommand + QStringLiteral("--%1 \"%2\" is beyond 0..%3 %4")
-                            .arg(QString::fromLatin1(name), platform::EchoedText(text->trimmed()),
-                                 QString::number(most, 'f', 0), QString::fromLatin1(unit));
+      return Refusal::Value(
+          QString::fromLatin1(name),
+          QStringLiteral("\"%1\" is beyond 0..%2 %3")
+              .arg(platform::EchoedText(text->trimmed()), QString::number(most, 'f', 0), QString::fromLatin1(unit)));
   }
   if (const std::optional<QString> currency = options.Value("currency")) {
     if (const QString fault = CurrencyFault(currency->trimmed()); !fault.isEmpty())
-      return kCommand + QStringLiteral("--currency ") + fault;
+      return Refusal::Value(QStringLiteral("currency"), fault);
   }
   QString error;
-  Tariff(options, false, error);
-  return error;
+  if (Tariff(options, false, error) || error.isEmpty()) return std::nullopt;
+  // The screen's message names no entry: the figure it refused is the power's, unless that one reads.
+  QString powerError;
+  ReportSettings power;
+  power.EnergyCost = true;
+  power.SpecificPower = options.Value("specific-power").value_or(QString());
+  power.Price = QStringLiteral("0");
+  const bool powerReads = TariffOf(power, &powerError, EntryEcho::Abbreviated).has_value();
+  return Refusal::Screen(error, powerReads ? QStringLiteral("energy-price") : QStringLiteral("specific-power"));
 }
 
 DutyReport DutyReportOf(const platform::OptionTexts& options, const SearchOutcome& outcome,
@@ -71,9 +102,10 @@ DutyReport DutyReportOf(const platform::OptionTexts& options, const SearchOutcom
   return report;
 }
 
-QString ReportNotListedMessage(const DutyReport& report) {
+platform::Refusal ReportNotListed(const DutyReport& report) {
   const TPumpRecord* model = CatalogueRow(report.Model);
-  return kCommand + NotListedMessage(model ? TrimmedDesignation(*model) : QString::number(report.Model));
+  return platform::Refusal::Said(NotListedMessage(model ? TrimmedDesignation(*model) : QString::number(report.Model)),
+                                 QStringLiteral("model"));
 }
 
 PaintedPicture DutyGraphPicture(const SearchOutcome& outcome, const SelectionResult& chosen, PictureFormat format) {

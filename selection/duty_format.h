@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "catalogue/shared_state.h"
+#include "platform/request_spec.h"
 #include "selection/selection_search.h"
 
 namespace platform {
@@ -62,6 +63,7 @@ QString DefaultEntryText(SelectionEntry entry, bool metric);
 struct DutyReading {
   std::optional<TypedDuty> Duty;
   QString Message;  // why not, naming the field
+  QString Field{};  // the field, entry or column refused, when it is one ("gas", "outlet")
 };
 
 // A duty object in JSON text (a .qduty file, a request body).
@@ -78,6 +80,11 @@ void WriteDutyJson(platform::JsonWriter& json, const TypedDuty& duty);
 // through platform::OutputFile and gives the reason when it fails, else empty.
 DutyReading ReadDutyFile(const QString& path);
 QString WriteDutyFile(const TypedDuty& duty, const QString& path);
+
+// The duty's fields as options, as `select` takes them and a table of duties names its
+// columns: the entries (each with the types that read it), metric, gas, ignore-air,
+// ignore-flow and yes.
+const std::vector<platform::OptionSpec>& DutyOptions();
 
 // A table of duties, one a row (the CSV of `select batch`): a header of the
 // duty's field names — the entries' option names and "type", "metric", "gas",

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "catalogue/catalogue_json.h"
+#include "catalogue/option_values.h"
 #include "catalogue/pump_record.h"
 #include "catalogue/shared_state.h"
 #include "graphs/data_sheet.h"
@@ -60,31 +61,27 @@ ApiResponse PageFile(const char* name, const char* contentType) {
 }
 
 // The page reads its own address (?duty=...&model=...) in the browser; the server never looks at it.
-ApiResponse Page(const ApiRequest&) { return PageFile("index.html", "text/html; charset=utf-8"); }
-ApiResponse Script(const ApiRequest&) { return PageFile("app.js", "text/javascript; charset=utf-8"); }
-ApiResponse Style(const ApiRequest&) { return PageFile("style.css", "text/css; charset=utf-8"); }
-ApiResponse Strings(const ApiRequest&) { return PageFile("strings.js", "text/javascript; charset=utf-8"); }
-ApiResponse Favicon(const ApiRequest&) { return PageFile("favicon.svg", "image/svg+xml"); }
-
-ApiResponse Models(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  return JsonAnswer(CatalogueJson());
+ApiResponse Page(const ApiRequest&, const ParamTexts&) { return PageFile("index.html", "text/html; charset=utf-8"); }
+ApiResponse Script(const ApiRequest&, const ParamTexts&) {
+  return PageFile("app.js", "text/javascript; charset=utf-8");
 }
+ApiResponse Style(const ApiRequest&, const ParamTexts&) { return PageFile("style.css", "text/css; charset=utf-8"); }
+ApiResponse Strings(const ApiRequest&, const ParamTexts&) {
+  return PageFile("strings.js", "text/javascript; charset=utf-8");
+}
+ApiResponse Favicon(const ApiRequest&, const ParamTexts&) { return PageFile("favicon.svg", "image/svg+xml"); }
 
-ApiResponse Perf(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {"model", "outlet", "inlet", "air", "gas"}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  platform::OptionError error;
-  const std::optional<FlowQuery> query = ReadFlowQuery(params, error);
-  if (!query) return ErrorAnswer(400, error.Message);
+ApiResponse Models(const ApiRequest&, const ParamTexts&) { return JsonAnswer(CatalogueJson()); }
+
+ApiResponse Perf(const ApiRequest&, const ParamTexts& params) {
+  platform::Refusal refusal;
+  const std::optional<FlowQuery> query = ReadFlowQuery(params, refusal);
+  if (!query) return ErrorAnswer(400, refusal);
   return JsonAnswer(FlowQueryJson(*query));
 }
 
 // The offices a printout can name: index, region and company, and the one a request without `office` gets.
-ApiResponse Offices(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+ApiResponse Offices(const ApiRequest&, const ParamTexts&) {
   platform::JsonWriter json;
   json.BeginObject().Key("offices").BeginArray();
   for (int i = 0; i < kOfficeCount; ++i) {
@@ -100,12 +97,10 @@ ApiResponse Offices(const ApiRequest& request) {
   return JsonAnswer(json.Text());
 }
 
-ApiResponse ChartPdf(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {"office"}, {"imperial"});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  QString error;
-  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), error);
-  if (!office) return ErrorAnswer(400, QStringLiteral("chart: ") + error);
+ApiResponse ChartPdf(const ApiRequest&, const ParamTexts& params) {
+  platform::Refusal refusal;
+  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), refusal);
+  if (!office) return ErrorAnswer(400, refusal);
   const bool metric = !params.Flag("imperial");
   QByteArray pdf;
   platform::Printer printer;
@@ -126,15 +121,12 @@ void AddWarnings(ApiResponse& answer, const QStringList& warnings) {
                                   .toStdString());
 }
 
-ApiResponse DataSheetPdf(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {"model", "air", "gas", "office"}, {"graph", "drawing", "metric", "inches"});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  platform::OptionError error;
-  const std::optional<DataSheetRequest> sheet = ReadDataSheetOptions(params, error);
-  if (!sheet) return ErrorAnswer(400, error.Message);
-  QString officeError;
-  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), officeError);
-  if (!office) return ErrorAnswer(400, QStringLiteral("datasheet: ") + officeError);
+ApiResponse DataSheetPdf(const ApiRequest&, const ParamTexts& params) {
+  platform::Refusal refusal;
+  const std::optional<DataSheetRequest> sheet = ReadDataSheetOptions(params, refusal);
+  if (!sheet) return ErrorAnswer(400, refusal);
+  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), refusal);
+  if (!office) return ErrorAnswer(400, refusal);
   const PaintedPicture picture = DataSheetPicture(*sheet);
   QByteArray pdf;
   platform::Printer printer;
@@ -154,7 +146,8 @@ const TextMeasure& ThreadMeasure() {
 }
 
 // A duty read from its JSON and run: its outcome, or the answer that refuses it (400) or
-// asks its question (409, unless the duty says "answers": "yes").
+// asks its question (409, unless the duty says "answers": "yes"); a refusal names the
+// duty's field or entry it concerns.
 struct RanDuty {
   std::optional<TypedDuty> Duty;
   std::optional<SearchOutcome> Outcome;
@@ -164,14 +157,14 @@ RanDuty RunDutyJson(const QByteArray& json) {
   RanDuty ran;
   DutyReading reading = ReadDutyJson(json);
   if (!reading.Duty) {
-    ran.Refusal = ErrorAnswer(400, reading.Message);
+    ran.Refusal = ErrorAnswer(400, platform::Refusal::Said(reading.Message, reading.Field));
     return ran;
   }
   ran.Duty = std::move(reading.Duty);
   DutyRun run = RunDuty(*ran.Duty, ThreadMeasure());
   switch (run.Outcome) {
     case DutyOutcome::Refused:
-      ran.Refusal = ErrorAnswer(400, run.Message);
+      ran.Refusal = ErrorAnswer(400, platform::Refusal::Said(run.Message, run.Field));
       break;
     case DutyOutcome::Question: {
       platform::JsonWriter json;
@@ -187,9 +180,7 @@ RanDuty RunDutyJson(const QByteArray& json) {
   return ran;
 }
 
-ApiResponse Select(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+ApiResponse Select(const ApiRequest& request, const ParamTexts&) {
   const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
   if (!ran.Outcome) return ran.Refusal;
   return JsonAnswer(SelectionJson(*ran.Outcome));
@@ -204,61 +195,78 @@ ApiResponse PictureAnswer(const PaintedPicture& picture, PictureFormat format) {
   return answer;
 }
 
+const QString kDuty = QStringLiteral("duty");
+
+// A graph's parameters: a model's graph as the Dimensions & Graphs screen draws it, or
+// with `duty` a listed model's graph with its duty marked.
+const std::vector<platform::OptionSpec>& GraphQuery() {
+  static const std::vector<platform::OptionSpec> options = platform::Joined(
+      {GraphOptions(),
+       {{.Name = kDuty,
+         .Kind = platform::OptionKind::Json,
+         .Help = QStringLiteral("a duty (its JSON): the graph of the listed model with the duty marked, as the "
+                                "selection screen's Show Graph draws it; with model alone"),
+         .Fronts = platform::kWeb}}});
+  return options;
+}
+
 // A listed model's graph with its duty marked, as the selection screen's Show Graph draws
 // it for the same search; the duty's JSON in the parameter `duty`.
-ApiResponse DutyGraph(const ApiRequest& request, PictureFormat format) {
-  const ParamTexts params(request.Query, {"model", "duty"}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  const QString command = QStringLiteral("graph: ");
-  platform::OptionError error;
-  const std::optional<int> model = ReadGraphModelOption(params, command, error);
-  if (!model) return ErrorAnswer(400, error.Message);
-  const RanDuty ran = RunDutyJson(params.Value("duty")->toUtf8());
+ApiResponse DutyGraph(const ParamTexts& params, PictureFormat format) {
+  for (const platform::OptionSpec& option : GraphOptions())
+    if (option.Name != QLatin1String("model") && params.Has(option.Name))
+      return ErrorAnswer(
+          400, platform::Refusal::Said(
+                   QStringLiteral("parameter \"%1\" does not go with \"%2\"").arg(option.Name, kDuty), option.Name));
+  platform::Refusal refusal;
+  const std::optional<int> model = ReadModelOption(params, refusal);
+  if (!model) return ErrorAnswer(400, refusal);
+  const RanDuty ran = RunDutyJson(params.Value(kDuty)->toUtf8());
   if (!ran.Outcome) return ran.Refusal;
   const auto chosen = std::find_if(ran.Outcome->Results.begin(), ran.Outcome->Results.end(),
                                    [&](const SelectionResult& r) { return r.Model == *model; });
   if (chosen == ran.Outcome->Results.end())
-    return ErrorAnswer(400, command + NotListedMessage(TrimmedDesignation(*CatalogueRow(*model))));
+    return ErrorAnswer(400, platform::Refusal::Said(NotListedMessage(TrimmedDesignation(*CatalogueRow(*model))),
+                                                    QStringLiteral("model")));
   return PictureAnswer(DutyGraphPicture(*ran.Outcome, *chosen, format), format);
 }
 
-ApiResponse Graph(const ApiRequest& request, PictureFormat format) {
-  for (const auto& [name, value] : request.Query)
-    if (name == "duty") return DutyGraph(request, format);
-  const ParamTexts params(request.Query, {"model", "air", "inlet-scale", "gas"}, {"metric"});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  platform::OptionError error;
-  const std::optional<GraphRequest> graph = ReadGraphOptions(params, error);
-  if (!graph) return ErrorAnswer(400, error.Message);
+ApiResponse Graph(const ParamTexts& params, PictureFormat format) {
+  if (params.Value(kDuty)) return DutyGraph(params, format);
+  platform::Refusal refusal;
+  const std::optional<GraphRequest> graph = ReadGraphOptions(params, refusal);
+  if (!graph) return ErrorAnswer(400, refusal);
   return PictureAnswer(PaintGraphPicture(*graph, nullptr, format), format);
 }
-ApiResponse GraphPng(const ApiRequest& request) { return Graph(request, PictureFormat::Png); }
-ApiResponse GraphSvg(const ApiRequest& request) { return Graph(request, PictureFormat::Svg); }
+ApiResponse GraphPng(const ApiRequest&, const ParamTexts& params) { return Graph(params, PictureFormat::Png); }
+ApiResponse GraphSvg(const ApiRequest&, const ParamTexts& params) { return Graph(params, PictureFormat::Svg); }
 
-ApiResponse Drawing(const ApiRequest& request, PictureFormat format) {
-  const ParamTexts params(request.Query, {"model"}, {"inches"});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  platform::OptionError error;
-  const std::optional<DrawingRequest> drawing = ReadDrawingOptions(params, error);
-  if (!drawing) return ErrorAnswer(400, error.Message);
+ApiResponse Drawing(const ParamTexts& params, PictureFormat format) {
+  platform::Refusal refusal;
+  const std::optional<DrawingRequest> drawing = ReadDrawingOptions(params, refusal);
+  if (!drawing) return ErrorAnswer(400, refusal);
   return PictureAnswer(PaintDrawingPicture(drawing->Model, drawing->Inches, nullptr, format), format);
 }
-ApiResponse DrawingPng(const ApiRequest& request) { return Drawing(request, PictureFormat::Png); }
-ApiResponse DrawingSvg(const ApiRequest& request) { return Drawing(request, PictureFormat::Svg); }
+ApiResponse DrawingPng(const ApiRequest&, const ParamTexts& params) { return Drawing(params, PictureFormat::Png); }
+ApiResponse DrawingSvg(const ApiRequest&, const ParamTexts& params) { return Drawing(params, PictureFormat::Svg); }
+
+// The duty report's parameters: the report's options and the office that heads it.
+const std::vector<platform::OptionSpec>& ReportQuery() {
+  static const std::vector<platform::OptionSpec> options = platform::Joined({ReportOptions(), {OfficeOption()}});
+  return options;
+}
 
 // The duty report of a listed model for the duty in the body, in memory.
-ApiResponse ReportPdf(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {"model", "office", "specific-power", "energy-price", "currency"}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  if (const QString refusal = ReportOptionsRefusal(params); !refusal.isEmpty()) return ErrorAnswer(400, refusal);
-  QString officeError;
-  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), officeError);
-  if (!office) return ErrorAnswer(400, QStringLiteral("select: ") + officeError);
+ApiResponse ReportPdf(const ApiRequest& request, const ParamTexts& params) {
+  if (const std::optional<platform::Refusal> refusal = ReportOptionsRefusal(params)) return ErrorAnswer(400, *refusal);
+  platform::Refusal refusal;
+  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), refusal);
+  if (!office) return ErrorAnswer(400, refusal);
   const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
   if (!ran.Outcome) return ran.Refusal;
   const DutyReport report = DutyReportOf(params, *ran.Outcome, CorrectedEntryTexts(*ran.Duty, *ran.Outcome),
                                          Shared.Offices[static_cast<size_t>(*office)], platform::ShortDateToday());
-  if (!ChosenResult(report)) return ErrorAnswer(400, ReportNotListedMessage(report));
+  if (!ChosenResult(report)) return ErrorAnswer(400, ReportNotListed(report));
   QByteArray pdf;
   platform::Printer printer;
   printer.SetPdfOutput(pdf);
@@ -267,30 +275,46 @@ ApiResponse ReportPdf(const ApiRequest& request) {
   return PdfAnswer(pdf, FileNameOf(*CatalogueRow(report.Model)) + QStringLiteral("-duty-report.pdf"));
 }
 
+const std::vector<platform::OptionSpec>& NoParameters() {
+  static const std::vector<platform::OptionSpec> none;
+  return none;
+}
+
+// A route: its method (GET answers HEAD too), its path, its handler and the parameters
+// its query takes, declared once (none: the query is never read, as the page's files').
 struct Route {
-  const char* Method;  // GET answers HEAD too
+  const char* Method;
   const char* Path;
-  ApiResponse (*Handle)(const ApiRequest&);
+  ApiResponse (*Handle)(const ApiRequest&, const ParamTexts&);
+  const std::vector<platform::OptionSpec>& (*Query)();
 };
 
 const Route kRoutes[] = {
-    {"GET", "/", Page},
-    {"GET", "/app.js", Script},
-    {"GET", "/style.css", Style},
-    {"GET", "/strings.js", Strings},
-    {"GET", "/favicon.svg", Favicon},
-    {"GET", "/api/models", Models},
-    {"GET", "/api/perf", Perf},
-    {"POST", "/api/select", Select},
-    {"GET", "/api/graph.png", GraphPng},
-    {"GET", "/api/graph.svg", GraphSvg},
-    {"GET", "/api/drawing.png", DrawingPng},
-    {"GET", "/api/drawing.svg", DrawingSvg},
-    {"GET", "/api/offices", Offices},
-    {"GET", "/api/chart.pdf", ChartPdf},
-    {"GET", "/api/datasheet.pdf", DataSheetPdf},
-    {"POST", "/api/report.pdf", ReportPdf},
+    {"GET", "/", Page, nullptr},
+    {"GET", "/app.js", Script, nullptr},
+    {"GET", "/style.css", Style, nullptr},
+    {"GET", "/strings.js", Strings, nullptr},
+    {"GET", "/favicon.svg", Favicon, nullptr},
+    {"GET", "/api/models", Models, NoParameters},
+    {"GET", "/api/perf", Perf, FlowQueryOptions},
+    {"POST", "/api/select", Select, NoParameters},
+    {"GET", "/api/graph.png", GraphPng, GraphQuery},
+    {"GET", "/api/graph.svg", GraphSvg, GraphQuery},
+    {"GET", "/api/drawing.png", DrawingPng, DrawingOptions},
+    {"GET", "/api/drawing.svg", DrawingSvg, DrawingOptions},
+    {"GET", "/api/offices", Offices, NoParameters},
+    {"GET", "/api/chart.pdf", ChartPdf, ChartOptions},
+    {"GET", "/api/datasheet.pdf", DataSheetPdf, DataSheetOptions},
+    {"POST", "/api/report.pdf", ReportPdf, ReportQuery},
 };
+
+// The route's answer: its query read by the route's parameters (refused as a whole when
+// one is unknown, repeated or malformed), then its handler.
+ApiResponse AnswerRoute(const Route& route, const ApiRequest& request) {
+  const ParamTexts params(route.Query ? request.Query : Params(), route.Query ? route.Query() : NoParameters());
+  if (params.Refused()) return ErrorAnswer(400, *params.Refused());
+  return route.Handle(request, params);
+}
 
 bool MethodFits(std::string_view routeMethod, std::string_view method) {
   return method == routeMethod || (routeMethod == "GET" && method == "HEAD");
@@ -313,10 +337,20 @@ RouteMatch MatchRoute(std::string_view method, std::string_view path, std::strin
   return match;
 }
 
-ApiResponse ErrorAnswer(int status, const QString& message) {
+ApiResponse ErrorAnswer(int status, const QString& message, const QString& field) {
   platform::JsonWriter json;
-  json.BeginObject().Field("error", QString(message).replace(QLatin1Char('\r'), QLatin1Char('\n'))).EndObject();
+  json.BeginObject().Field("error", QString(message).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  if (!field.isEmpty()) json.Field("field", field);
+  json.EndObject();
   return {status, kJson, json.Text(), {}};
+}
+
+ApiResponse ErrorAnswer(int status, const platform::Refusal& refusal) {
+  return ErrorAnswer(status, WebWords(refusal), refusal.Field);
+}
+
+QString WebWords(const platform::Refusal& refusal) {
+  return platform::Worded(refusal, [](const QString& name) { return name; });
 }
 
 ApiResponse Answer(const ApiRequest& request) {
@@ -337,7 +371,7 @@ ApiResponse Answer(const ApiRequest& request) {
         break;
     }
     for (const Route& route : kRoutes)
-      if (request.Path == route.Path && MethodFits(route.Method, request.Method)) return route.Handle(request);
+      if (request.Path == route.Path && MethodFits(route.Method, request.Method)) return AnswerRoute(route, request);
   } catch (const std::exception&) {
   }
   return ErrorAnswer(500, QStringLiteral("The request could not be answered."));

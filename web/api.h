@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/request_spec.h"
+
 namespace web {
 
 using Params = std::vector<std::pair<std::string, std::string>>;
@@ -35,8 +37,12 @@ RouteMatch MatchRoute(std::string_view method, std::string_view path, std::strin
 // The answer to a request; never throws. Unknown paths are 404, wrong methods 405.
 ApiResponse Answer(const ApiRequest& request);
 
-// {"error": message} with the status.
-ApiResponse ErrorAnswer(int status, const QString& message);
+// {"error": message, "field": field} with the status; no "field" when it is empty.
+ApiResponse ErrorAnswer(int status, const QString& message, const QString& field = QString());
+// A refusal of a request's parameters or its duty in the web's words (each parameter
+// named as it is in the address: "model is required"), with the field it concerns.
+ApiResponse ErrorAnswer(int status, const platform::Refusal& refusal);
+QString WebWords(const platform::Refusal& refusal);
 
 // What every answer needs set up once, before the first request: the offices the
 // program starts with (built-in table, office file, index file).
