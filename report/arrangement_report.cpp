@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/gas_compressibility.h"
+#include "performance/flow_model.h"
 #include "performance/graph_settings.h"
 #include "performance/operating_point.h"
 #include "platform/named_colours.h"
@@ -12,11 +14,6 @@ namespace {
 bool Finite(double value) { return std::isfinite(value); }
 
 const TPumpRecord& ModelOf(const ArrangementStage& stage) { return *CatalogueRow(stage.Model); }
-
-QString StageName(const Arrangement& a, size_t i) {
-  if (a.Kind == ArrangementKind::Parallel) return QStringLiteral("The units");
-  return i == 0 ? QStringLiteral("First stage") : QStringLiteral("Second stage");
-}
 
 // What the arrangement does as a whole.
 void ArrangementSection(ReportPages& p, const ArrangementReport& r) {
@@ -59,26 +56,50 @@ void ArrangementSection(ReportPages& p, const ArrangementReport& r) {
   p.Y += p.Lh() / 2;
 }
 
+// The stages of a vessel duty's arrangement at its end point, where the whole ratio is
+// needed: the same flow computation at the last step's pressures (and balance).
+std::vector<ArrangementStage> StagesAtTheEnd(const SearchOutcome& outcome, const Arrangement& a) {
+  std::vector<ArrangementStage> end;
+  if (!outcome.Steps) return end;
+  const SelectionDuty& duty = outcome.Duty;
+  const double inlet = outcome.Steps->In(kVesselSteps), outlet = outcome.Steps->Out(kVesselSteps);
+  const CompressibilityTable gas = CompressibilityTableOf(duty.GasType);
+  if (a.Kind == ArrangementKind::Parallel && a.Stages.size() == 1) {
+    const ArrangementStage& s = a.Stages[0];
+    const TPumpRecord& model = ModelOf(s);
+    end.push_back(StageOf(model, s.Units, inlet, outlet, ComputeFlow(model, gas, outlet, inlet, duty.AirDrive)));
+  } else if (a.Kind == ArrangementKind::Series && a.Stages.size() == 2) {
+    const ArrangementStage &s1 = a.Stages[0], &s2 = a.Stages[1];
+    const std::optional<StageBalance> b =
+        BalanceStages({&ModelOf(s1), s1.Units, &ModelOf(s2), s2.Units}, inlet, outlet, duty.AirDrive, gas);
+    if (!b) return end;
+    end.push_back(StageOf(ModelOf(s1), s1.Units, inlet, b->Pressure, b->First));
+    end.push_back(StageOf(ModelOf(s2), s2.Units, b->Pressure, outlet, b->Second));
+  }
+  return end;
+}
+
 // The stages side by side: one unit's figures at the stage's own pressures, and the stage's.
-void StagesSection(ReportPages& p, const ArrangementReport& r) {
-  const SelectionDuty& duty = r.Outcome.Duty;
-  const bool metric = duty.Metric;
-  const Arrangement& a = r.Chosen;
-  p.Band(a.Kind == ArrangementKind::Series ? QStringLiteral("The stages") : QStringLiteral("The units"));
+void StagesSection(ReportPages& p, const ArrangementReport& r, const QString& title,
+                   const std::vector<ArrangementStage>& stages) {
+  const bool metric = r.Outcome.Duty.Metric;
+  const bool parallel = r.Chosen.Kind == ArrangementKind::Parallel;
+  p.Band(title);
   std::vector<int> columns = {p.Left};
   const int first = p.At(0.28);
   const int step = (p.Right - first) / 2;
-  for (size_t i = 0; i < a.Stages.size(); ++i) columns.push_back(first + static_cast<int>(i) * step);
+  for (size_t i = 0; i < stages.size(); ++i) columns.push_back(first + static_cast<int>(i) * step);
   const auto row = [&](const QString& label, const std::function<QString(const ArrangementStage&)>& cell,
                        bool bold = false) {
     QStringList cells = {label};
-    for (const ArrangementStage& s : a.Stages) cells << cell(s);
+    for (const ArrangementStage& s : stages) cells << cell(s);
     p.TableRow(columns, cells, {BodyFont(), BodyFont(bold)});
   };
-  p.Room(12 * p.Lh());
-  {
+  p.KeepTogether(12 * p.Lh());
+  if (!parallel) {
     QStringList names = {QString()};
-    for (size_t i = 0; i < a.Stages.size(); ++i) names << StageName(a, i);
+    for (size_t i = 0; i < stages.size(); ++i)
+      names << (i == 0 ? QStringLiteral("First stage") : QStringLiteral("Second stage"));
     p.TableRow(columns, names, {BodyFont(true)});
   }
   row(
@@ -99,15 +120,28 @@ void StagesSection(ReportPages& p, const ArrangementReport& r) {
       [&](const ArrangementStage& s) { return ReportGasFlow(s.GasFlow, metric); });
   row(QStringLiteral("Drive air of one unit"),
       [&](const ArrangementStage& s) { return ReportAirFlow(s.AirUsed, metric); });
-  row(QStringLiteral("Gas flow of the stage"),
+  row(parallel ? QStringLiteral("Gas flow of all units") : QStringLiteral("Gas flow of the stage"),
       [&](const ArrangementStage& s) { return ReportGasFlow(s.Units * s.GasFlow, metric); });
-  row(QStringLiteral("Drive air of the stage"),
+  row(parallel ? QStringLiteral("Drive air of all units") : QStringLiteral("Drive air of the stage"),
       [&](const ArrangementStage& s) { return ReportAirFlow(s.Units * s.AirUsed, metric); });
   p.Y += p.Lh() / 2;
-  p.Paragraph(duty.Type == kAppFlow
-                  ? QStringLiteral("Every figure is the flow computation's at the stage's own pressures.")
-                  : QStringLiteral("Every figure is the flow computation's at the stage's own pressures at the start "
-                                   "of the run; the steps below give the pressures through it."),
+}
+
+// Every stage at the duty; a vessel duty's at the start and at the end of the run.
+void StagesSections(ReportPages& p, const ArrangementReport& r) {
+  const bool flow = r.Outcome.Duty.Type == kAppFlow;
+  const QString stages =
+      r.Chosen.Kind == ArrangementKind::Parallel ? QStringLiteral("The units") : QStringLiteral("The stages");
+  if (flow) {
+    StagesSection(p, r, stages, r.Chosen.Stages);
+  } else {
+    StagesSection(p, r, stages + QStringLiteral(" at the start of the run"), r.Chosen.Stages);
+    const std::vector<ArrangementStage> end = StagesAtTheEnd(r.Outcome, r.Chosen);
+    if (!end.empty()) StagesSection(p, r, stages + QStringLiteral(" at the end of the run"), end);
+  }
+  p.Paragraph(flow ? QStringLiteral("Every figure is the flow computation's at the stage's own pressures.")
+                   : QStringLiteral("Every figure is the flow computation's at the stage's own pressures; the "
+                                    "pressures through the run are given with its plot."),
               BodyFont(false, named_colour::Navy));
   p.Y += p.Lh() / 2;
 }
@@ -156,10 +190,11 @@ void Compose(ReportPages& p, const ArrangementReport& r) {
   OfferSection(p, r.Offer);
   EnquirySection(p, r);
   ArrangementSection(p, r);
-  StagesSection(p, r);
   RunningCostSection(p, r, whole);
+  StagesSections(p, r);
+  // Each model's graph and drawing, and the plot, each where it fits whole.
   for (const ModelPages& m : DistinctModels(a)) {
-    p.NextPage();
+    p.Y += p.Lh();
     const GraphSettings settings = StageGraphSettings(r.Outcome, a, *m.Stage);
     PerformanceSection(p,
                        QStringLiteral("Performance:  ") + m.Stage->Designation + QStringLiteral(", ") + m.Role +
@@ -167,11 +202,10 @@ void Compose(ReportPages& p, const ArrangementReport& r) {
                            QStringLiteral(" air drive, ") + ReportPressure(settings.Inlet, duty.Metric) +
                            QStringLiteral(" gas inlet"),
                        settings, ModelOf(*m.Stage), duty.AirDrive);
-    p.NextPage();
     DimensionsSection(p, ModelOf(*m.Stage), duty.Metric);
   }
   if (duty.Type != kAppFlow && !a.Steps.empty()) {
-    p.NextPage();
+    p.Y += p.Lh();
     PressureTimeSection(p, duty, whole, a.Kind == ArrangementKind::Series ? std::optional(a.Interstage) : std::nullopt);
   }
 }

@@ -195,8 +195,12 @@ std::array<QString, 5> ListUnitRow(std::uint8_t type, bool metric) {
 // The whole list as Print List has it, the chosen and the recommended lines marked.
 void SelectionList(ReportPages& p, const DutyReport& r, const std::optional<Recommendation>& recommended) {
   const SelectionDuty& duty = r.Outcome.Duty;
+  const bool note = duty.Type == kAppTransfer && !r.Outcome.TransferNote.isEmpty();
+  // The list, its headings and the closing lines on one page when they fit one.
+  const int rows = static_cast<int>(r.Outcome.Results.size());
+  p.KeepTogether(p.BandHeight() + (note ? 3 * p.Lh() / 2 : 0) + (rows + 4) * p.Lh() + p.Lh() / 2);
   p.Band(QStringLiteral("The selection"));
-  if (duty.Type == kAppTransfer && !r.Outcome.TransferNote.isEmpty()) {
+  if (note) {
     p.Paragraph(r.Outcome.TransferNote, BodyFont());
     p.Y += p.Lh() / 2;
   }
@@ -222,14 +226,20 @@ void SelectionList(ReportPages& p, const DutyReport& r, const std::optional<Reco
       const QRect row(p.Left - p.Lh() / 4, p.Y - 2, p.Width() + p.Lh() / 2, p.Lh() + 2);
       p.Frame(row, named_colour::Blue);
     }
+    const std::array<QString, 5> fields = PrintFields(result.Line);
+    int end = p.Left;
+    for (size_t i = 0; i < 5; ++i) {
+      p.Text(columns[i], p.Y, fields[i], BodyFont(marked));
+      if (!fields[i].isEmpty()) end = std::max(end, columns[i] + p.TextWidth(fields[i], BodyFont(marked)));
+    }
+    // The tag right of the line's last figure: smaller when both are said and the line is full.
+    platform::Font tagFont = BodyFont(marked, marked ? named_colour::Blue : named_colour::Navy);
     const QString tag = marked && best ? QStringLiteral("chosen, recommended")
                         : marked       ? QStringLiteral("chosen")
                         : best         ? QStringLiteral("recommended")
                                        : QString();
-    const platform::Font tagFont = BodyFont(marked, marked ? named_colour::Blue : named_colour::Navy);
+    if (p.Right - p.TextWidth(tag, tagFont) < end + p.Lh() / 2) tagFont.Size = 8;
     p.Text(p.Right - p.TextWidth(tag, tagFont), p.Y, tag, tagFont);
-    const std::array<QString, 5> fields = PrintFields(result.Line);
-    for (size_t i = 0; i < 5; ++i) p.Text(columns[i], p.Y, fields[i], BodyFont(marked));
     p.Y += p.Lh();
   }
   p.Y += p.Lh() / 2;
@@ -250,20 +260,18 @@ void Compose(ReportPages& p, const DutyReport& r, const SelectionResult& chosen)
   ChosenModel(p, r, chosen, index < margins.size() ? margins[index] : MarginsOf(duty, chosen));
   RunningCostSection(p, r, chosen);
   Alternatives(p, r, margins);
-  SelectionList(p, r, Recommend(r.Outcome, margins));
-  p.NextPage();
+  // The graph, the drawing and the plot each where it fits whole, the list last.
+  p.Y += p.Lh();
   const GraphSettings settings = ReportGraphSettings(r.Outcome, chosen);
   PerformanceSection(p,
                      QStringLiteral("Performance:  ") + chosen.Designation.trimmed() + QStringLiteral(" at ") +
                          ReportPressure(duty.AirDrive, duty.Metric) + QStringLiteral(" air drive, ") +
                          ReportPressure(settings.Inlet, duty.Metric) + QStringLiteral(" gas inlet"),
                      settings, ModelOf(chosen), duty.AirDrive);
-  p.NextPage();
   DimensionsSection(p, ModelOf(chosen), duty.Metric);
-  if (duty.Type != kAppFlow && !chosen.Steps.empty()) {
-    p.NextPage();
-    PressureTimeSection(p, duty, chosen);
-  }
+  if (duty.Type != kAppFlow && !chosen.Steps.empty()) PressureTimeSection(p, duty, chosen);
+  p.Y += p.Lh();
+  SelectionList(p, r, Recommend(r.Outcome, margins));
 }
 
 }  // namespace

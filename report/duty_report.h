@@ -3,11 +3,11 @@
 // the customer's duty, as a technical offer. The offer's fields; the enquiry as
 // given with the questions the search asked; the chosen model at the duty with its
 // margins and what its drive air costs; the alternatives beside it with the reason
-// for the recommendation; the whole list with the choice marked; its performance
-// graph with the duty marked and its data; its dimension drawing in the duty's
-// units; for the vessel duties the pressures against time through the search's
-// steps. A pure function of its inputs: the selection screen, quorin-booster and
-// the web front all print it through the same call.
+// for the recommendation; its performance graph with the duty marked and its data;
+// its dimension drawing in the duty's units; for the vessel duties the pressures
+// against time through the search's steps; and the whole list with the choice and
+// the recommendation marked. A pure function of its inputs: the selection screen,
+// quorin-booster and the web front all print it through the same call.
 #include <QString>
 #include <array>
 #include <optional>

@@ -118,6 +118,10 @@ void ReportPages::Room(int height) {
   if (Y + height > Bottom()) NextPage();
 }
 
+void ReportPages::KeepTogether(int height) {
+  if (height <= Bottom() - top_) Room(height);
+}
+
 void ReportPages::NextPage() {
   Footer();
   if (paint_) printer_.NewPage();
@@ -186,7 +190,7 @@ void ReportPages::Header() {
   Text(Left, y, kReportTitle, HeadingFont(false));
   const int dateX = 7 * (w_ / 8);
   Text(dateX, y, heading_.Date, BodyFont());
-  Y = y + 2 * headingLh_;
+  Y = top_ = y + 2 * headingLh_;
   if (heading_.Reference.isEmpty()) return;
   // The reference at the right of the office's line, or under the title when the office's name reaches it.
   const int right = std::max(Right, dateX + TextWidth(heading_.Date, BodyFont()));
@@ -198,6 +202,7 @@ void ReportPages::Header() {
     Text(Left, y + headingLh_, heading_.Reference, BodyFont(true));
     Y += lh_;
   }
+  top_ = Y;
 }
 
 void ReportPages::Footer() {

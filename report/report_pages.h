@@ -69,11 +69,14 @@ class ReportPages {
 
   // A new page when `height` does not fit under the cursor.
   void Room(int height);
+  // The same, for what fits on one page and reads better on it whole; longer goes on over pages.
+  void KeepTogether(int height);
   void NextPage();
   void Finish();
 
   // A blue band across the page with its title in white, as the screens head their lists.
   void Band(const QString& title);
+  int BandHeight() const { return headingLh_ + 2 * (lh_ / 4) + lh_ / 2; }  // with a one-line title
   // A label and its value, each wrapped in its column: the label from the left, the
   // value from 0.3 of the page's width.
   void Row(const QString& label, const QString& value, bool bold = false);
@@ -96,6 +99,7 @@ class ReportPages {
   int total_;
   int page_ = 1;
   int w_ = 0, h_ = 0, lh_ = 0, headingLh_ = 0;
+  int top_ = 0;  // where the page's content begins, under the header
 };
 
 // Prints a report on `printer`, its output already chosen: begins the document,

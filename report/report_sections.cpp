@@ -125,9 +125,14 @@ QString Answer(const AskedQuestion& q) {
   return q.Buttons == platform::MessageButtons::YesNo ? QStringLiteral("Yes") : QStringLiteral("OK");
 }
 
+// The height of a picture of width x height pixels across the page's width.
+int HeightAcross(const ReportPages& p, int width, int height) {
+  return platform::TruncToInt(static_cast<double>(p.Width()) * height / width);
+}
+
 // A picture of width x height pixels across the page's width, in its proportions.
 void PictureAcross(ReportPages& p, int width, int height, const std::function<void(platform::Picture&)>& paint) {
-  const int pictureHeight = platform::TruncToInt(static_cast<double>(p.Width()) * height / width);
+  const int pictureHeight = HeightAcross(p, width, height);
   p.Room(pictureHeight);
   p.Picture(QRect(p.Left, p.Y, p.Width(), pictureHeight), width, height, paint);
   p.Y += pictureHeight + p.Lh();
@@ -309,16 +314,9 @@ void RunningCostSection(ReportPages& p, const ReportBasis& r, const SelectionRes
 void PerformanceSection(ReportPages& p, const QString& title, const GraphSettings& settings, const TPumpRecord& model,
                         double airDrive) {
   const GraphContent content = ComputeGraphContent(settings);
-  p.Band(title);
-  PictureAcross(p, kGraphImageWidth, kGraphImageHeight,
-                [&content](platform::Picture& picture) { PaintGraph(picture, content); });
-
-  p.Room(p.HeadingLh() + 4 * p.Lh());
-  p.Text(p.Left, p.Y, QStringLiteral("Model Selection Data"), HeadingFont(true));
-  p.Y += p.HeadingLh();
   QStringList type = ModelTypeLines(model);
   for (QString& line : type) line = line.trimmed();
-  p.Row(QStringLiteral("Construction"), type.join(QStringLiteral(", ")));
+  std::vector<std::pair<QString, QString>> rows = {{QStringLiteral("Construction"), type.join(QStringLiteral(", "))}};
   const ModelDataText data = ModelDataTextOf(model);
   for (auto [heading, value] : ModelDataRows(data)) {
     // The air-dependent inlet limit with its value at the duty's air drive.
@@ -326,11 +324,23 @@ void PerformanceSection(ReportPages& p, const QString& title, const GraphSetting
       value += QStringLiteral(",  that is %1 at the duty's %2 air drive")
                    .arg(ReportPressure(model.InterstageRatio * airDrive, settings.Metric),
                         ReportPressure(airDrive, settings.Metric));
-    p.Row(heading, value);
+    rows.emplace_back(heading, value);
   }
+  // The graph with its data, on one page (a wrapped row or two allowed for).
+  p.KeepTogether(p.BandHeight() + HeightAcross(p, kGraphImageWidth, kGraphImageHeight) + p.Lh() + p.HeadingLh() +
+                 static_cast<int>(rows.size() + 2) * p.Lh());
+  p.Band(title);
+  PictureAcross(p, kGraphImageWidth, kGraphImageHeight,
+                [&content](platform::Picture& picture) { PaintGraph(picture, content); });
+  p.Room(p.HeadingLh() + 4 * p.Lh());
+  p.Text(p.Left, p.Y, QStringLiteral("Model Selection Data"), HeadingFont(true));
+  p.Y += p.HeadingLh();
+  for (const auto& [heading, value] : rows) p.Row(heading, value);
+  p.Y += p.Lh();
 }
 
 void DimensionsSection(ReportPages& p, const TPumpRecord& model, bool metric) {
+  p.KeepTogether(p.BandHeight() + HeightAcross(p, kGraphImageWidth, kGraphImageHeight));
   p.Band(QStringLiteral("Dimensions:  ") + TrimmedDesignation(model) +
          (metric ? QStringLiteral(", in millimetres") : QStringLiteral(", in inches")));
   PictureAcross(p, kGraphImageWidth, kGraphImageHeight,
@@ -340,6 +350,8 @@ void DimensionsSection(ReportPages& p, const TPumpRecord& model, bool metric) {
 void PressureTimeSection(ReportPages& p, const SelectionDuty& duty, const SelectionResult& run,
                          const std::optional<std::array<double, kFlowTablePoints>>& interstage) {
   const PressureTimePlot plot = ComputePressureTimePlot(duty, run);
+  p.KeepTogether(p.BandHeight() + HeightAcross(p, kPlotImageWidth, kPlotImageHeight) +
+                 static_cast<int>(run.Steps.size() + 2) * p.Lh());
   p.Band(QStringLiteral("Pressure against time:  ") + run.Designation.trimmed());
   PictureAcross(p, kPlotImageWidth, kPlotImageHeight,
                 [&plot](platform::Picture& picture) { PaintPressureTimePlot(picture, plot); });

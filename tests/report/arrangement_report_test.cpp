@@ -101,8 +101,8 @@ TEST_F(ArrangementReportTest, UnitsInParallelShowTheirModelOnceAndTheStageAsAWho
   EXPECT_TRUE(Holds(text, "3 identical units in parallel, sharing inlet, outlet and drive air"));
   EXPECT_TRUE(Holds(text, "Units 3"));
   EXPECT_TRUE(Holds(text, "Gas flow of one unit " + ReportGasFlow(s.GasFlow, true)));
-  EXPECT_TRUE(Holds(text, "Gas flow of the stage " + ReportGasFlow(3 * s.GasFlow, true)));
-  EXPECT_TRUE(Holds(text, "Drive air of the stage " + ReportAirFlow(3 * s.AirUsed, true)));
+  EXPECT_TRUE(Holds(text, "Gas flow of all units " + ReportGasFlow(3 * s.GasFlow, true)));
+  EXPECT_TRUE(Holds(text, "Drive air of all units " + ReportAirFlow(3 * s.AirUsed, true)));
   EXPECT_FALSE(text.contains("Interstage"));
   EXPECT_EQ(text.count("Model Selection Data"), 1);
   EXPECT_TRUE(text.contains(QRegularExpression("Performance:\\s+8KVD-2, each unit")));
@@ -139,6 +139,14 @@ TEST_F(ArrangementReportTest, VesselDutiesGiveTheRunAndItsStepsWithTheInterstage
     EXPECT_TRUE(Holds(text, "Total air used : " + ReportAirVolume(a.TotalAir, false)));
     EXPECT_TRUE(Holds(text, "Drive air per transfer : " + ReportVolumeBoth(a.TotalAir, false)));
     EXPECT_TRUE(text.contains("The supply and receiver were equalised to"));  // the enquiry as given
+    // The stages at the start of the run and at its end, where the whole ratio is needed.
+    EXPECT_TRUE(Holds(text, "at the start of the run"));
+    EXPECT_TRUE(Holds(text, "at the end of the run"));
+    const QString endPressures =
+        a.Kind == ArrangementKind::Series
+            ? QStringLiteral("Gas outlet pressure %1 2500 psig").arg(ReportPressure(a.Interstage.back(), false))
+            : QStringLiteral("Gas outlet pressure 2500 psig");
+    EXPECT_TRUE(Holds(text, endPressures)) << endPressures.toStdString();
     const QString last = Pages(text).last();
     ASSERT_TRUE(last.contains("Pressure against time")) << last.toStdString();
     EXPECT_EQ(last.contains("Interstage"), a.Kind == ArrangementKind::Series);

@@ -159,6 +159,12 @@ TEST_F(DutyReportTest, EveryDutyTypeInBothUnitSystemsGivesItsPagesAndTexts) {
     ExpectCleanPages(log, report.Office[1], result.Pages);
     // The outline pictures are embedded losslessly.
     for (const QString& image : PdfImages(pdf, true)) EXPECT_TRUE(image.endsWith(" image")) << image.toStdString();
+    // The recommended model chosen: its line says both, and still nothing overprints.
+    report.Model = Recommend(report.Outcome, Margins(report.Outcome))->Model;
+    log.clear();
+    const QString recommended = PdfText(Write(report, QString::fromLatin1(c.Name) + "-recommended.pdf", &result, &log));
+    EXPECT_TRUE(recommended.contains(QRegularExpression("[^\\n]*chosen, recommended")));
+    ExpectCleanPages(log, report.Office[1], result.Pages);
   }
 }
 

@@ -203,11 +203,12 @@ void GasScreen() {
 // listed model when it carries an offer.
 void Reports() {
   const char* const duties[] = {
+      R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"90","air-available":"250","inlet":"100","outlet":"200","flow":"10"},"offer":{"reference":"Q-2027-0030","customer":"Northwind Industrial Gases","project":"Enquiry 7780","engineer":"A. Engineer","validUntil":"2027-03-31"}})",
       R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"150","air-available":"3000","inlet":"87","outlet":"25000","flow":"0.3"},"offer":{"reference":"Q-2027-0031","revision":"B","customer":"Northwind Industrial Gases, Research and Test Centre, Building 4","project":"Enquiry 7781: 25000 psi test bench","engineer":"A. Engineer","validUntil":"2027-03-31"}})",
       R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"90","air-available":"2500","inlet":"100","outlet":"200","flow":"200"}})",
       R"({"format":"quorin-duty","version":1,"type":"flow","metric":true,"gas":6,"entries":{"air":"6.2","air-available":"70000","inlet":"6.9","outlet":"13.8","flow":"5600"},"offer":{"reference":"Q-2027-0032","customer":"Kestrel Nitrogen Services"}})",
       R"({"format":"quorin-duty","version":1,"type":"fill","entries":{"air":"90","air-available":"2500","inlet":"1000","receiver-start":"1000","receiver-final":"3000","receiver-capacity":"14.5"},"offer":{"reference":"Q-2027-0033","customer":"Harbour Dive Supplies","engineer":"A. Engineer"}})",
-      R"({"format":"quorin-duty","version":1,"type":"fill","metric":true,"entries":{"air":"10","air-available":"7000","inlet":"6","receiver-start":"6","receiver-final":"1000","receiver-capacity":"50"}})",
+      R"({"format":"quorin-duty","version":1,"type":"fill","metric":true,"entries":{"air":"6","air-available":"7000","inlet":"70","receiver-start":"70","receiver-final":"200","receiver-capacity":"400"},"offer":{"reference":"Q-2027-0035","customer":"Kestrel Nitrogen Services","engineer":"A. Engineer"}})",
       R"({"format":"quorin-duty","version":1,"type":"transfer","answers":"yes","entries":{"air":"90","air-available":"3000","supply-start":"2200","supply-min":"100","supply-capacity":"7.5","receiver-start":"200","receiver-final":"2500","receiver-capacity":"1"},"offer":{"reference":"Q-2027-0034","revision":"A","customer":"Fenwick Cylinder Testing","project":"Transfer rig","engineer":"A. Engineer","validUntil":"2027-02-28"}})",
       R"({"format":"quorin-duty","version":1,"type":"empty","metric":true,"answers":"yes","entries":{"air":"6","air-available":"7000","supply-start":"14","supply-min":"2","supply-capacity":"400","outlet":"20"},"offer":{"customer":"Lowland Gas Recovery"}})",
   };
