@@ -199,23 +199,36 @@ void GasScreen() {
   gas.hide();
 }
 
-// The report of every duty below: of its first listed arrangements, and of its first
-// listed model when it carries an offer.
+// The reports of every duty below: of its first two listed arrangements, and of its
+// model when it carries an offer.
 void Reports() {
-  const char* const duties[] = {
-      R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"90","air-available":"250","inlet":"100","outlet":"200","flow":"10"},"offer":{"reference":"Q-2027-0030","customer":"Northwind Industrial Gases","project":"Enquiry 7780","engineer":"A. Engineer","validUntil":"2027-03-31"}})",
-      R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"150","air-available":"3000","inlet":"87","outlet":"25000","flow":"0.3"},"offer":{"reference":"Q-2027-0031","revision":"B","customer":"Northwind Industrial Gases, Research and Test Centre, Building 4","project":"Enquiry 7781: 25000 psi test bench","engineer":"A. Engineer","validUntil":"2027-03-31"}})",
-      R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"90","air-available":"2500","inlet":"100","outlet":"200","flow":"200"}})",
-      R"({"format":"quorin-duty","version":1,"type":"flow","metric":true,"gas":6,"entries":{"air":"6.2","air-available":"70000","inlet":"6.9","outlet":"13.8","flow":"5600"},"offer":{"reference":"Q-2027-0032","customer":"Kestrel Nitrogen Services"}})",
-      R"({"format":"quorin-duty","version":1,"type":"fill","entries":{"air":"90","air-available":"2500","inlet":"1000","receiver-start":"1000","receiver-final":"3000","receiver-capacity":"14.5"},"offer":{"reference":"Q-2027-0033","customer":"Harbour Dive Supplies","engineer":"A. Engineer"}})",
-      R"({"format":"quorin-duty","version":1,"type":"fill","metric":true,"entries":{"air":"6","air-available":"7000","inlet":"70","receiver-start":"70","receiver-final":"200","receiver-capacity":"400"},"offer":{"reference":"Q-2027-0035","customer":"Kestrel Nitrogen Services","engineer":"A. Engineer"}})",
-      R"({"format":"quorin-duty","version":1,"type":"transfer","answers":"yes","entries":{"air":"90","air-available":"3000","supply-start":"2200","supply-min":"100","supply-capacity":"7.5","receiver-start":"200","receiver-final":"2500","receiver-capacity":"1"},"offer":{"reference":"Q-2027-0034","revision":"A","customer":"Fenwick Cylinder Testing","project":"Transfer rig","engineer":"A. Engineer","validUntil":"2027-02-28"}})",
-      R"({"format":"quorin-duty","version":1,"type":"empty","metric":true,"answers":"yes","entries":{"air":"6","air-available":"7000","supply-start":"14","supply-min":"2","supply-capacity":"400","outlet":"20"},"offer":{"customer":"Lowland Gas Recovery"}})",
+  // A duty, the model whose report is written (the first listed when none) and whether with an energy cost.
+  const struct {
+    const char* Json;
+    const char* Model;
+    bool Cost;
+  } duties[] = {
+      {R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"90","air-available":"250","inlet":"100","outlet":"200","flow":"10"},"offer":{"reference":"Q-2027-0030","customer":"Northwind Industrial Gases","project":"Enquiry 7780","engineer":"A. Engineer","validUntil":"2027-03-31"}})",
+       "KVD-4", true},
+      {R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"150","air-available":"3000","inlet":"87","outlet":"25000","flow":"0.3"},"offer":{"reference":"Q-2027-0031","revision":"B","customer":"Northwind Industrial Gases, Research and Test Centre, Building 4","project":"Enquiry 7781: 25000 psi test bench","engineer":"A. Engineer","validUntil":"2027-03-31"}})",
+       nullptr, false},
+      {R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"90","air-available":"2500","inlet":"100","outlet":"200","flow":"200"}})",
+       nullptr, false},
+      {R"({"format":"quorin-duty","version":1,"type":"flow","metric":true,"gas":6,"entries":{"air":"6.2","air-available":"70000","inlet":"6.9","outlet":"13.8","flow":"5600"},"offer":{"reference":"Q-2027-0032","customer":"Kestrel Nitrogen Services"}})",
+       nullptr, false},
+      {R"({"format":"quorin-duty","version":1,"type":"fill","entries":{"air":"90","air-available":"2500","inlet":"1000","receiver-start":"1000","receiver-final":"3000","receiver-capacity":"14.5"},"offer":{"reference":"Q-2027-0033","customer":"Harbour Dive Supplies","engineer":"A. Engineer"}})",
+       nullptr, false},
+      {R"({"format":"quorin-duty","version":1,"type":"fill","metric":true,"entries":{"air":"6","air-available":"7000","inlet":"70","receiver-start":"70","receiver-final":"200","receiver-capacity":"400"},"offer":{"reference":"Q-2027-0035","customer":"Kestrel Nitrogen Services","engineer":"A. Engineer"}})",
+       nullptr, false},
+      {R"({"format":"quorin-duty","version":1,"type":"transfer","answers":"yes","entries":{"air":"90","air-available":"3000","supply-start":"2200","supply-min":"100","supply-capacity":"7.5","receiver-start":"200","receiver-final":"2500","receiver-capacity":"1"},"offer":{"reference":"Q-2027-0034","revision":"A","customer":"Fenwick Cylinder Testing","project":"Transfer rig","engineer":"A. Engineer","validUntil":"2027-02-28"}})",
+       "KVD-30", false},
+      {R"({"format":"quorin-duty","version":1,"type":"empty","metric":true,"answers":"yes","entries":{"air":"6","air-available":"7000","supply-start":"14","supply-min":"2","supply-capacity":"400","outlet":"20"},"offer":{"customer":"Lowland Gas Recovery"}})",
+       nullptr, false},
   };
   int dutyNumber = 0;
-  for (const char* json : duties) {
+  for (const auto& duty : duties) {
     ++dutyNumber;
-    const DutyReading reading = ReadDutyJson(QByteArray(json));
+    const DutyReading reading = ReadDutyJson(QByteArray(duty.Json));
     const DutyRun run = reading.Duty ? RunDuty(*reading.Duty, ListFontMeasure()) : DutyRun{};
     if (!run.Search) {
       std::fprintf(stderr, "report duty %d: %s\n", dutyNumber, qPrintable(reading.Message + run.Message));
@@ -227,6 +240,7 @@ void Reports() {
     basis.Office = Shared.Offices[1];
     basis.Date = QStringLiteral("15/12/2026");
     basis.Offer = reading.Duty->Offer;
+    if (duty.Cost) basis.Tariff = EnergyTariff{20, false, 0.15, QStringLiteral("EUR")};
     const QString prefix = outDir + QStringLiteral("/reports/duty%1-").arg(dutyNumber);
     const auto print = [&](const QString& name, const auto& report, auto printReport) {
       platform::Printer printer;
@@ -240,6 +254,8 @@ void Reports() {
       DutyReport report;
       static_cast<ReportBasis&>(report) = basis;
       report.Model = basis.Outcome.Results.front().Model;
+      for (const SelectionResult& r : basis.Outcome.Results)
+        if (duty.Model && r.Designation.trimmed() == QLatin1String(duty.Model)) report.Model = r.Model;
       print(QStringLiteral("model%1.pdf").arg(report.Model, 2, 10, QLatin1Char('0')), report, PrintDutyReport);
     }
     const ArrangementList list = FindArrangements(basis.Outcome, kDefaultMaxUnits, 2);
