@@ -104,6 +104,7 @@ void TDutyReportForm::Build() {
   ValidUntilEdit = Edit(this, "ValidUntilEdit", {358, 242, 110, 26});
   ValidUntilEdit->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
   Caption(this, {276, 242, 80, 26}, QStringLiteral("Valid unti&l"), ValidUntilEdit);
+  offerEdits_ = {ReferenceEdit, RevisionEdit, CustomerEdit, ProjectEdit, EngineerEdit, ValidUntilEdit};
   for (const OfferField f : OfferFieldsInOrder()) OfferEdit(f)->setMaxLength(OfferFieldLength(f));
 
   form_style::BandLabel(this, QStringLiteral("RunningCostLabel"), {12, kCostTop + 120, 456, 20},
@@ -152,23 +153,7 @@ void TDutyReportForm::Build() {
   EnergyCheckBoxClick();
 }
 
-QLineEdit* TDutyReportForm::OfferEdit(OfferField field) const {
-  switch (field) {
-    case OfferField::Revision:
-      return RevisionEdit;
-    case OfferField::Customer:
-      return CustomerEdit;
-    case OfferField::Project:
-      return ProjectEdit;
-    case OfferField::Engineer:
-      return EngineerEdit;
-    case OfferField::ValidUntil:
-      return ValidUntilEdit;
-    case OfferField::Reference:
-      break;
-  }
-  return ReferenceEdit;
-}
+QLineEdit* TDutyReportForm::OfferEdit(OfferField field) const { return offerEdits_[static_cast<size_t>(field)]; }
 
 OfferFields TDutyReportForm::Offer() const {
   OfferFields offer;

@@ -81,8 +81,9 @@ class TDutyReportForm : public QDialog {
   // The edit of an offer field.
   QLineEdit* OfferEdit(OfferField field) const;
 
-  DutyReport report_;                       // Model 0 for an arrangement's
-  std::optional<Arrangement> arrangement_;  // the arrangement reported, if one is
+  std::array<QLineEdit*, kOfferFieldCount> offerEdits_{};  // by OfferField
+  DutyReport report_;                                      // Model 0 for an arrangement's
+  std::optional<Arrangement> arrangement_;                 // the arrangement reported, if one is
   bool metric_;
 };
 

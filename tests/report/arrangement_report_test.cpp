@@ -112,21 +112,10 @@ TEST_F(ArrangementReportTest, UnitsInParallelShowTheirModelOnceAndTheStageAsAWho
       Holds(text, QString::fromUtf8("Drive air per hour of running : ") + ReportVolumeBoth(3 * s.AirUsed * 60, true)));
 }
 
-// The transfer of the report issue: a 2200 psig supply equalised with a 200 psig receiver, filled to 2500 psig.
-SelectionDuty TransferDuty() {
-  SelectionDuty transfer = ScreenDefaultDuty(kAppTransfer);
-  transfer.AirAvailable = 3000;
-  transfer.SupplyStart = 2200;
-  transfer.SupplyCapacity = 7.5;
-  transfer.ReceiverStart = 200;
-  transfer.ReceiverFinal = 2500;
-  return transfer;
-}
-
 // Vessel duties: the run's time and air, and the pressures through the steps, with the
 // interstage pressure at each step for stages in series.
 TEST_F(ArrangementReportTest, VesselDutiesGiveTheRunAndItsStepsWithTheInterstagePressures) {
-  const SelectionDuty transfer = TransferDuty();
+  const SelectionDuty transfer = EqualisedTransferDuty();
   const std::vector<Arrangement> listed = FindArrangements(BasisOf(transfer).Outcome).Listed;
   std::set<ArrangementKind> kinds;
   for (const Arrangement& a : listed) {
@@ -177,7 +166,7 @@ TEST_F(ArrangementReportTest, EachStagesGraphMarksItsOperatingPoint) {
     EXPECT_DOUBLE_EQ(g.Duty->Outlet, s.Outlet);
     EXPECT_DOUBLE_EQ(g.Duty->Flow, s.GasFlow);
   }
-  const ReportBasis transfer = BasisOf(TransferDuty());
+  const ReportBasis transfer = BasisOf(EqualisedTransferDuty());
   const std::vector<Arrangement> listed = FindArrangements(transfer.Outcome).Listed;
   const auto parallel = std::find_if(listed.begin(), listed.end(),
                                      [](const Arrangement& a) { return a.Kind == ArrangementKind::Parallel; });

@@ -199,12 +199,7 @@ TEST_F(DutyReportTest, PicturesAreVectorsWithTheirTextsSearchable) {
 // The enquiry as the customer gave it: a transfer's supply and receiver as typed, the
 // question the search asked with its answer, and what the answer changed.
 TEST_F(DutyReportTest, TheEnquiryIsAsGivenWithEachQuestionAndWhatItChanged) {
-  SelectionDuty duty = ScreenDefaultDuty(kAppTransfer);
-  duty.AirAvailable = 3000;
-  duty.SupplyStart = 2200;
-  duty.SupplyCapacity = 7.5;
-  duty.ReceiverStart = 200;
-  duty.ReceiverFinal = 2500;
+  const SelectionDuty duty = EqualisedTransferDuty();
   DutyReport report = ReportOf(duty);
   ASSERT_EQ(report.Outcome.Questions.size(), 1u);
   ASSERT_NEAR(report.Outcome.Duty.SupplyStart, 1965, 0.5);

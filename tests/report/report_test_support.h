@@ -45,6 +45,18 @@ inline DutyReport ReportOf(const SelectionDuty& duty, int model = 0) {
   return r;
 }
 
+// The transfer of the report issue: a 2200 psig supply equalised with a 200 psig receiver
+// (to 1965 psig), the receiver filled to 2500 psig.
+inline SelectionDuty EqualisedTransferDuty() {
+  SelectionDuty transfer = ScreenDefaultDuty(kAppTransfer);
+  transfer.AirAvailable = 3000;
+  transfer.SupplyStart = 2200;
+  transfer.SupplyCapacity = 7.5;
+  transfer.ReceiverStart = 200;
+  transfer.ReceiverFinal = 2500;
+  return transfer;
+}
+
 // An offer with every field, the customer as long as it may be.
 inline OfferFields FullOffer() {
   OfferFields o;
