@@ -1,6 +1,5 @@
 #include "report/report_pages.h"
 
-#include <QPainter>
 #include <algorithm>
 
 #include "platform/named_colours.h"

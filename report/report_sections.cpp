@@ -8,7 +8,6 @@
 #include "drawings/model_drawing.h"
 #include "graphs/model_data_text.h"
 #include "performance/graph_drawing.h"
-#include "performance/graph_options.h"
 #include "platform/named_colours.h"
 #include "platform/numbers.h"
 #include "report/pressure_time_plot.h"
@@ -263,7 +262,7 @@ void EnquirySection(ReportPages& p, const ReportBasis& r) {
     p.Paragraph(QStringLiteral("The search asked no questions and changed no entry."), BodyFont());
   } else {
     p.Room(2 * p.Lh());
-    p.Text(p.Left, p.Y, QStringLiteral("Questions the search asked"), underlined);
+    p.Text(p.Left, p.Y, QStringLiteral("What the search asked and changed"), underlined);
     p.Y += p.Lh();
     for (const AskedQuestion& q : r.Outcome.Questions) {
       QString text = q.Text;
