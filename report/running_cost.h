@@ -21,9 +21,9 @@ double KilowattsPer100Scfm(const EnergyTariff& tariff);
 EnergyTariff InUnitsOf(const EnergyTariff& tariff, bool metric);
 
 struct RunningCost {
-  bool PerFill = false;             // vessel duties: per fill; flow: per hour of running
-  double AirScf = 0;                // drive air, standard cubic feet
-  double AirNm3 = 0;                // the same in normal cubic metres, as the program converts them
+  bool PerFill = false;  // vessel duties: per fill; flow: per hour of running
+  double AirScf = 0;     // drive air, standard cubic feet
+  double AirNm3 = 0;     // the same in normal cubic metres, as the program converts them
   std::optional<double> EnergyKWh;  // with a tariff only
   std::optional<double> Cost;       // in the tariff's currency
 };

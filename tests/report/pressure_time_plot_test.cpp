@@ -1,8 +1,7 @@
 // The vessel duties' pressure-time plot: its points are the search's own steps.
-#include "report/pressure_time_plot.h"
-
 #include <gtest/gtest.h>
 
+#include "report/pressure_time_plot.h"
 #include "tests/report/report_test_support.h"
 
 namespace {
@@ -65,8 +64,8 @@ TEST(PressureTimePlot, RoundTicksCoverTheRangeInStepsOfOneTwoOrFive) {
     int Count, Decimals;
   };
   const Case cases[] = {
-      {0, 2.41, 10, 0, 0.5, 5, 1},  {0, 1000, 8, 0, 200, 5, 0},     {820, 1000, 8, 800, 50, 4, 0},
-      {0, 0.07, 10, 0, 0.01, 7, 2}, {56.54, 68.95, 8, 56, 2, 7, 0}, {100, 100, 8, 100, 2, 5, 0},
+      {0, 2.41, 10, 0, 0.5, 5, 1},   {0, 1000, 8, 0, 200, 5, 0},   {820, 1000, 8, 800, 50, 4, 0},
+      {0, 0.07, 10, 0, 0.01, 7, 2},  {56.54, 68.95, 8, 56, 2, 7, 0}, {100, 100, 8, 100, 2, 5, 0},
       {0, 37, 10, 0, 5, 8, 0},
   };
   for (const Case& c : cases) {

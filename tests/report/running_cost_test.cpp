@@ -1,6 +1,4 @@
 // The drive air and energy of the chosen model, and the settings kept between runs.
-#include "report/running_cost.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,6 +6,7 @@
 
 #include "platform/app_paths.h"
 #include "report/report_settings.h"
+#include "report/running_cost.h"
 #include "tests/report/report_test_support.h"
 
 namespace {
@@ -15,8 +14,8 @@ namespace {
 TEST(RunningCost, DriveAirPerHourOfFlowOrPerFillAndItsEnergy) {
   SelectionDuty flow = ScreenDefaultDuty(kAppFlow);
   SelectionResult r;
-  r.AirUsed = 69;    // scfm
-  r.TotalAir = 250;  // scf of a fill
+  r.AirUsed = 69;      // scfm
+  r.TotalAir = 250;    // scf of a fill
   RunningCost c = ComputeRunningCost(flow, r, std::nullopt);
   EXPECT_FALSE(c.PerFill);
   EXPECT_DOUBLE_EQ(c.AirScf, 69 * 60);
