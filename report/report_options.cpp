@@ -26,12 +26,38 @@ std::optional<EnergyTariff> Tariff(const platform::OptionTexts& options, bool me
   return TariffOf(settings, &error, EntryEcho::Abbreviated);
 }
 
+// What every report of the options holds besides its model or arrangement.
+void FillBasis(ReportBasis& report, const platform::OptionTexts& options, const SearchOutcome& outcome,
+               const std::array<QString, kSelectionEntryCount>& entryTexts, const TAddressData& office,
+               const QString& date, const OfferFields& dutyOffer) {
+  report.Outcome = outcome;
+  report.EntryTexts = entryTexts;
+  report.Office = office;
+  report.Date = date;
+  QString error;
+  report.Tariff = Tariff(options, outcome.Duty.Metric, error);
+  report.Offer = OfferOf(options, dutyOffer);
+}
+
+// --arrangement K: a whole number from 1.
+std::optional<int> ArrangementNumber(const platform::OptionTexts& options) {
+  const QString text = options.Value("arrangement").value_or(QString()).trimmed();
+  bool ok = false;
+  const int number = text.toInt(&ok);
+  if (!ok || number < 1 || text.startsWith(QLatin1Char('+'))) return std::nullopt;
+  return number;
+}
+
 }  // namespace
 
 QString ReportOptionsRefusal(const platform::OptionTexts& options) {
   const std::optional<QString> model = options.Value("model");
   if (!model) return kCommand + QStringLiteral("--report needs --model M, one of the listed models");
   if (!ParseModelOption(*model)) return kCommand + NotAModelMessage(*model);
+  return TariffOptionsRefusal(options);
+}
+
+QString TariffOptionsRefusal(const platform::OptionTexts& options) {
   if (options.Has("specific-power") != options.Has("energy-price"))
     return kCommand + QStringLiteral("--specific-power and --energy-price go together");
   if (options.Has("currency") && !options.Has("energy-price"))
@@ -59,16 +85,57 @@ QString ReportOptionsRefusal(const platform::OptionTexts& options) {
 
 DutyReport DutyReportOf(const platform::OptionTexts& options, const SearchOutcome& outcome,
                         const std::array<QString, kSelectionEntryCount>& entryTexts, const TAddressData& office,
-                        const QString& date) {
+                        const QString& date, const OfferFields& dutyOffer) {
   DutyReport report;
-  report.Outcome = outcome;
-  report.EntryTexts = entryTexts;
+  FillBasis(report, options, outcome, entryTexts, office, date, dutyOffer);
   report.Model = ParseModelOption(options.Value("model").value_or(QString())).value_or(0);
-  report.Office = office;
-  report.Date = date;
-  QString error;
-  report.Tariff = Tariff(options, outcome.Duty.Metric, error);
   return report;
+}
+
+QString OfferOptionsRefusal(const platform::OptionTexts& options) {
+  for (const OfferField f : OfferFieldsInOrder()) {
+    const std::optional<QString> text = options.Value(OfferOptionName(f));
+    if (!text) continue;
+    if (const QString problem = OfferFieldProblem(f, *text); !problem.isEmpty())
+      return kCommand + QStringLiteral("--%1 %2").arg(OfferOptionName(f), problem);
+  }
+  return QString();
+}
+
+OfferFields OfferOf(const platform::OptionTexts& options, const OfferFields& dutyOffer) {
+  OfferFields offer = Trimmed(dutyOffer);
+  for (const OfferField f : OfferFieldsInOrder())
+    if (const std::optional<QString> text = options.Value(OfferOptionName(f))) offer.Field(f) = text->trimmed();
+  return offer;
+}
+
+QString ArrangementOptionsRefusal(const platform::OptionTexts& options) {
+  if (options.Has("model"))
+    return kCommand + QStringLiteral("--model and --arrangement do not go together: a report is of one or the other");
+  if (!ArrangementNumber(options))
+    return kCommand + QStringLiteral("--arrangement \"%1\" is not a whole number from 1")
+                          .arg(platform::EchoedText(options.Value("arrangement").value_or(QString()).trimmed()));
+  return TariffOptionsRefusal(options);
+}
+
+ArrangementReportRequest ArrangementReportOf(const platform::OptionTexts& options, const SearchOutcome& outcome,
+                                             const std::array<QString, kSelectionEntryCount>& entryTexts, int maxUnits,
+                                             const TAddressData& office, const QString& date,
+                                             const OfferFields& dutyOffer) {
+  const int number = ArrangementNumber(options).value_or(0);
+  const ArrangementList list = FindArrangements(outcome, maxUnits);
+  const size_t listed = list.Listed.size();
+  if (number < 1 || static_cast<size_t>(number) > listed)
+    return {std::nullopt,
+            listed == 0 ? kCommand + QStringLiteral("no arrangement of up to %1 units does this duty").arg(maxUnits)
+                        : kCommand + QStringLiteral("arrangement %1 is not listed: give 1 to %2 (select --arrangements "
+                                                    "lists them)")
+                                         .arg(number)
+                                         .arg(listed)};
+  ArrangementReport report;
+  FillBasis(report, options, outcome, entryTexts, office, date, dutyOffer);
+  report.Chosen = list.Listed[static_cast<size_t>(number - 1)];
+  return {std::move(report), QString()};
 }
 
 QString ReportNotListedMessage(const DutyReport& report) {
