@@ -81,6 +81,10 @@ FormSet::FormSet(const StartUpOptions& options) : options_(options) {
     selection.SetReportAction([form = &selection](const SearchOutcome& outcome,
                                                   const std::array<QString, kSelectionEntryCount>& entryTexts,
                                                   int model) { OpenDutyReport(outcome, entryTexts, model, form); });
+    selection.SetArrangementReportAction(
+        [](const SearchOutcome& outcome, const std::array<QString, kSelectionEntryCount>& entryTexts,
+           const Arrangement& arrangement, int /*number*/,
+           QWidget* parent) { OpenArrangementReport(outcome, entryTexts, arrangement, parent); });
   });
 }
 

@@ -42,10 +42,10 @@ QString AirNumber(double scf, bool metric) {
 }  // namespace
 
 QString AirRate(double scfm, bool metric) {
-  return AirNumber(scfm, metric) + (metric ? QStringLiteral(" n.m3/min") : QStringLiteral(" scfm"));
+  return AirNumber(scfm, metric) + (metric ? QStringLiteral(" Nm³/min") : QStringLiteral(" scfm"));
 }
 QString AirQuantity(double scf, bool metric) {
-  return AirNumber(scf, metric) + (metric ? QStringLiteral(" n.m3") : QStringLiteral(" scf"));
+  return AirNumber(scf, metric) + (metric ? QStringLiteral(" Nm³") : QStringLiteral(" scf"));
 }
 QString Percent(double fraction) { return Figure(fraction * 100, 1) + QLatin1Char('%'); }
 

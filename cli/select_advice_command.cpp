@@ -23,7 +23,7 @@ QString AirText(double scf, bool metric) { return metric ? Fixed(scf * kLitresPe
 // stages work between pressures that change, and are shown at its start.
 QString StageLine(const ArrangementStage& s, size_t index, size_t stages, bool metric, bool vessel) {
   const QString flowUnit = metric ? QStringLiteral("nl/min") : QStringLiteral("scfm");
-  const QString airUnit = metric ? QStringLiteral("n.m3/min") : QStringLiteral("scfm");
+  const QString airUnit = metric ? QStringLiteral("Nm³/min") : QStringLiteral("scfm");
   QString line = QStringLiteral("    ");
   if (stages > 1) line += QStringLiteral("stage %1: ").arg(index + 1);
   line += QStringLiteral("%1 x %2, ").arg(s.Units).arg(s.Designation);

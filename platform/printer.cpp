@@ -114,6 +114,8 @@ bool Printer::BeginDoc() {
     pdfBuffer_.reset();
     return false;
   }
+  // Bitmaps go into a PDF losslessly (Flate, not JPEG), so the drawings' outline pictures stay clean at any zoom.
+  painter->setRenderHint(QPainter::LosslessImageRendering, true);
   painter_ = std::move(painter);
   state_ = CanvasState{};
   canvas_ = std::make_unique<Canvas>(*painter_, state_, PageWidth(), PageHeight(), textLog_);

@@ -53,6 +53,8 @@ QString Worded(const Refusal& refusal, const std::function<QString(const QString
       return field + QStringLiteral(" goes with ") + others.join(QStringLiteral(" or "));
     case Refusal::Form::Together:
       return field + QStringLiteral(" and ") + others.value(0) + QStringLiteral(" go together");
+    case Refusal::Form::Apart:
+      return field + QStringLiteral(" and ") + others.value(0) + QStringLiteral(" do not go together");
     case Refusal::Form::Either:
       return QStringLiteral("give either ") + field + QStringLiteral(" or ") + others.value(0);
     case Refusal::Form::Entry:

@@ -95,6 +95,7 @@ struct Refusal {
     Value,     // "<field> <problem>": `"2OO" is not a pressure: ...`
     GoesWith,  // "<field> goes with <other>" (or any of the others)
     Together,  // "<field> and <other> go together"
+    Apart,     // "<field> and <other> do not go together"
     Either,    // "give either <field> or <other>"
     Said,      // "<problem>", naming no option
     Screen,    // "<problem>": the system's own message, said as the screen says it
@@ -111,6 +112,7 @@ struct Refusal {
     return {Form::GoesWith, field, {}, others};
   }
   static Refusal Together(const QString& field, const QString& other) { return {Form::Together, field, {}, {other}}; }
+  static Refusal Apart(const QString& field, const QString& other) { return {Form::Apart, field, {}, {other}}; }
   static Refusal Either(const QString& field, const QString& other) { return {Form::Either, field, {}, {other}}; }
   static Refusal Said(const QString& problem, const QString& field = QString()) {
     return {Form::Said, field, problem, {}};

@@ -1,395 +1,277 @@
 #include "report/duty_report.h"
 
-#include <QPainter>
 #include <algorithm>
-#include <functional>
+#include <cmath>
 
 #include "catalogue/numeric_entry.h"
-#include "drawings/model_drawing.h"
-#include "graphs/model_data_text.h"
-#include "performance/graph_drawing.h"
+#include "performance/flow_model.h"
+#include "performance/graph_options.h"
 #include "performance/graph_settings.h"
-#include "performance/operating_point.h"
 #include "platform/named_colours.h"
 #include "platform/numbers.h"
-#include "report/pressure_time_plot.h"
+#include "selection/margins.h"
+#include "selection/model_limits.h"
 #include "selection/selection_printout.h"
-
-using platform::BrushStyle;
 
 namespace {
 
-// Where a fraction of the page's width puts the value of a label-and-value row.
-constexpr double kValueAt = 0.3;
-
-platform::Font Body(bool bold = false, const QColor& color = named_colour::Black) {
-  return platform::Font{QStringLiteral("Arial"), 10, color, bold, false};
-}
-platform::Font Heading(bool underline) {
-  return platform::Font{QStringLiteral("Arial"), 12, named_colour::Black, true, underline};
-}
-
-QString Fixed(double value, int decimals) { return FormatFixed(value, 10, decimals); }
-
-// The report's pages: the office's lines at top and bottom as on the list printout,
-// "Page n of N", and a cursor moving down the page. Laid out twice: once to count the
-// pages, once to paint them; the first pass paints nothing.
-class Pages {
- public:
-  Pages(platform::Printer& printer, const DutyReport& report, bool paint, int total)
-      : printer_(printer), canvas_(printer.PrinterCanvas()), report_(report), paint_(paint), total_(total) {
-    w_ = printer.PageWidth();
-    h_ = printer.PageHeight();
-    Left = w_ / 16;
-    Right = w_ - w_ / 16;
-    lh_ = LineHeight(Body());
-    headingLh_ = LineHeight(Heading(true));
-    Header();
-  }
-
-  int Left = 0, Right = 0;
-  int Y = 0;
-  int Page() const { return page_; }
-  int Width() const { return Right - Left; }
-  int PageWidth() const { return w_; }
-  int Lh() const { return lh_; }
-  int HeadingLh() const { return headingLh_; }
-  // The last line of the page's content, above the footer.
-  int Bottom() const { return h_ - 3 * lh_; }
-  int At(double fraction) const { return Left + platform::TruncToInt(w_ * fraction); }
-
-  int LineHeight(const platform::Font& font) {
-    canvas_.CanvasFont() = font;
-    return canvas_.TextHeight(QStringLiteral("ABC")) + 2;
-  }
-  int TextWidth(const QString& text, const platform::Font& font) {
-    canvas_.CanvasFont() = font;
-    return canvas_.TextWidth(text);
-  }
-
-  void Text(int x, int y, const QString& text, const platform::Font& font) {
-    if (!paint_) return;
-    canvas_.CanvasBrush().Style = BrushStyle::Clear;
-    canvas_.CanvasFont() = font;
-    canvas_.TextOut(x, y, text);
-  }
-  void Fill(const QRect& r, const QColor& color) {
-    if (!paint_) return;
-    canvas_.CanvasBrush() = {color, BrushStyle::Solid};
-    canvas_.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-  }
-  void Frame(const QRect& r, const QColor& color) {
-    if (!paint_) return;
-    canvas_.CanvasBrush() = {color, BrushStyle::Solid};
-    canvas_.FrameRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-  }
-  // A picture of width x height 96-dpi pixels painted as vectors into `target`.
-  void Picture(const QRect& target, int width, int height, const std::function<void(platform::Picture&)>& paint) {
-    if (!paint_) return;
-    platform::VectorPicture vector(printer_.PagePainter(), QRectF(target), width, height);
-    paint(vector.Get());
-  }
-
-  // A new page when `height` does not fit under the cursor.
-  void Room(int height) {
-    if (Y + height > Bottom()) NextPage();
-  }
-  void NextPage() {
-    Footer();
-    if (paint_) printer_.NewPage();
-    ++page_;
-    Header();
-  }
-  void Finish() { Footer(); }
-
-  // A blue band across the page with its title in white, as the screens head their lists.
-  void Band(const QString& title) {
-    const int pad = lh_ / 4;
-    Room(headingLh_ + 2 * pad + 4 * lh_);
-    Fill(QRect(Left, Y, Width(), headingLh_ + 2 * pad), named_colour::Blue);
-    platform::Font font = Heading(false);
-    font.Color = named_colour::White;
-    Text(Left + pad, Y + pad, title, font);
-    Y += headingLh_ + 2 * pad + lh_ / 2;
-  }
-  // A label and its value on one line.
-  void Row(const QString& label, const QString& value, bool bold = false) {
-    Room(lh_);
-    Text(Left, Y, label, Body());
-    Text(At(kValueAt), Y, QStringLiteral(":  ") + value, Body(bold));
-    Y += lh_;
-  }
-
- private:
-  void Header() {
-    const TAddressData& office = report_.Office;
-    Text(Left, 0, office[1], Heading(true));
-    const int y = 2 * (h_ / 240) + headingLh_;
-    Text(Left, y, kReportTitle, Heading(false));
-    Text(7 * (w_ / 8), y, report_.Date, Body());
-    Y = y + 2 * headingLh_;
-  }
-  void Footer() {
-    const TAddressData& office = report_.Office;
-    const int y = h_ - 2 * lh_;
-    Text(Left, y, QStringLiteral("Please contact ") + office[1] + QStringLiteral(" if you require assistance."),
-         Body());
-    Text(Left, y + lh_, office[6] + QStringLiteral("    ") + office[7], Body());  // as the data sheet closes
-    const QString page = QStringLiteral("Page %1 of %2").arg(page_).arg(std::max(total_, page_));
-    Text(Right - TextWidth(page, Body()), y + lh_, page, Body());
-  }
-
-  platform::Printer& printer_;
-  platform::Canvas& canvas_;
-  const DutyReport& report_;
-  bool paint_;
-  int total_;
-  int page_ = 1;
-  int w_ = 0, h_ = 0, lh_ = 0, headingLh_ = 0;
-};
+// Listed models the alternatives show, the recommended one first.
+constexpr size_t kAlternativesShown = 3;
 
 const TPumpRecord& ModelOf(const SelectionResult& result) { return *CatalogueRow(result.Model); }
 
-QString PressureText(double psig, bool metric) {
-  return metric ? Fixed(psig / kPsiPerBar, 2) + QStringLiteral(" barg") : Fixed(psig, 0) + QStringLiteral(" psig");
-}
-QString FlowText(double scfm, bool metric) {
-  return metric ? Fixed(scfm * kLitresPerCubicFoot, 0) + QStringLiteral(" nl/min") : Fixed(scfm, 1) + QStringLiteral(" scfm");
-}
-QString AirFlowText(double scfm, bool metric) {
-  return metric ? Fixed(scfm * kLitresPerCubicFoot / 1000, 2) + QStringLiteral(" n.m3/min")
-                : Fixed(scfm, 0) + QStringLiteral(" scfm");
-}
-QString AirVolumeText(double scf, bool metric) {
-  return metric ? Fixed(scf * kLitresPerCubicFoot / 1000, 2) + QStringLiteral(" n.m3") : Fixed(scf, 0) + QStringLiteral(" scf");
-}
-
-QString YesNo(bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("no"); }
-
-// The enquiry: the duty as typed, the gas and the options.
-void Enquiry(Pages& p, const DutyReport& r) {
-  const SelectionDuty& duty = r.Outcome.Duty;
-  const PrintedUnits units = PrintedUnitsOf(duty.Metric);
-  p.Band(QStringLiteral("The enquiry"));
-  p.Row(QStringLiteral("Application type"), PrintedTypeDescription(duty.Type));
-  p.Row(QStringLiteral("Gas to be boosted"), PrintedGasName(duty.GasType));
-  p.Row(QStringLiteral("Ignore air available setting"), YesNo(duty.IgnoreAirAvailable));
-  if (duty.Type == kAppFlow) p.Row(QStringLiteral("Ignore flow rate setting"), YesNo(duty.IgnoreFlowRate));
-  p.Y += p.Lh() / 2;
-
-  // The duty's rows as the list printout lays them out: inlet side left, outlet side right.
-  p.Room(6 * p.Lh());
-  platform::Font underlined = Body();
-  underlined.Underline = true;
-  p.Text(p.At(0), p.Y, QStringLiteral("Inlet conditions"), underlined);
-  p.Text(p.At(0.375), p.Y, QStringLiteral("Outlet conditions"), underlined);
-  p.Y += p.Lh();
-  const auto text = [&r](SelectionEntry e) { return r.EntryTexts[static_cast<size_t>(e)]; };
-  const auto entry = [&](int row, const QString& label, const QString& value, const QString& unit, double at) {
-    const int y = p.Y + row * p.Lh();
-    p.Text(p.At(at), y, label, Body());
-    p.Text(p.At(at + 0.175), y, value, Body(true));
-    p.Text(p.At(at + 0.25), y, unit, Body());
-  };
-  entry(0, QStringLiteral("Air Drive"), text(SelectionEntry::AirDrive), units.Pressure, 0);
-  entry(0, QStringLiteral("Air available"), text(SelectionEntry::AirAvailable), units.Flow, 0.375);
-  int rows = 1;
-  for (const DutyRow& row : DutyRowsOf(duty.Type)) {
-    entry(row.Row + 1, QString::fromLatin1(row.Label), text(row.Entry), row.Volume ? units.Volume : units.Pressure,
-          row.At);
-    rows = std::max(rows, row.Row + 2);
+// The operating pressures of a result over its duty.
+struct DutyPressures {
+  double LowestInlet = 0, HighestInlet = 0;
+  double Outlet = 0;    // the highest outlet
+  double EndInlet = 0;  // where the stall pressure matters most: the end of a run
+  double EndOutlet = 0;
+};
+DutyPressures PressuresOf(const SelectionDuty& duty, const SelectionResult& r) {
+  if (duty.Type == kAppFlow || r.Steps.empty()) return {duty.Inlet, duty.Inlet, duty.Outlet, duty.Inlet, duty.Outlet};
+  DutyPressures p{r.Steps.front().Supply, r.Steps.front().Supply, r.Steps.front().Receiver, r.Steps.back().Supply,
+                  r.Steps.back().Receiver};
+  for (const VesselStep& s : r.Steps) {
+    p.LowestInlet = std::min(p.LowestInlet, s.Supply);
+    p.HighestInlet = std::max(p.HighestInlet, s.Supply);
+    p.Outlet = std::max(p.Outlet, s.Receiver);
   }
+  return p;
+}
+
+// The rows every result's operating point shows against the model's limits.
+void LimitRows(ReportPages& p, const SelectionDuty& duty, const SelectionResult& r, const ResultMargins& m) {
+  const bool metric = duty.Metric;
+  const TPumpRecord& model = ModelOf(r);
+  const DutyPressures at = PressuresOf(duty, r);
+  const bool flow = duty.Type == kAppFlow;
+  const double cycles = flow ? r.CyclesPerMinute : r.AverageCycles;
+  p.Row(flow ? QStringLiteral("Cycles per minute") : QStringLiteral("Average cycles per minute"),
+        OfMaximum(ReportFixed(cycles, 0), ReportFixed(model.MaxCycleRate, 0), m.CycleShare));
+  const double ratio = m.RatioShare * model.MaxCompressionRatio;
+  p.Row(flow ? QStringLiteral("Compression ratio") : QStringLiteral("Compression ratio, highest step"),
+        OfMaximum(ReportRatio(ratio), ReportRatio(model.MaxCompressionRatio), m.RatioShare));
+  p.Row(flow ? QStringLiteral("Outlet pressure") : QStringLiteral("Highest outlet pressure"),
+        OfMaximum(ReportPressure(at.Outlet, metric), ReportPressure(model.MaxOutlet, metric),
+                  model.MaxOutlet > 0 ? at.Outlet / model.MaxOutlet : 0));
+  const QString inlet =
+      at.LowestInlet == at.HighestInlet
+          ? ReportPressure(at.LowestInlet, metric)
+          : ReportPressure(at.HighestInlet, metric) + QStringLiteral(" to ") + ReportPressure(at.LowestInlet, metric);
+  p.Row(QStringLiteral("Gas inlet pressure"), QStringLiteral("%1, within its %2 to %3 at this air drive")
+                                                  .arg(inlet, ReportPressure(model.MinInlet, metric),
+                                                       ReportPressure(InletLimit(model, duty.AirDrive), metric)));
+  const double stall = model.AreaRatio * duty.AirDrive + model.SupplyFactor * at.EndInlet;
+  p.Row(
+      flow ? QStringLiteral("Stall pressure at the duty") : QStringLiteral("Stall pressure at the end"),
+      QStringLiteral("%1 at this air drive and inlet  (the outlet is %2 of it)")
+          .arg(ReportPressure(stall, metric), stall > 0 ? ReportPercent(at.EndOutlet / stall) : QStringLiteral("all")));
+  p.Row(QStringLiteral("Air drive pressure"),
+        QStringLiteral("%1, within its %2 to %3")
+            .arg(ReportPressure(duty.AirDrive, metric), ReportPressure(kMinimumAirSetting, metric),
+                 ReportPressure(model.MaxAirPressure, metric)));
+}
+
+// The chosen model at the duty: what it delivers and uses, and how much it has in hand.
+void ChosenModel(ReportPages& p, const DutyReport& r, const SelectionResult& chosen, const ResultMargins& m) {
+  const SelectionDuty& duty = r.Outcome.Duty;
+  const bool metric = duty.Metric;
+  p.Band(QStringLiteral("The chosen model:  ") + chosen.Designation.trimmed());
   if (duty.Type == kAppFlow) {
-    entry(2, QStringLiteral("Flow rate"), text(SelectionEntry::FlowRequired), units.Flow, 0.375);
-    rows = std::max(rows, 3);
+    p.Row(QStringLiteral("Gas flow at the duty"), FlowInHandText(chosen.GasFlow, duty.FlowRequired, metric), true);
+    p.Row(QStringLiteral("Drive air used"), ReportAirFlow(chosen.AirUsed, metric) + QStringLiteral(" at that flow"));
+    if (m.AirAtDuty)
+      p.Row(QStringLiteral("Drive air at the duty"),
+            ReportAirFlow(*m.AirAtDuty, metric) + QStringLiteral(" to deliver just the ") +
+                ReportGasFlow(duty.FlowRequired, metric) + QStringLiteral(" required"));
+  } else {
+    p.Row(TimeLabel(duty.Type), TimeText(chosen.Minutes, chosen.Time), true);
+    const double moved = GasMoved(r.Outcome);
+    p.Row(QStringLiteral("Gas moved"), GasMovedText(r.Outcome));
+    p.Row(QStringLiteral("Average air used"), ReportAirFlow(chosen.AverageAir, metric));
+    p.Row(QStringLiteral("Total air used"), ReportAirVolume(chosen.TotalAir, metric));
+    if (moved > 0)
+      p.Row(QStringLiteral("Drive air per unit of gas"),
+            ReportFixed(chosen.TotalAir / moved, 2) + (metric ? QString::fromUtf8(" Nm³ of drive air per Nm³ of gas")
+                                                              : QStringLiteral(" scf of drive air per scf of gas")));
+    if (duty.Type == kAppTransfer)
+      p.Row(QStringLiteral("Supply cylinder after the transfer"), ReportPressure(r.Outcome.SupplyEndPressure, metric));
   }
-  p.Y += rows * p.Lh() + p.Lh() / 2;
+  LimitRows(p, duty, chosen, m);
+  p.Row(QStringLiteral("Air supply"), AirSupplyText(duty, chosen.AirLimited));
+  p.Y += p.Lh() / 2;
 }
 
-// The whole list as Print List has it, the chosen model's line marked.
-void SelectionList(Pages& p, const DutyReport& r) {
+// The recommended model and up to two others side by side: the chosen one when it is
+// another, then the next the rule prefers; the reason for the recommendation below.
+void Alternatives(ReportPages& p, const DutyReport& r, const std::vector<ResultMargins>& margins) {
+  const SearchOutcome& o = r.Outcome;
+  const SelectionDuty& duty = o.Duty;
+  const bool metric = duty.Metric;
+  const std::optional<Recommendation> recommended = Recommend(o, margins);
+  std::vector<size_t> shown;
+  const auto show = [&shown](size_t i) {
+    if (shown.size() < kAlternativesShown && std::find(shown.begin(), shown.end(), i) == shown.end())
+      shown.push_back(i);
+  };
+  const std::vector<size_t> ranked = RankedByRule(o, margins);
+  if (recommended) show(recommended->Index);
+  for (size_t i = 0; i < o.Results.size(); ++i)
+    if (o.Results[i].Model == r.Model) show(i);
+  for (const size_t i : ranked) show(i);
+  if (shown.empty()) return;
+
+  p.Band(QStringLiteral("Alternatives"));
+  std::vector<int> columns = {p.Left};
+  const int first = p.At(0.25);
+  const int step = (p.Right - first) / static_cast<int>(kAlternativesShown);
+  for (size_t i = 0; i < shown.size(); ++i) columns.push_back(first + static_cast<int>(i) * step);
+  const auto row = [&](const QString& label,
+                       const std::function<QString(const SelectionResult&, const ResultMargins&)>& cell,
+                       bool bold = false) {
+    QStringList cells = {label};
+    for (const size_t i : shown) cells << cell(o.Results[i], margins[i]);
+    p.TableRow(columns, cells, {BodyFont(), BodyFont(bold)});
+  };
+  p.Room(8 * p.Lh());
+  row(
+      QStringLiteral("Model"), [](const SelectionResult& x, const ResultMargins&) { return x.Designation.trimmed(); },
+      true);
+  row(QString(), [&](const SelectionResult& x, const ResultMargins&) {
+    QStringList tags;
+    if (recommended && x.Model == recommended->Model) tags << QStringLiteral("recommended");
+    if (x.Model == r.Model) tags << QStringLiteral("chosen");
+    return tags.join(QStringLiteral(", "));
+  });
+  if (duty.Type == kAppFlow) {
+    row(QStringLiteral("Gas flow at the duty"),
+        [&](const SelectionResult& x, const ResultMargins&) { return ReportGasFlow(x.GasFlow, metric); });
+    row(QStringLiteral("Flow margin"), [](const SelectionResult&, const ResultMargins& m) {
+      return m.FlowMargin ? ReportPercent(*m.FlowMargin) : QString();
+    });
+    row(QStringLiteral("Drive air at the duty"), [&](const SelectionResult&, const ResultMargins& m) {
+      return m.AirAtDuty ? ReportAirFlow(*m.AirAtDuty, metric) : QStringLiteral("short of the flow");
+    });
+    row(QStringLiteral("Drive air at full flow"),
+        [&](const SelectionResult& x, const ResultMargins&) { return ReportAirFlow(x.AirUsed, metric); });
+  } else {
+    row(TimeLabel(duty.Type),
+        [](const SelectionResult& x, const ResultMargins&) { return TimeText(x.Minutes, x.Time); });
+    row(QStringLiteral("Total air used"),
+        [&](const SelectionResult& x, const ResultMargins&) { return ReportAirVolume(x.TotalAir, metric); });
+    row(QStringLiteral("Average air used"),
+        [&](const SelectionResult& x, const ResultMargins&) { return ReportAirFlow(x.AverageAir, metric); });
+  }
+  row(QStringLiteral("Of its maximum cycle rate"),
+      [](const SelectionResult&, const ResultMargins& m) { return ReportPercent(m.CycleShare); });
+  row(QStringLiteral("Of its maximum compression ratio"),
+      [](const SelectionResult&, const ResultMargins& m) { return ReportPercent(m.RatioShare); });
+  p.Y += p.Lh() / 2;
+  if (recommended)
+    p.Paragraph(QStringLiteral("Recommended: %1, the %2.").arg(recommended->Designation, recommended->Reason),
+                BodyFont(true, named_colour::Navy));
+  else
+    p.Paragraph(QStringLiteral("No model is recommended: the listed times cannot be compared."),
+                BodyFont(true, named_colour::Navy));
+  if (recommended && recommended->Model != r.Model) {
+    const SelectionResult* chosen = ChosenResult(r);
+    if (chosen)
+      p.Paragraph(QStringLiteral("This report is for %1, chosen from the list in its place.")
+                      .arg(chosen->Designation.trimmed()),
+                  BodyFont(false, named_colour::Navy));
+  }
+  p.Y += p.Lh() / 2;
+}
+
+// The units under the list's headings, in the report's spelling: a vessel's total air is a volume.
+std::array<QString, 5> ListUnitRow(std::uint8_t type, bool metric) {
+  const QString air = metric ? QString::fromUtf8("Nm³/min") : QStringLiteral("scfm");
+  if (type == kAppFlow)
+    return {QString(), metric ? QStringLiteral("nl/min") : QStringLiteral("scfm"), air, QString(), QString()};
+  return {QString(), QStringLiteral("minutes"), air + QStringLiteral(" (average)"), QStringLiteral("(average)"),
+          metric ? QString::fromUtf8("Nm³") : QStringLiteral("scf")};
+}
+
+// The whole list as Print List has it, the chosen and the recommended lines marked.
+void SelectionList(ReportPages& p, const DutyReport& r, const std::optional<Recommendation>& recommended) {
   const SelectionDuty& duty = r.Outcome.Duty;
+  const bool note = duty.Type == kAppTransfer && !r.Outcome.TransferNote.isEmpty();
+  // The list, its headings and the closing lines on one page when they fit one.
+  const int rows = static_cast<int>(r.Outcome.Results.size());
+  p.KeepTogether(p.BandHeight() + (note ? 3 * p.Lh() / 2 : 0) + (rows + 4) * p.Lh() + p.Lh() / 2);
   p.Band(QStringLiteral("The selection"));
-  if (duty.Type == kAppTransfer && !r.Outcome.TransferNote.isEmpty()) {
-    p.Text(p.Left, p.Y, r.Outcome.TransferNote, Body());
-    p.Y += 3 * p.Lh() / 2;
+  if (note) {
+    p.Paragraph(r.Outcome.TransferNote, BodyFont());
+    p.Y += p.Lh() / 2;
   }
   const std::array<int, 5> columns = PrintColumnsFor(p.PageWidth());
   const auto headings = [&] {
     const std::array<QString, 5> names = PrintedHeadings(duty.Type);
-    const std::array<QString, 5> units = PrintedUnitRow(duty.Type, duty.Metric);
+    const std::array<QString, 5> units = ListUnitRow(duty.Type, duty.Metric);
     for (size_t i = 0; i < 5; ++i) {
-      p.Text(columns[i], p.Y, names[i], Body(true));
-      p.Text(columns[i], p.Y + p.Lh(), units[i], Body());
+      p.Text(columns[i], p.Y, names[i], BodyFont(true));
+      p.Text(columns[i], p.Y + p.Lh(), units[i], BodyFont());
     }
     p.Y += 2 * p.Lh();
   };
   p.Room(3 * p.Lh());
   headings();
-  const QString chosen = QStringLiteral("chosen");
   for (const SelectionResult& result : r.Outcome.Results) {
     const int page = p.Page();
     p.Room(p.Lh());
     if (p.Page() != page) headings();  // the list goes on under its headings
     const bool marked = result.Model == r.Model;
+    const bool best = recommended && result.Model == recommended->Model;
     if (marked) {
       const QRect row(p.Left - p.Lh() / 4, p.Y - 2, p.Width() + p.Lh() / 2, p.Lh() + 2);
       p.Frame(row, named_colour::Blue);
-      p.Text(p.Right - p.TextWidth(chosen, Body(true, named_colour::Blue)), p.Y, chosen,
-             Body(true, named_colour::Blue));
     }
     const std::array<QString, 5> fields = PrintFields(result.Line);
-    for (size_t i = 0; i < 5; ++i) p.Text(columns[i], p.Y, fields[i], Body(marked));
+    int end = p.Left;
+    for (size_t i = 0; i < 5; ++i) {
+      p.Text(columns[i], p.Y, fields[i], BodyFont(marked));
+      if (!fields[i].isEmpty()) end = std::max(end, columns[i] + p.TextWidth(fields[i], BodyFont(marked)));
+    }
+    // The tag right of the line's last figure: smaller when both are said and the line is full.
+    platform::Font tagFont = BodyFont(marked, marked ? named_colour::Blue : named_colour::Navy);
+    const QString tag = marked && best ? QStringLiteral("chosen, recommended")
+                        : marked       ? QStringLiteral("chosen")
+                        : best         ? QStringLiteral("recommended")
+                                       : QString();
+    if (p.Right - p.TextWidth(tag, tagFont) < end + p.Lh() / 2) tagFont.Size = 8;
+    p.Text(p.Right - p.TextWidth(tag, tagFont), p.Y, tag, tagFont);
     p.Y += p.Lh();
   }
   p.Y += p.Lh() / 2;
   p.Room(2 * p.Lh());
-  p.Text(p.Left, p.Y, QStringLiteral("Gas booster selection is for guidance only and will depend"), Body());
+  p.Text(p.Left, p.Y, QStringLiteral("Gas booster selection is for guidance only and will depend"), BodyFont());
   p.Text(p.Left, p.Y + p.Lh(), QStringLiteral("on final installation contact factory for certified flow rates."),
-         Body());
+         BodyFont());
   p.Y += 5 * p.Lh() / 2;
 }
 
-// The chosen model's figures at the duty.
-void ChosenModel(Pages& p, const DutyReport& r, const SelectionResult& chosen) {
+// Lays the whole report out.
+void Compose(ReportPages& p, const DutyReport& r, const SelectionResult& chosen) {
   const SelectionDuty& duty = r.Outcome.Duty;
-  const bool metric = duty.Metric;
-  p.Band(QStringLiteral("The chosen model:  ") + chosen.Designation.trimmed());
-  if (duty.Type == kAppFlow) {
-    p.Row(QStringLiteral("Gas flow at the duty"), FlowText(chosen.GasFlow, metric), true);
-    p.Row(QStringLiteral("Drive air used"), AirFlowText(chosen.AirUsed, metric));
-    p.Row(QStringLiteral("Cycles per minute"), Fixed(chosen.CyclesPerMinute, 0));
-  } else {
-    const QString time = duty.Type == kAppEmptyCyl ? QStringLiteral("Emptying time") : QStringLiteral("Fill time");
-    p.Row(time, QStringLiteral("%1 minutes  (%2 min)").arg(chosen.Minutes).arg(Fixed(chosen.Time, 2)), true);
-    p.Row(QStringLiteral("Average air used"), AirFlowText(chosen.AverageAir, metric));
-    p.Row(QStringLiteral("Total air used"), AirVolumeText(chosen.TotalAir, metric));
-    p.Row(QStringLiteral("Average cycles per minute"), Fixed(chosen.AverageCycles, 0));
-    if (duty.Type == kAppTransfer)
-      p.Row(QStringLiteral("Supply cylinder after the transfer"), PressureText(r.Outcome.SupplyEndPressure, metric));
-  }
-  QString air;
-  if (duty.IgnoreAirAvailable)
-    air = QStringLiteral("not considered (ignore air available setting)");
-  else if (chosen.AirLimited)
-    air = QStringLiteral("limits this model: derated to the ") + AirFlowText(duty.AirAvailable, metric) +
-          QStringLiteral(" available");
-  else
-    air = QStringLiteral("does not limit this model (") + AirFlowText(duty.AirAvailable, metric) +
-          QStringLiteral(" available)");
-  p.Row(QStringLiteral("Air supply"), air);
-  p.Y += p.Lh() / 2;
-}
-
-void RunningCostSection(Pages& p, const DutyReport& r, const SelectionResult& chosen) {
-  const SelectionDuty& duty = r.Outcome.Duty;
-  const std::optional<EnergyTariff> tariff =
-      r.Tariff ? std::optional<EnergyTariff>(InUnitsOf(*r.Tariff, duty.Metric)) : std::nullopt;
-  const RunningCost cost = ComputeRunningCost(duty, chosen, tariff);
-  const QString per = cost.PerFill ? duty.Type == kAppEmptyCyl   ? QStringLiteral("per emptying")
-                                     : duty.Type == kAppTransfer ? QStringLiteral("per transfer")
-                                                                 : QStringLiteral("per fill")
-                                   : QStringLiteral("per hour of running");
-  p.Band(QStringLiteral("Running cost"));
-  p.Row(QStringLiteral("Drive air ") + per,
-        Fixed(cost.AirScf, 0) + QStringLiteral(" scf   (") + Fixed(cost.AirNm3, 2) + QString::fromUtf8(" Nm³)"));
-  if (!tariff || !cost.EnergyKWh || !cost.Cost) return;
-  const QString powerUnit =
-      tariff->PerNormalCubicMetre ? QString::fromUtf8("kW per Nm³/min") : QStringLiteral("kW per 100 scfm");
-  p.Row(QStringLiteral("Air supply's specific power"), Fixed(tariff->SpecificPower, 2) + QLatin1Char(' ') + powerUnit);
-  p.Row(QStringLiteral("Price of electricity"),
-        tariff->Currency + QLatin1Char(' ') + Fixed(tariff->PricePerKWh, 4) + QStringLiteral(" per kWh"));
-  p.Row(QStringLiteral("Energy ") + per, Fixed(*cost.EnergyKWh, 2) + QStringLiteral(" kWh   (estimate)"));
-  p.Row(QStringLiteral("Energy cost ") + per,
-        tariff->Currency + QLatin1Char(' ') + Fixed(*cost.Cost, 2) + QStringLiteral("   (estimate)"), true);
-  p.Room(p.Lh());
-  p.Text(p.Left, p.Y,
-         QStringLiteral("Estimate: the drive air at the duty times the air supply's specific power and price, as given."),
-         Body(false, named_colour::Navy));
-  p.Y += p.Lh();
-}
-
-// A picture of width x height pixels across the page's width, in its proportions.
-void PictureAcross(Pages& p, int width, int height, const std::function<void(platform::Picture&)>& paint) {
-  const int pictureHeight = platform::TruncToInt(static_cast<double>(p.Width()) * height / width);
-  p.Room(pictureHeight);
-  p.Picture(QRect(p.Left, p.Y, p.Width(), pictureHeight), width, height, paint);
-  p.Y += pictureHeight + p.Lh();
-}
-
-// The graph exactly as "Show Graph" draws it for this model and search, in the duty's units, and the model's data.
-void Performance(Pages& p, const DutyReport& r, const SelectionResult& chosen) {
-  const SelectionDuty& duty = r.Outcome.Duty;
-  const TPumpRecord& model = ModelOf(chosen);
-  const GraphSettings settings = ReportGraphSettings(r.Outcome, chosen);
-  const GraphContent content = ComputeGraphContent(settings);
-  const double inlet = settings.Inlet;
-
-  p.Band(QStringLiteral("Performance:  ") + chosen.Designation.trimmed() + QStringLiteral(" at ") +
-         PressureText(duty.AirDrive, duty.Metric) + QStringLiteral(" air drive, ") +
-         PressureText(inlet, duty.Metric) + QStringLiteral(" gas inlet"));
-  PictureAcross(p, kGraphImageWidth, kGraphImageHeight,
-                [&content](platform::Picture& picture) { PaintGraph(picture, content); });
-
-  p.Room(p.HeadingLh() + 4 * p.Lh());
-  p.Text(p.Left, p.Y, QStringLiteral("Model Selection Data"), Heading(true));
-  p.Y += p.HeadingLh();
-  QStringList type = ModelTypeLines(model);
-  for (QString& line : type) line = line.trimmed();
-  p.Row(QStringLiteral("Construction"), type.join(QStringLiteral(", ")));
-  for (const auto& [heading, value] : ModelDataRows(ModelDataTextOf(model))) p.Row(heading, value);
-}
-
-void Dimensions(Pages& p, const SelectionResult& chosen, bool metric) {
-  const TPumpRecord& model = ModelOf(chosen);
-  p.Band(QStringLiteral("Dimensions:  ") + chosen.Designation.trimmed() +
-         (metric ? QStringLiteral(", in millimetres") : QStringLiteral(", in inches")));
-  PictureAcross(p, kGraphImageWidth, kGraphImageHeight,
-                [&model, metric](platform::Picture& picture) { DrawModelDrawing(picture, model, metric); });
-}
-
-void PressureAgainstTime(Pages& p, const DutyReport& r, const SelectionResult& chosen) {
-  const SelectionDuty& duty = r.Outcome.Duty;
-  const PressureTimePlot plot = ComputePressureTimePlot(duty, chosen);
-  p.Band(QStringLiteral("Pressure against time:  ") + chosen.Designation.trimmed());
-  PictureAcross(p, kPlotImageWidth, kPlotImageHeight,
-                [&plot](platform::Picture& picture) { PaintPressureTimePlot(picture, plot); });
-
-  // The steps themselves.
-  const int columns[] = {p.At(0), p.At(0.1), p.At(0.3), p.At(0.5)};
-  p.Room(2 * p.Lh());
-  const QString unit = duty.Metric ? QStringLiteral("barg") : QStringLiteral("psig");
-  const QString heads[] = {QStringLiteral("Step"), QStringLiteral("Time  min"),
-                           QStringLiteral("Supply  ") + unit, QStringLiteral("Receiver  ") + unit};
-  for (size_t i = 0; i < std::size(heads); ++i) p.Text(columns[i], p.Y, heads[i], Body(true));
-  p.Y += p.Lh();
-  const auto pressure = [&duty](double psig) { return duty.Metric ? Fixed(psig / kPsiPerBar, 2) : Fixed(psig, 0); };
-  for (size_t s = 0; s < chosen.Steps.size(); ++s) {
-    p.Room(p.Lh());
-    const VesselStep& step = chosen.Steps[s];
-    const QString cells[] = {QString::number(s), Fixed(step.Time, 2), pressure(step.Supply), pressure(step.Receiver)};
-    for (size_t i = 0; i < std::size(cells); ++i) p.Text(columns[i], p.Y, cells[i], Body());
-    p.Y += p.Lh();
-  }
-}
-
-// Lays the whole report out; returns the number of pages.
-int Compose(platform::Printer& printer, const DutyReport& r, const SelectionResult& chosen, bool paint, int total) {
-  Pages p(printer, r, paint, total);
-  Enquiry(p, r);
-  SelectionList(p, r);
-  ChosenModel(p, r, chosen);
+  const std::vector<ResultMargins> margins = Margins(r.Outcome);
+  const size_t index = static_cast<size_t>(&chosen - r.Outcome.Results.data());
+  OfferSection(p, r.Offer);
+  EnquirySection(p, r);
+  ChosenModel(p, r, chosen, index < margins.size() ? margins[index] : MarginsOf(duty, chosen));
   RunningCostSection(p, r, chosen);
-  p.NextPage();
-  Performance(p, r, chosen);
-  p.NextPage();
-  Dimensions(p, chosen, r.Outcome.Duty.Metric);
-  if (r.Outcome.Duty.Type != kAppFlow && !chosen.Steps.empty()) {
-    p.NextPage();
-    PressureAgainstTime(p, r, chosen);
-  }
-  p.Finish();
-  return p.Page();
+  Alternatives(p, r, margins);
+  // The graph, the drawing and the plot each where it fits whole, the list last.
+  p.Y += p.Lh();
+  const GraphSettings settings = ReportGraphSettings(r.Outcome, chosen);
+  PerformanceSection(p,
+                     QStringLiteral("Performance:  ") + chosen.Designation.trimmed() + QStringLiteral(" at ") +
+                         ReportPressure(duty.AirDrive, duty.Metric) + QStringLiteral(" air drive, ") +
+                         ReportPressure(settings.Inlet, duty.Metric) + QStringLiteral(" gas inlet"),
+                     settings, ModelOf(chosen), duty.AirDrive);
+  DimensionsSection(p, ModelOf(chosen), duty.Metric);
+  if (duty.Type != kAppFlow && !chosen.Steps.empty()) PressureTimeSection(p, duty, chosen);
+  p.Y += p.Lh();
+  SelectionList(p, r, Recommend(r.Outcome, margins));
 }
 
 }  // namespace
@@ -424,11 +306,5 @@ QString NotListedMessage(const QString& model) {
 ReportResult PrintDutyReport(platform::Printer& printer, const DutyReport& report) {
   const SelectionResult* chosen = ChosenResult(report);
   if (!chosen || chosen->Model < 1 || chosen->Model > kModelCount) return {ReportEnd::NotListed, 0};
-  printer.SetOrientation(platform::Orientation::Portrait);
-  printer.SetTitle(kReportDocumentTitle);
-  if (!printer.BeginDoc()) return {ReportEnd::OutputFailed, 0};
-  const int pages = Compose(printer, report, *chosen, false, 0);
-  Compose(printer, report, *chosen, true, pages);
-  if (!printer.EndDoc()) return {ReportEnd::OutputFailed, 0};
-  return {ReportEnd::Written, pages};
+  return PrintReportPages(printer, HeadingOf(report), [&](ReportPages& p) { Compose(p, report, *chosen); });
 }

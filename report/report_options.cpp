@@ -24,13 +24,40 @@ std::optional<EnergyTariff> Tariff(const platform::OptionTexts& options, bool me
   return TariffOf(settings, &error, EntryEcho::Abbreviated);
 }
 
+// What every report of the options holds besides its model or arrangement.
+void FillBasis(ReportBasis& report, const platform::OptionTexts& options, const SearchOutcome& outcome,
+               const std::array<QString, kSelectionEntryCount>& entryTexts, const TAddressData& office,
+               const QString& date, const OfferFields& dutyOffer) {
+  report.Outcome = outcome;
+  report.EntryTexts = entryTexts;
+  report.Office = office;
+  report.Date = date;
+  QString error;
+  report.Tariff = Tariff(options, outcome.Duty.Metric, error);
+  report.Offer = OfferOf(options, dutyOffer);
+}
+
+// --arrangement K: a whole number from 1.
+std::optional<int> ArrangementNumber(const platform::OptionTexts& options) {
+  const QString text = options.Value("arrangement").value_or(QString()).trimmed();
+  bool ok = false;
+  const int number = text.toInt(&ok);
+  if (!ok || number < 1 || text.startsWith(QLatin1Char('+'))) return std::nullopt;
+  return number;
+}
+
 }  // namespace
 
 const std::vector<platform::OptionSpec>& ReportOptions() {
   using platform::OptionKind;
   static const std::vector<platform::OptionSpec> options = {
-      platform::WithHelp(ModelOption(),
-                         QStringLiteral("the listed model the report is of (its number or designation)")),
+      [] {
+        platform::OptionSpec model = platform::WithHelp(
+            ModelOption(),
+            QStringLiteral("the listed model the report is of (its number or designation); or an arrangement"));
+        model.Required = false;  // an arrangement's report names none
+        return model;
+      }(),
       {.Name = QStringLiteral("specific-power"),
        .Kind = OptionKind::Number,
        .Value = QStringLiteral("KW"),
@@ -46,15 +73,49 @@ const std::vector<platform::OptionSpec>& ReportOptions() {
       {.Name = QStringLiteral("currency"),
        .Kind = OptionKind::Text,
        .Value = QStringLiteral("TEXT"),
-       .Help = QStringLiteral("with --energy-price: the price's currency as it is to be printed")},
+       .Help = QStringLiteral("with --energy-price: the price's currency as it is to be printed (at most %1 "
+                              "characters)")
+                   .arg(kMostCurrencyCharacters)},
   };
   return options;
 }
 
+platform::OptionSpec ArrangementOption() {
+  return {.Name = QStringLiteral("arrangement"),
+          .Kind = platform::OptionKind::WholeNumber,
+          .Value = QStringLiteral("K"),
+          .Help = QStringLiteral("the arrangement the report is of: its place in the arrangements' list, from 1, "
+                                 "with the same max-units"),
+          .Lowest = 1};
+}
+
+const std::vector<platform::OptionSpec>& OfferOptions() {
+  static const std::vector<platform::OptionSpec> options = [] {
+    std::vector<platform::OptionSpec> o;
+    for (const OfferField f : OfferFieldsInOrder()) {
+      const bool date = f == OfferField::ValidUntil;
+      o.push_back({.Name = OfferOptionName(f),
+                   .Kind = platform::OptionKind::Text,
+                   .Value = date ? QStringLiteral("YYYY-MM-DD") : QStringLiteral("TEXT"),
+                   .Help = QStringLiteral("the offer's \"%1\" on the report%2 (at most %3 characters; a duty's "
+                                          "\"offer\" \"%4\" else)")
+                               .arg(OfferLabel(f), date ? QStringLiteral(", a date") : QString())
+                               .arg(OfferFieldLength(f))
+                               .arg(OfferKey(f))});
+    }
+    return o;
+  }();
+  return options;
+}
+
 std::optional<platform::Refusal> ReportOptionsRefusal(const platform::OptionTexts& options) {
-  using platform::Refusal;
   platform::Refusal refusal;
   if (!ReadModelOption(options, refusal)) return refusal;
+  return TariffOptionsRefusal(options);
+}
+
+std::optional<platform::Refusal> TariffOptionsRefusal(const platform::OptionTexts& options) {
+  using platform::Refusal;
   if (options.Has("specific-power") != options.Has("energy-price"))
     return Refusal::Together(QStringLiteral("specific-power"), QStringLiteral("energy-price"));
   if (options.Has("currency") && !options.Has("energy-price"))
@@ -90,16 +151,63 @@ std::optional<platform::Refusal> ReportOptionsRefusal(const platform::OptionText
 
 DutyReport DutyReportOf(const platform::OptionTexts& options, const SearchOutcome& outcome,
                         const std::array<QString, kSelectionEntryCount>& entryTexts, const TAddressData& office,
-                        const QString& date) {
+                        const QString& date, const OfferFields& dutyOffer) {
   DutyReport report;
-  report.Outcome = outcome;
-  report.EntryTexts = entryTexts;
+  FillBasis(report, options, outcome, entryTexts, office, date, dutyOffer);
   report.Model = ParseModelOption(options.Value("model").value_or(QString())).value_or(0);
-  report.Office = office;
-  report.Date = date;
-  QString error;
-  report.Tariff = Tariff(options, outcome.Duty.Metric, error);
   return report;
+}
+
+std::optional<platform::Refusal> OfferOptionsRefusal(const platform::OptionTexts& options) {
+  for (const OfferField f : OfferFieldsInOrder()) {
+    const std::optional<QString> text = options.Value(OfferOptionName(f));
+    if (!text) continue;
+    if (const QString problem = OfferFieldProblem(f, *text); !problem.isEmpty())
+      return platform::Refusal::Value(OfferOptionName(f), problem);
+  }
+  return std::nullopt;
+}
+
+OfferFields OfferOf(const platform::OptionTexts& options, const OfferFields& dutyOffer) {
+  OfferFields offer = Trimmed(dutyOffer);
+  for (const OfferField f : OfferFieldsInOrder())
+    if (const std::optional<QString> text = options.Value(OfferOptionName(f))) offer.Field(f) = text->trimmed();
+  return offer;
+}
+
+std::optional<platform::Refusal> ArrangementOptionsRefusal(const platform::OptionTexts& options) {
+  const QString arrangement = QStringLiteral("arrangement");
+  if (options.Has("model")) return platform::Refusal::Apart(QStringLiteral("model"), arrangement);
+  if (!ArrangementNumber(options))
+    return platform::Refusal::Value(
+        arrangement, QStringLiteral("\"%1\" is not a whole number from 1")
+                         .arg(platform::EchoedText(options.Value(arrangement).value_or(QString()).trimmed())));
+  return TariffOptionsRefusal(options);
+}
+
+ArrangementReportRequest ArrangementReportOf(const platform::OptionTexts& options, const SearchOutcome& outcome,
+                                             const std::array<QString, kSelectionEntryCount>& entryTexts, int maxUnits,
+                                             const TAddressData& office, const QString& date,
+                                             const OfferFields& dutyOffer) {
+  const int number = ArrangementNumber(options).value_or(0);
+  const ArrangementList list = FindArrangements(outcome, maxUnits);
+  const size_t listed = list.Listed.size();
+  const QString arrangement = QStringLiteral("arrangement");
+  if (listed == 0)
+    return {std::nullopt,
+            platform::Refusal::Said(QStringLiteral("no arrangement of up to %1 units does this duty").arg(maxUnits),
+                                    arrangement)};
+  if (number < 1 || static_cast<size_t>(number) > listed)
+    return {std::nullopt,
+            platform::Refusal::Value(arrangement, QStringLiteral("%1 is not listed: give 1 to %2, as the arrangements "
+                                                                 "of up to %3 units are listed")
+                                                      .arg(number)
+                                                      .arg(listed)
+                                                      .arg(maxUnits))};
+  ArrangementReport report;
+  FillBasis(report, options, outcome, entryTexts, office, date, dutyOffer);
+  report.Chosen = list.Listed[static_cast<size_t>(number - 1)];
+  return {std::move(report), std::nullopt};
 }
 
 platform::Refusal ReportNotListed(const DutyReport& report) {

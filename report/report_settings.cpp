@@ -17,6 +17,7 @@ constexpr const char* kPower = "specific-power";
 constexpr const char* kPowerUnit = "specific-power-unit";
 constexpr const char* kPrice = "price-per-kwh";
 constexpr const char* kCurrency = "currency";
+constexpr const char* kEngineer = "engineer";
 constexpr const char* kPerNm3 = "kW per Nm3/min";
 
 // A figure from 0 up to `most`.
@@ -44,6 +45,7 @@ ReportSettings LoadReportSettings() {
     if (key == QLatin1String(kPowerUnit)) settings.PerNormalCubicMetre = value == QLatin1String(kPerNm3);
     if (key == QLatin1String(kPrice)) settings.Price = value;
     if (key == QLatin1String(kCurrency)) settings.Currency = value;
+    if (key == QLatin1String(kEngineer)) settings.Engineer = value;
   }
   return settings;
 }
@@ -59,7 +61,8 @@ QString SaveReportSettings(const ReportSettings& settings) {
                        line(kPower, settings.SpecificPower) +
                        line(kPowerUnit, settings.PerNormalCubicMetre ? QString::fromLatin1(kPerNm3)
                                                                      : QStringLiteral("kW per 100 scfm")) +
-                       line(kPrice, settings.Price) + line(kCurrency, settings.Currency);
+                       line(kPrice, settings.Price) + line(kCurrency, settings.Currency) +
+                       line(kEngineer, settings.Engineer);
   platform::OutputFile file(platform::UserFile(kReportSettingsFile));
   if (!file.Open()) return file.ErrorString();
   file.Device().write(text.toUtf8());

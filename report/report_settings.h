@@ -1,7 +1,8 @@
 #pragma once
-// The duty report's running-cost settings, kept between runs in a small text
-// file where the program keeps the user's files (platform::UserFile): a test or
-// a copied program folder moves it with the executable's folder.
+// The duty report's settings that belong to the engineer rather than the enquiry:
+// the engineer's name and the running-cost settings, kept between runs in a small
+// text file where the program keeps the user's files (platform::UserFile): a test
+// or a copied program folder moves it with the executable's folder.
 #include <QString>
 #include <optional>
 
@@ -9,11 +10,12 @@
 #include "selection/selection_search.h"
 
 struct ReportSettings {
-  bool EnergyCost = false;  // include the energy and its cost
-  QString SpecificPower;    // as typed
+  bool EnergyCost = false;           // include the energy and its cost
+  QString SpecificPower;             // as typed
   bool PerNormalCubicMetre = false;  // the unit it was typed in: kW per Nm3/min, else per 100 scfm
   QString Price;                     // per kWh, as typed
   QString Currency;
+  QString Engineer;  // who makes the offers
 };
 
 inline const QString kReportSettingsFile = QStringLiteral("QuorinReportSettings.txt");

@@ -134,21 +134,6 @@ Grid SecondStageFlows(const TPumpRecord& m, const Grid& p, double outlet, double
   return q;
 }
 
-ArrangementStage StageOf(const TPumpRecord& m, int units, double inlet, double outlet, const FlowPoint& p) {
-  ArrangementStage s;
-  s.Model = m.ModelNumber;
-  s.Designation = TrimmedDesignation(m);
-  s.Units = units;
-  s.Inlet = inlet;
-  s.Outlet = outlet;
-  s.GasFlow = p.GasFlow;
-  s.AirUsed = p.AirUsed;
-  s.CycleFraction = p.CycleFraction;
-  s.CyclesPerMinute = p.CycleFraction * m.MaxCycleRate;
-  s.CompressionRatio = p.CompressionRatio;
-  return s;
-}
-
 // The pressures a stage works between over a duty's steps.
 struct StageRange {
   WorkingPressures At{kInfinity, -kInfinity, -kInfinity, 0};
@@ -463,6 +448,21 @@ bool RanksBefore(bool vessel, const Arrangement& x, const Arrangement& y) {
 }
 
 }  // namespace
+
+ArrangementStage StageOf(const TPumpRecord& m, int units, double inlet, double outlet, const FlowPoint& p) {
+  ArrangementStage s;
+  s.Model = m.ModelNumber;
+  s.Designation = TrimmedDesignation(m);
+  s.Units = units;
+  s.Inlet = inlet;
+  s.Outlet = outlet;
+  s.GasFlow = p.GasFlow;
+  s.AirUsed = p.AirUsed;
+  s.CycleFraction = p.CycleFraction;
+  s.CyclesPerMinute = p.CycleFraction * m.MaxCycleRate;
+  s.CompressionRatio = p.CompressionRatio;
+  return s;
+}
 
 QString ArrangementKindName(ArrangementKind kind) {
   return kind == ArrangementKind::Series ? QStringLiteral("series") : QStringLiteral("parallel");

@@ -66,6 +66,9 @@ struct ArrangementStage {
   double CompressionRatio = 0;
 };
 
+// A stage of `units` units of `model` between two pressures (psig), one unit's figures from `point`.
+ArrangementStage StageOf(const TPumpRecord& model, int units, double inlet, double outlet, const FlowPoint& point);
+
 struct Arrangement {
   ArrangementKind Kind = ArrangementKind::Parallel;
   int Units = 0;                             // all the units of all stages

@@ -110,7 +110,8 @@ std::optional<QString> NearestName(const QString& name, const QStringList& known
   for (const QString& k : known) {
     const QString target = Folded(k);
     const int edits = EditDistance(folded, target);
-    const int slip = target.size() < 5 ? 1 : target.size() < 7 ? 2 : 3;
+    // "offer" came after files were written with notes such as "order" or "other": one edit only.
+    const int slip = target.size() < 5 || k == QLatin1String("offer") ? 1 : target.size() < 7 ? 2 : 3;
     if (edits <= slip && (!nearest || edits < nearestEdits)) {
       nearest = k;
       nearestEdits = edits;
@@ -119,10 +120,10 @@ std::optional<QString> NearestName(const QString& name, const QStringList& known
   return nearest;
 }
 
-// The keys of a duty object, and of its "entries".
+// The keys of a duty object, of its "entries" and of its "offer".
 const QStringList& DutyKeys() {
-  static const QStringList keys = {"format", "version", "type",      "metric",    "entries",
-                                   "gas",    "answers", "ignoreAir", "ignoreFlow"};
+  static const QStringList keys = {"format", "version", "type",      "metric",     "entries",
+                                   "gas",    "answers", "ignoreAir", "ignoreFlow", "offer"};
   return keys;
 }
 const QStringList& EntryNames() {
@@ -133,21 +134,43 @@ const QStringList& EntryNames() {
   }();
   return names;
 }
+const QStringList& OfferKeys() {
+  static const QStringList keys = [] {
+    QStringList k;
+    for (const OfferField f : OfferFieldsInOrder()) k << OfferKey(f);
+    return k;
+  }();
+  return keys;
+}
 
-// Why a key a duty object (or its "entries") does not know is refused: it is a slip
-// for one it knows, or belongs on the other level. Empty for a key that is neither,
-// which the format leaves for other programs' notes.
-QString UnknownKeyMessage(const QString& key, bool inEntries) {
-  const QStringList& own = inEntries ? EntryNames() : DutyKeys();
-  if (own.contains(key)) return QString();
+// The objects of a duty whose keys the format knows.
+enum class Level : std::uint8_t { Duty, Entries, Offer };
+const QStringList& KeysOf(Level level) {
+  return level == Level::Entries ? EntryNames() : level == Level::Offer ? OfferKeys() : DutyKeys();
+}
+
+// Why a key a duty object (or its "entries" or "offer") does not know is refused: it
+// is a slip for one it knows, or belongs on another level. Empty for a key that is
+// neither, which the format leaves for other programs' notes.
+QString UnknownKeyMessage(const QString& key, Level level) {
+  if (KeysOf(level).contains(key)) return QString();
   const QString shown = platform::EchoedText(key);
-  const QString none = inEntries ? QStringLiteral(": no such entry; ") : QStringLiteral(": no such field; ");
-  if (const std::optional<QString> meant = NearestName(key, own))
+  const QString none = level == Level::Entries ? QStringLiteral(": no such entry; ")
+                       : level == Level::Offer ? QStringLiteral(": no such field of the offer; ")
+                                               : QStringLiteral(": no such field; ");
+  if (const std::optional<QString> meant = NearestName(key, KeysOf(level)))
     return shown + none + QStringLiteral("did you mean %1?").arg(*meant);
-  if (const std::optional<QString> other = NearestName(key, inEntries ? DutyKeys() : EntryNames()))
+  // Only a duty's or an entry's key is looked for elsewhere: the offer's came later, and
+  // beside "offer" or in "entries" may be an older file's note ("customer").
+  for (const Level other : {Level::Duty, Level::Entries}) {
+    if (other == level) continue;
+    const std::optional<QString> meant = NearestName(key, KeysOf(other));
+    if (!meant) continue;
+    if (other == Level::Entries) return shown + none + QStringLiteral("the entry %1 goes in \"entries\"").arg(*meant);
     return shown + none +
-           (inEntries ? QStringLiteral("%1 is a field of the duty, beside \"entries\"").arg(*other)
-                      : QStringLiteral("the entry %1 goes in \"entries\"").arg(*other));
+           QStringLiteral("%1 is a field of the duty, beside \"%2\"")
+               .arg(*meant, level == Level::Entries ? QStringLiteral("entries") : QStringLiteral("offer"));
+  }
   return QString();
 }
 
@@ -228,7 +251,8 @@ bool ReadFlag(const QJsonObject& o, const char* key, bool& flag, QString& messag
 
 DutyReading ReadDutyObject(const QJsonObject& o) {
   for (auto i = o.begin(); i != o.end(); ++i)
-    if (const QString message = UnknownKeyMessage(i.key(), false); !message.isEmpty()) return Refused(message, i.key());
+    if (const QString message = UnknownKeyMessage(i.key(), Level::Duty); !message.isEmpty())
+      return Refused(message, i.key());
   const QString formatKey = QStringLiteral("format"), versionKey = QStringLiteral("version");
   const QJsonValue format = o.value(formatKey);
   if (format != QJsonValue(kDutyFormatName))
@@ -264,7 +288,7 @@ DutyReading ReadDutyObject(const QJsonObject& o) {
       return Refused(QStringLiteral("\"entries\" must be an object of texts, not %1").arg(Shown(entries)), entriesKey);
     const QJsonObject e = entries.toObject();
     for (auto i = e.begin(); i != e.end(); ++i)
-      if (const QString message = UnknownKeyMessage(i.key(), true); !message.isEmpty())
+      if (const QString message = UnknownKeyMessage(i.key(), Level::Entries); !message.isEmpty())
         return Refused(message, i.key());
     for (const EntryName& n : kEntryNames) {
       const QJsonValue text = e.value(QLatin1String(n.Option));
@@ -297,6 +321,27 @@ DutyReading ReadDutyObject(const QJsonObject& o) {
     if (answers != QJsonValue(QStringLiteral("yes")) && answers != QJsonValue(QStringLiteral("no")))
       return Refused(QStringLiteral("\"answers\" must be \"yes\" or \"no\", not %1").arg(Shown(answers)), answersKey);
     duty.AnswerYes = answers.toString() == QLatin1String("yes");
+  }
+
+  // A refusal within the offer names its field as the options do ("valid-until").
+  const QString offerKey = QStringLiteral("offer");
+  if (const QJsonValue offer = o.value(offerKey); !offer.isUndefined()) {
+    if (!offer.isObject())
+      return Refused(QStringLiteral("\"offer\" must be an object of texts, not %1").arg(Shown(offer)), offerKey);
+    const QJsonObject fields = offer.toObject();
+    for (auto i = fields.begin(); i != fields.end(); ++i)
+      if (const QString message = UnknownKeyMessage(i.key(), Level::Offer); !message.isEmpty())
+        return Refused(message, offerKey);
+    for (const OfferField f : OfferFieldsInOrder()) {
+      const QJsonValue text = fields.value(OfferKey(f));
+      if (text.isUndefined()) continue;
+      if (!text.isString())
+        return Refused(QStringLiteral("\"offer\" \"%1\" must be text, not %2").arg(OfferKey(f), Shown(text)),
+                       OfferOptionName(f));
+      if (const QString problem = OfferFieldProblem(f, text.toString()); !problem.isEmpty())
+        return Refused(QStringLiteral("\"offer\" \"%1\" %2").arg(OfferKey(f), problem), OfferOptionName(f));
+      duty.Offer.Field(f) = text.toString().trimmed();
+    }
   }
   return {duty, QString(), QString()};
 }
@@ -404,6 +449,12 @@ void WriteDutyJson(platform::JsonWriter& json, const TypedDuty& duty) {
     if (std::find(used.begin(), used.end(), e) != used.end()) json.Field(EntryOptionName(e), duty.EntryText(e));
   json.EndObject().Field("gas", duty.GasType).Field("ignoreAir", duty.IgnoreAir).Field("ignoreFlow", duty.IgnoreFlow);
   if (duty.AnswerYes) json.Field("answers", QStringLiteral("yes"));
+  if (!duty.Offer.Empty()) {
+    json.Key("offer").BeginObject();
+    for (const OfferField f : OfferFieldsInOrder())
+      if (const QString text = duty.Offer.Field(f).trimmed(); !text.isEmpty()) json.Field(OfferKey(f), text);
+    json.EndObject();
+  }
   json.EndObject();
 }
 

@@ -4,12 +4,17 @@
 // API's body. A small versioned JSON object:
 //   {"format": "quorin-duty", "version": 1, "type": "flow", "metric": false,
 //    "entries": {"air": "90", "air-available": "250", "inlet": "100", "outlet": "200", "flow": "10"},
-//    "gas": 0, "ignoreAir": false, "ignoreFlow": false}
+//    "gas": 0, "ignoreAir": false, "ignoreFlow": false,
+//    "offer": {"reference": "Q-2026-0147", "customer": "Northwind Gas"}}
 // Entries are the texts as typed, named as the `select` options; they are read by
-// the screen's rules only when the duty is run (duty_run.h). A field the format
-// does not know is ignored (another program's note), unless it is a slip for one it
-// knows ("ignoreflow", "air_available") or one on the wrong level (an entry beside
-// "entries"): that is refused, naming the field meant. A key given twice, a missing
+// the screen's rules only when the duty is run (duty_run.h). The optional "offer"
+// says who the enquiry is from (offer_fields.h): any of "reference", "revision",
+// "customer", "project", "engineer" and "validUntil", each a text held to its
+// field's bounds. A field the format does not know is ignored (another program's
+// note), unless it is a slip for one it knows ("ignoreflow", "air_available",
+// "valid_until") or one on the wrong level (an entry beside "entries", a field of
+// the duty in "offer"): that is refused, naming the field meant. An offer's field
+// beside "offer" is a note, as older files may hold one. A key given twice, a missing
 // version, and a field of the wrong type or value are refused with a message that names it;
 // a missing entry takes the screen's default text.
 #include <QByteArray>
@@ -23,6 +28,7 @@
 
 #include "catalogue/shared_state.h"
 #include "platform/request_spec.h"
+#include "selection/offer_fields.h"
 #include "selection/selection_search.h"
 
 namespace platform {
@@ -42,6 +48,7 @@ struct TypedDuty {
   bool IgnoreAir = false;
   bool IgnoreFlow = false;
   bool AnswerYes = false;  // "answers": "yes": every question of the search is confirmed
+  OfferFields Offer;       // "offer", trimmed; empty when none was given
 
   // The text of an entry: as given, or the screen's default in the duty's units.
   QString EntryText(SelectionEntry entry) const;

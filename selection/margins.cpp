@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/numeric_entry.h"
@@ -132,43 +133,75 @@ std::vector<ResultMargins> Margins(const SearchOutcome& outcome) {
   return margins;
 }
 
+namespace {
+
+// The two groups of the rule: the models it chooses among, and the others.
+struct RuleKeys {
+  bool Qualifies = false;
+  double Key = 0;  // smaller first
+};
+RuleKeys KeysOf(const SearchOutcome& outcome, const ResultMargins& m, const SelectionResult& r, double allowed) {
+  constexpr double kLast = std::numeric_limits<double>::infinity();
+  const auto key = [](double value) { return std::isfinite(value) ? value : kLast; };
+  if (outcome.Duty.Type == kAppFlow) {
+    if (m.FlowMargin.value_or(-1) >= kFlowInHand - kRounding && m.AirAtDuty) return {true, key(*m.AirAtDuty)};
+    return {false, m.FlowMargin ? key(-*m.FlowMargin) : kLast};
+  }
+  if (r.Time <= allowed) return {true, key(r.TotalAir)};
+  return {false, key(r.Time)};
+}
+
+// A vessel duty's longest time the rule allows: twice the shortest listed.
+double AllowedTime(const std::vector<SelectionResult>& results) {
+  double shortest = results.empty() ? 0 : results.front().Time;
+  for (const SelectionResult& r : results) shortest = std::min(shortest, r.Time);
+  return kTimeAllowance * shortest;
+}
+
+}  // namespace
+
+std::vector<size_t> RankedByRule(const SearchOutcome& outcome, const std::vector<ResultMargins>& margins) {
+  const std::vector<SelectionResult>& results = outcome.Results;
+  std::vector<size_t> ranked;
+  if (margins.size() != results.size()) return ranked;
+  const double allowed = AllowedTime(results);
+  std::vector<RuleKeys> keys;
+  for (size_t i = 0; i < results.size(); ++i) {
+    keys.push_back(KeysOf(outcome, margins[i], results[i], allowed));
+    ranked.push_back(i);
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [&keys](size_t a, size_t b) {
+    if (keys[a].Qualifies != keys[b].Qualifies) return keys[a].Qualifies;
+    return keys[a].Key < keys[b].Key;
+  });
+  return ranked;
+}
+
 std::optional<Recommendation> Recommend(const SearchOutcome& outcome, const std::vector<ResultMargins>& margins) {
   const std::vector<SelectionResult>& results = outcome.Results;
   if (results.empty() || margins.size() != results.size()) return std::nullopt;
   const bool metric = outcome.Duty.Metric;
-  std::optional<size_t> best;
+  const size_t best = RankedByRule(outcome, margins).front();
+  const double allowed = AllowedTime(results);
+  const RuleKeys keys = KeysOf(outcome, margins[best], results[best], allowed);
   QString reason;
   if (outcome.Duty.Type == kAppFlow) {
-    for (size_t i = 0; i < results.size(); ++i) {
-      const ResultMargins& m = margins[i];
-      if (m.FlowMargin.value_or(-1) >= kFlowInHand - kRounding && m.AirAtDuty &&
-          (!best || *m.AirAtDuty < *margins[*best].AirAtDuty))
-        best = i;
-    }
-    if (best) {
-      static const QString inHand = Percent(kFlowInHand);
+    static const QString inHand = Percent(kFlowInHand);
+    if (keys.Qualifies)
       reason = QStringLiteral("least drive air at the duty among models with %1 flow in hand: %2")
-                   .arg(inHand, AirRate(*margins[*best].AirAtDuty, metric));
-    } else {
-      for (size_t i = 0; i < results.size(); ++i)
-        if (!best || margins[i].FlowMargin.value_or(-1) > margins[*best].FlowMargin.value_or(-1)) best = i;
+                   .arg(inHand, AirRate(*margins[best].AirAtDuty, metric));
+    else
       reason = QStringLiteral("the largest flow margin, %1 (no model has %2 flow in hand)")
-                   .arg(Percent(margins[*best].FlowMargin.value_or(0)), Percent(kFlowInHand));
-    }
+                   .arg(Percent(margins[best].FlowMargin.value_or(0)), inHand);
   } else {
-    double shortest = results.front().Time;
-    for (const SelectionResult& r : results) shortest = std::min(shortest, r.Time);
-    const double allowed = kTimeAllowance * shortest;
-    for (size_t i = 0; i < results.size(); ++i)
-      if (results[i].Time <= allowed && (!best || results[i].TotalAir < results[*best].TotalAir)) best = i;
-    if (!best) return std::nullopt;  // times that are not numbers
+    if (!keys.Qualifies) return std::nullopt;  // times that are not numbers
     reason = QStringLiteral(
                  "least total drive air among models that take at most twice the shortest time "
                  "(%1 minutes): %2")
-                 .arg(Figure(allowed, allowed < 1 ? 3 : 1), AirQuantity(results[*best].TotalAir, metric));
+                 .arg(Figure(allowed, allowed < 1 ? 3 : 1), AirQuantity(results[best].TotalAir, metric));
   }
-  const SelectionResult& r = results[*best];
-  return Recommendation{*best, r.Model, r.Designation.trimmed(), reason};
+  const SelectionResult& r = results[best];
+  return Recommendation{best, r.Model, r.Designation.trimmed(), reason};
 }
 
 std::vector<NearMiss> NearMisses(const SearchOutcome& outcome) {

@@ -41,6 +41,14 @@ ResultMargins MarginsOf(const SelectionDuty& duty, const SelectionResult& result
 // One per listed result, in the list's order.
 std::vector<ResultMargins> Margins(const SearchOutcome& outcome);
 
+// The listed results (indices into the outcome's) in the order the rule prefers
+// them: flow duties, the models with 10% flow in hand by least drive air at the
+// duty, then the others by largest flow margin; vessel duties, the models within
+// twice the shortest time by least total drive air, then the others by shortest
+// time. Ties keep the list's order; a figure that is not a number comes last.
+// `margins` are Margins(outcome).
+std::vector<size_t> RankedByRule(const SearchOutcome& outcome, const std::vector<ResultMargins>& margins);
+
 struct Recommendation {
   size_t Index = 0;  // in the outcome's results
   int Model = 0;

@@ -686,16 +686,30 @@ SearchOutcome SelectForEmptying(const SelectionDuty& input, const SelectionQuest
 }
 
 SearchOutcome RunSelection(const SelectionDuty& duty, const SelectionQuestion& ask, const TextMeasure& measure) {
+  std::vector<AskedQuestion> asked;
+  const SelectionQuestion recorded = [&](const QString& text, platform::MessageButtons buttons) {
+    const bool yes = ask(text, buttons);
+    asked.push_back({text, buttons, yes});
+    return yes;
+  };
+  SearchOutcome outcome;
   switch (duty.Type) {
     case kAppFillCyl:
-      return SelectForFill(duty, ask, measure);
+      outcome = SelectForFill(duty, recorded, measure);
+      break;
     case kAppTransfer:
-      return SelectForTransfer(duty, ask, measure);
+      outcome = SelectForTransfer(duty, recorded, measure);
+      break;
     case kAppEmptyCyl:
-      return SelectForEmptying(duty, ask, measure);
+      outcome = SelectForEmptying(duty, recorded, measure);
+      break;
     default:
-      return SelectForFlow(duty, measure);
+      outcome = SelectForFlow(duty, measure);
+      break;
   }
+  outcome.Entered = duty;
+  outcome.Questions = std::move(asked);
+  return outcome;
 }
 
 void StoreInSharedState(const SearchOutcome& outcome) {

@@ -104,6 +104,13 @@ struct SelectionResult {
   QString Line;                   // the list line
 };
 
+// A question the search asked before it evaluated the models, and the answer it got.
+struct AskedQuestion {
+  QString Text;  // lines apart by '\r', as the box shows them
+  platform::MessageButtons Buttons = platform::MessageButtons::OkCancel;
+  bool Confirmed = false;  // OK or Yes
+};
+
 enum class SearchEnd : std::uint8_t {
   Listed,    // the models were evaluated; Results may be empty ("No selections")
   Refused,   // a duty error or warning stopped the search before the models: see Message
@@ -118,6 +125,9 @@ struct SearchOutcome {
   std::optional<SelectionEntry> RefusedEntry;  // Refused: the entry the text is about, when one alone
   SelectionDuty Duty;                          // the duty as the search used it, corrections applied
   std::vector<EntryCorrection> Corrections;
+  // RunSelection: the duty as given, before any question changed it, and the questions in the order asked.
+  SelectionDuty Entered;
+  std::vector<AskedQuestion> Questions;
   std::vector<SelectionResult> Results;
   // The flows at the eleven pressure steps of every model a vessel search
   // evaluated this time (the others keep what an earlier search left).
@@ -151,7 +161,7 @@ SearchOutcome SelectForFlow(const SelectionDuty& duty, const TextMeasure& measur
 SearchOutcome SelectForFill(const SelectionDuty& duty, const SelectionQuestion& ask, const TextMeasure& measure);
 SearchOutcome SelectForTransfer(const SelectionDuty& duty, const SelectionQuestion& ask, const TextMeasure& measure);
 SearchOutcome SelectForEmptying(const SelectionDuty& duty, const SelectionQuestion& ask, const TextMeasure& measure);
-// The search of the duty's type.
+// The search of the duty's type, with the duty as given and the questions it asked.
 SearchOutcome RunSelection(const SelectionDuty& duty, const SelectionQuestion& ask, const TextMeasure& measure);
 
 // A model derated to the air available.

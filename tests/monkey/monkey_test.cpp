@@ -257,6 +257,8 @@ class Monkey {
     if (!budget_.count(window)) {  // a new visit
       ++visits_[window];
       budget_[window] = 5 + Pick(60);
+      // A dialog made for one opening (the duty report's) is gone once it closes.
+      QObject::connect(window, &QObject::destroyed, &context_, [this, window] { budget_.erase(window); });
     }
     if (window != &main_ && --budget_[window] < 0) {
       Close(window);

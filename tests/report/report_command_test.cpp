@@ -10,12 +10,28 @@
 
 namespace {
 
-const QStringList kFlow = {"select", "flow", "--air", "90", "--air-available", "250", "--inlet", "100",
-                           "--outlet", "200", "--flow", "10"};
-const QStringList kTransfer = {"select", "transfer", "--air", "6.2", "--air-available", "7000",
-                               "--supply-start", "69", "--supply-min", "7", "--supply-capacity", "140",
-                               "--receiver-start", "0", "--receiver-final", "100", "--receiver-capacity", "28",
-                               "--metric", "--yes"};
+const QStringList kFlow = {"select",  "flow", "--air",    "90",  "--air-available", "250",
+                           "--inlet", "100",  "--outlet", "200", "--flow",          "10"};
+const QStringList kTransfer = {"select",
+                               "transfer",
+                               "--air",
+                               "6.2",
+                               "--air-available",
+                               "7000",
+                               "--supply-start",
+                               "69",
+                               "--supply-min",
+                               "7",
+                               "--supply-capacity",
+                               "140",
+                               "--receiver-start",
+                               "0",
+                               "--receiver-final",
+                               "100",
+                               "--receiver-capacity",
+                               "28",
+                               "--metric",
+                               "--yes"};
 
 TEST(ReportCommand, WritesTheReportOfAListedModel) {
   QTemporaryDir dir;
@@ -36,13 +52,50 @@ TEST(ReportCommand, WritesTheReportOfAListedModel) {
   const RunResult t = RunCli(kTransfer + QStringList{"--report", transfer, "--model", "11", "--specific-power", "6.5",
                                                      "--energy-price", "0.2", "--currency", "EUR"});
   ASSERT_EQ(t.Code, 0) << t.Err.toStdString();
-  EXPECT_EQ(PdfPages(transfer), 4);
   const QString tt = PdfText(transfer);
+  EXPECT_GE(PdfPages(transfer), 4);
+  EXPECT_TRUE(tt.contains(QStringLiteral("Page %1 of %1").arg(PdfPages(transfer))));
   EXPECT_TRUE(tt.contains(QRegularExpression("The chosen model:\\s+KVD-15")));
   EXPECT_TRUE(tt.contains("Supply pressure"));
   EXPECT_TRUE(tt.contains("barg"));
   EXPECT_TRUE(tt.contains(QString::fromUtf8("6.50 kW per Nm³/min")));
   EXPECT_TRUE(tt.contains("(estimate)"));
+}
+
+// The customer's supply and receiver as typed, and the equalise question answered with --yes.
+TEST(ReportCommand, ATransfersReportGivesTheEnquiryAsTypedAndTheEqualiseNote) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("t.pdf");
+  const RunResult r = RunCli({"select",
+                              "transfer",
+                              "--air",
+                              "90",
+                              "--air-available",
+                              "3000",
+                              "--supply-start",
+                              "2200",
+                              "--supply-min",
+                              "100",
+                              "--supply-capacity",
+                              "7.5",
+                              "--receiver-start",
+                              "200",
+                              "--receiver-final",
+                              "2500",
+                              "--receiver-capacity",
+                              "1",
+                              "--yes",
+                              "--report",
+                              pdf,
+                              "--model",
+                              "KVD-30"});
+  ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+  const QString first = PdfText(pdf).split(QLatin1Char('\f')).value(0);
+  EXPECT_TRUE(first.contains(QRegularExpression("Initial inlet\\s+2200\\s+psig"))) << first.toStdString();
+  EXPECT_TRUE(first.contains(QRegularExpression("Initial outlet\\s+200\\s+psig")));
+  EXPECT_TRUE(first.contains("Answered: OK."));
+  EXPECT_TRUE(first.contains("The supply and receiver were equalised to 1965 psig."));
+  EXPECT_TRUE(first.contains(QRegularExpression("The chosen model:\\s+KVD-30")));
 }
 
 TEST(ReportCommand, RefusesWhatCannotBeReported) {

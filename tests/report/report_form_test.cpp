@@ -2,9 +2,11 @@
 // graph it shows, and the dialog that writes the report and keeps its settings.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -253,6 +255,81 @@ TEST_F(ReportDialogTest, ToThePrinterThroughThePrintDialog) {
   EXPECT_EQ(PdfPages(pdf), 3);
   // The print dialog's file is where this report is.
   EXPECT_EQ(dialogs->Texts(), QStringList{kReportWrittenTo.arg(pdf)});
+}
+
+// The offer's fields: typed per report, the engineer kept with the settings for the next.
+TEST_F(ReportDialogTest, TheOfferHeadsTheReportAndTheEngineerIsKept) {
+  const QString pdf = dir.filePath("offer.pdf");
+  OpenDialog([&](TDutyReportForm& d) {
+    for (QLineEdit* edit :
+         {d.CustomerEdit, d.ProjectEdit, d.ReferenceEdit, d.RevisionEdit, d.EngineerEdit, d.ValidUntilEdit})
+      EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
+    // The new controls stand apart from each other and from the old ones, inside the dialog.
+    const QList<QWidget*> controls = d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* a : controls) {
+      EXPECT_TRUE(d.rect().contains(a->geometry())) << a->objectName().toStdString();
+      for (QWidget* b : controls) {
+        if (a == b || !a->isVisibleTo(&d) || !b->isVisibleTo(&d)) continue;
+        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+            << a->objectName().toStdString() << " " << b->objectName().toStdString();
+      }
+    }
+    EXPECT_EQ(d.CustomerEdit->maxLength(), OfferFieldLength(OfferField::Customer));
+    d.FileEdit->setText(pdf);
+    d.CustomerEdit->setText("Northwind Gas");
+    d.ProjectEdit->setText("Enquiry 7781");
+    d.ReferenceEdit->setText("Q-2027-0147");
+    d.RevisionEdit->setText("B");
+    d.EngineerEdit->setText("A. Engineer");
+    // A date that is none: refused by the field's name, the caret put in it.
+    d.ValidUntilEdit->setText("31/03/2027");
+    d.WriteBitBtn->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.focusWidget(), d.ValidUntilEdit);
+    EXPECT_FALSE(QFile::exists(pdf));
+    d.ValidUntilEdit->setText("2027-03-31");
+    d.WriteBitBtn->click();
+    EXPECT_FALSE(d.isVisible());
+  });
+  ASSERT_EQ(dialogs->Messages.size(), 2u);
+  EXPECT_EQ(dialogs->Messages[0].Text, R"(Valid until "31/03/2027" is not a date: give YYYY-MM-DD)");
+  const QString first = PdfText(pdf).split('\f').value(0);
+  for (const char* given : {"Northwind Gas", "Enquiry 7781", "Q-2027-0147, revision B", "A. Engineer", "2027-03-31"})
+    EXPECT_TRUE(first.contains(given)) << given;
+  EXPECT_TRUE(first.contains(QRegularExpression("Ref\\. Q-2027-0147\\s+rev\\. B")));
+
+  // The next enquiry starts with the engineer only.
+  OpenDialog([&](TDutyReportForm& d) {
+    EXPECT_EQ(d.EngineerEdit->text(), "A. Engineer");
+    EXPECT_TRUE(d.CustomerEdit->text().isEmpty());
+    EXPECT_TRUE(d.ReferenceEdit->text().isEmpty());
+    EXPECT_TRUE(d.ValidUntilEdit->text().isEmpty());
+    d.CancelBitBtn->click();
+  });
+}
+
+// The arrangements' list opens the same dialog for an arrangement, and it writes the arrangement's report.
+TEST_F(ReportDialogTest, AnArrangementsReportThroughTheSameDialog) {
+  const ReportBasis basis = BasisOf(FlowDutyOf(90, 2500, 100, 200, 200));
+  const std::vector<Arrangement> listed = FindArrangements(basis.Outcome).Listed;
+  ASSERT_FALSE(listed.empty());
+  const QString pdf = dir.filePath("arrangement.pdf");
+  ModalGuard guard([&](QDialog& d) {
+    auto* dialog = qobject_cast<TDutyReportForm*>(&d);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(QFileInfo(dialog->FileEdit->text()).fileName(), listed.front().Name() + " duty report.pdf");
+    dialog->FileEdit->setText(pdf);
+    dialog->WriteBitBtn->click();
+    if (d.isVisible()) d.reject();
+  });
+  OpenArrangementReport(basis.Outcome, basis.EntryTexts, listed.front(), form.get());
+  EXPECT_EQ(dialogs->Texts(), QStringList{kReportWrittenTo.arg(pdf)});
+  EXPECT_TRUE(PdfText(pdf).contains(
+      QRegularExpression("The arrangement:\\s+" + QRegularExpression::escape(listed.front().Name()))));
+  // One that cannot be reported opens nothing.
+  Arrangement none;
+  OpenArrangementReport(basis.Outcome, basis.EntryTexts, none, form.get());
+  EXPECT_EQ(dialogs->Texts().last(), kArrangementNotReportable);
 }
 
 // "PDF &file"'s key, from the printer option: the file chosen, and what the user

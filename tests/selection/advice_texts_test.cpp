@@ -44,12 +44,12 @@ TEST(AdviceTexts, AListedModelsFiguresAndMarginsInTheDutysUnits) {
     EXPECT_EQ(Value(figures, "Flow margin"), "154.6%");
     EXPECT_EQ(Value(figures, "Cycle share"), "56.3%");
     EXPECT_EQ(Value(figures, "Ratio share"), "18.7%");
-    EXPECT_EQ(Value(figures, "Drive air at duty"), metric ? "0.6 n.m3/min" : "21 scfm");
+    EXPECT_EQ(Value(figures, "Drive air at duty"), metric ? "0.6 Nm³/min" : "21 scfm");
     EXPECT_EQ(Value(figures, "Flow rate"), metric ? "721 nl/min" : "25.5 scfm");
     EXPECT_EQ(Value(figures, "Cycles / min"), "72");
     EXPECT_EQ(MarginsLine(d, o.Results[0], margins[0]),
               QStringLiteral("KVD-1.5: flow margin 154.6%, drive air at duty %1, cycle share 56.3%, ratio share 18.7%")
-                  .arg(metric ? "0.6 n.m3/min" : "21 scfm"));
+                  .arg(metric ? "0.6 Nm³/min" : "21 scfm"));
   }
   // A vessel duty has no flow margin, and its time and air instead.
   const SelectionDuty fill = ScreenDefaultDuty(kAppFillCyl);
@@ -92,7 +92,7 @@ TEST(AdviceTexts, TheArrangementsRowsAndStagesInWords) {
   EXPECT_TRUE(StageText(parallelDuty, three, 0).startsWith("3 x 8KVD-2, 100 to 200 psig, each 89.5 scfm"))
       << StageText(parallelDuty, three, 0).toStdString();
 
-  // Metric: the figures in nl/min, n.m3 and barg; vessel duties with the time and both airs.
+  // Metric: the figures in nl/min, Nm³ and barg; vessel duties with the time and both airs.
   SelectionDuty metric = multiPump;
   metric.Metric = true;
   EXPECT_EQ(ArrangementHeadings(metric).back(), "Interstage barg");

@@ -88,6 +88,46 @@ TEST(DutyFormat, UnknownFieldsAreIgnoredAndMissingOnesTakeTheScreensOpeningValue
   EXPECT_EQ(least.Duty->EntryText(E::FlowRequired), "10.00");
 }
 
+// A saved enquiry carries who it is from; an older file without it reads as ever.
+TEST(DutyFormat, TheOfferRoundTripsAndADutyWithoutOneStillReads) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TypedDuty duty = TypedOf(kAppTransfer, true);
+  duty.Offer.Reference = "Q-2027-0147";
+  duty.Offer.Revision = "C";
+  duty.Offer.Customer = QString::fromUtf8("Müller \"Gas\" GmbH");
+  duty.Offer.Project = "Enquiry 7781";
+  duty.Offer.Engineer = "A. Engineer";
+  duty.Offer.ValidUntil = "2027-03-31";
+  const std::string json = DutyJson(duty);
+  EXPECT_NE(json.find(R"("offer": {"reference": "Q-2027-0147", "revision": "C", )"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("validUntil": "2027-03-31"})"), std::string::npos) << json;
+  const QString path = dir.filePath("offer.qduty");
+  ASSERT_EQ(WriteDutyFile(duty, path), QString());
+  const DutyReading file = ReadDutyFile(path);
+  ASSERT_TRUE(file.Duty) << file.Message.toStdString();
+  EXPECT_EQ(*file.Duty, duty);
+
+  // Only the fields given are written; none at all writes no "offer".
+  TypedDuty some = TypedOf(kAppFlow, false);
+  some.Offer.Customer = "Acme";
+  EXPECT_NE(DutyJson(some).find(R"("offer": {"customer": "Acme"}})"), std::string::npos) << DutyJson(some);
+  EXPECT_EQ(DutyJson(TypedOf(kAppFlow, false)).find("offer"), std::string::npos);
+
+  // Read trimmed; a version 1 file without it, or with notes an older program wrote, reads with no offer.
+  const DutyReading trimmed = ReadDutyJson(
+      R"({"format": "quorin-duty", "version": 1, "offer": {"customer": "  Acme  ", "remark": "call first"}})");
+  ASSERT_TRUE(trimmed.Duty) << trimmed.Message.toStdString();
+  EXPECT_EQ(trimmed.Duty->Offer.Customer, "Acme");
+  for (const char* old : {R"({"format": "quorin-duty", "version": 1, "type": "fill"})",
+                          R"({"format": "quorin-duty", "version": 1, "order": "4711", "other": "x", "owner": "y"})",
+                          R"({"format": "quorin-duty", "version": 1, "customer": "Acme", "reference": "7"})"}) {
+    const DutyReading reading = ReadDutyJson(old);
+    ASSERT_TRUE(reading.Duty) << old << " " << reading.Message.toStdString();
+    EXPECT_TRUE(reading.Duty->Offer.Empty()) << old;
+  }
+}
+
 TEST(DutyFormat, InvalidFilesAreRefusedNamingTheField) {
   const struct {
     const char* Json;
@@ -148,6 +188,28 @@ TEST(DutyFormat, InvalidFilesAreRefusedNamingTheField) {
        R"(outlet: no such field; the entry outlet goes in "entries")"},
       {R"({"format": "quorin-duty", "version": 1, "entries": {"gas": "CO2"}})",
        R"(gas: no such entry; gas is a field of the duty, beside "entries")"},
+      // The offer: an object of texts, each within its field's bounds, its keys spelt right.
+      {R"({"format": "quorin-duty", "version": 1, "offer": "Acme"})",
+       R"("offer" must be an object of texts, not "Acme")"},
+      {R"({"format": "quorin-duty", "version": 1, "offer": {"revision": 2}})",
+       R"("offer" "revision" must be text, not 2)"},
+      {R"({"format": "quorin-duty", "version": 1, "offer": {"validUntil": "2027-02-30"}})",
+       R"("offer" "validUntil" "2027-02-30" is not a date: give YYYY-MM-DD)"},
+      {R"({"format": "quorin-duty", "version": 1, "offer": {"reference": "Q-2027-0147-00000000000000000000000000000"}})",
+       R"("offer" "reference" is longer than 40 characters)"},
+      {R"({"format": "quorin-duty", "version": 1, "offer": {"customer": "Acme\u202Egas"}})",
+       R"("offer" "customer" holds U+202E, which cannot be printed on a line)"},
+      {R"({"format": "quorin-duty", "version": 1, "offer": {"valid_until": "2027-03-31"}})",
+       "valid_until: no such field of the offer; did you mean validUntil?"},
+      {R"({"format": "quorin-duty", "version": 1, "offer": {"Customer": "Acme"}})",
+       "Customer: no such field of the offer; did you mean customer?"},
+      {R"({"format": "quorin-duty", "version": 1, "offer": {"type": "fill"}})",
+       R"(type: no such field of the offer; type is a field of the duty, beside "offer")"},
+      {R"({"format": "quorin-duty", "version": 1, "ofer": {"customer": "Acme"}})",
+       "ofer: no such field; did you mean offer?"},
+      {R"({"format": "quorin-duty", "version": 1, "offer": {"customer": "A", "customer": "B"}})",
+       R"("customer" is given twice in "offer")"},
+      {R"({"format": "quorin-duty", "version": 1, "offer": {}, "offer": {}})", R"("offer" is given twice)"},
   };
   for (const auto& c : cases) {
     const DutyReading reading = ReadDutyJson(c.Json);

@@ -112,6 +112,38 @@ TEST(DutyRun, EachOutcomeWithItsMessageAndResults) {
   EXPECT_DOUBLE_EQ(answered.Search->Duty.ReceiverStart, 1000);
 }
 
+// What a report says of the enquiry: the duty as given, and each question with its answer, in order.
+TEST(DutyRun, TheSearchKeepsTheDutyAsGivenAndTheQuestionsItAsked) {
+  const TextMeasure measure = ListFontMeasure();
+  TypedDuty transfer = Typed(kAppTransfer, {{E::SupplyStart, "2200"},
+                                            {E::SupplyMin, "50"},
+                                            {E::SupplyCapacity, "7.5"},
+                                            {E::ReceiverStart, "200"},
+                                            {E::ReceiverFinal, "2500"},
+                                            {E::ReceiverCapacity, "1"}});
+  transfer.AnswerYes = true;
+  const DutyRun run = RunDuty(transfer, measure);
+  ASSERT_TRUE(run.Search) << run.Message.toStdString();
+  const SearchOutcome& o = *run.Search;
+  EXPECT_DOUBLE_EQ(o.Entered.SupplyStart, 2200);
+  EXPECT_DOUBLE_EQ(o.Entered.ReceiverStart, 200);
+  EXPECT_NEAR(o.Duty.SupplyStart, 1965, 0.5);  // equalised
+  ASSERT_EQ(o.Questions.size(), 2u);
+  EXPECT_TRUE(o.Questions[0].Text.startsWith("Initial outlet pressure is lower than supply pressure!"));
+  EXPECT_EQ(o.Questions[0].Buttons, platform::MessageButtons::OkCancel);
+  EXPECT_TRUE(o.Questions[1].Text.startsWith("Minimum inlet pressure is lower than 7 bar"));
+  EXPECT_EQ(o.Questions[1].Buttons, platform::MessageButtons::YesNo);
+  for (const AskedQuestion& q : o.Questions) EXPECT_TRUE(q.Confirmed);
+  // A question declined is kept with its answer; a flow search asks none.
+  transfer.AnswerYes = false;
+  const SearchOutcome declined = RunSelection(
+      *CheckDuty(transfer).Duty, [](const QString&, platform::MessageButtons) { return false; }, measure);
+  EXPECT_EQ(declined.End, SearchEnd::Declined);
+  ASSERT_EQ(declined.Questions.size(), 1u);
+  EXPECT_FALSE(declined.Questions[0].Confirmed);
+  EXPECT_TRUE(RunDuty(Typed(kAppFlow, {}), measure).Search->Questions.empty());
+}
+
 TEST(DutyRun, TheRecordsFieldsTellTheDutyOutcomeAndFigures) {
   const TextMeasure measure = ListFontMeasure();
   TypedDuty transfer = Typed(kAppTransfer, {{E::SupplyStart, "2000"},

@@ -134,7 +134,7 @@ TEST(Recommendation, TheRuleAtItsEdges) {
   // The reason in the duty's units.
   flow.Results = {Result(9, 11, 200)};
   flow.Duty.Metric = true;
-  EXPECT_TRUE(Recommend(flow, Margins(flow))->Reason.endsWith(" n.m3/min"));
+  EXPECT_TRUE(Recommend(flow, Margins(flow))->Reason.endsWith(QString::fromUtf8(" Nm³/min")));
 
   // Vessel duties: the least total air within twice the shortest time; the least air of all takes longer.
   SearchOutcome fill;
@@ -156,6 +156,30 @@ TEST(Recommendation, TheRuleAtItsEdges) {
   // Nothing listed, nothing recommended.
   fill.Results.clear();
   EXPECT_FALSE(Recommend(fill, Margins(fill)));
+}
+
+// The order the alternatives are offered in: the models the rule chooses among, best first, then the others.
+TEST(Recommendation, RanksTheListAsTheRulePrefersIt) {
+  SearchOutcome flow;
+  flow.Duty = ScreenDefaultDuty(kAppFlow);  // 10 scfm wanted
+  // 0 and 3 short of 10% in hand (3 has more of it); 1 and 2 with it, 2 on less air at the duty.
+  flow.Results = {Result(8, 10.5, 40), Result(9, 12, 240), Result(10, 11, 40), Result(11, 10.8, 60)};
+  const std::vector<ResultMargins> m = Margins(flow);
+  ASSERT_LT(*m[2].AirAtDuty, *m[1].AirAtDuty);
+  EXPECT_EQ(RankedByRule(flow, m), (std::vector<size_t>{2, 1, 3, 0}));
+  EXPECT_EQ(Recommend(flow, m)->Index, 2u);
+
+  SearchOutcome fill;
+  fill.Duty = ScreenDefaultDuty(kAppFillCyl);
+  fill.Results = {Result(8, 0, 0), Result(9, 0, 0), Result(10, 0, 0), Result(11, 0, 0), Result(12, 0, 0)};
+  // Within 20 minutes: 0 (500 scf), 2 (300), 4 (300, listed later); beyond it: 1 (21 min), 3 (a time that is no
+  // number).
+  const double times[] = {10, 21, 20, std::nan(""), 15}, air[] = {500, 100, 300, 50, 300};
+  for (size_t i = 0; i < 5; ++i) {
+    fill.Results[i].Time = times[i];
+    fill.Results[i].TotalAir = air[i];
+  }
+  EXPECT_EQ(RankedByRule(fill, Margins(fill)), (std::vector<size_t>{2, 4, 0, 1, 3}));
 }
 
 TEST(NearMisses, EachDutyNamesTheLimitItsNearestModelFails) {

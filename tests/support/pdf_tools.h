@@ -22,13 +22,14 @@ inline int PdfPages(const QString& pdf) {
   return 0;
 }
 
-// The images embedded in a PDF, one "page width height" line each (pdfimages -list).
-inline QStringList PdfImages(const QString& pdf) {
+// The images embedded in a PDF, one "page width height" line each (pdfimages -list);
+// with `encodings`, "page width height encoding" ("image" for Flate, "jpeg" for DCT).
+inline QStringList PdfImages(const QString& pdf, bool encodings = false) {
   QStringList images;
   const QStringList lines = Poppler(QStringLiteral("pdfimages"), {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
   for (qsizetype i = 2; i < lines.size(); ++i) {  // after the heading and its rule
     const QStringList f = lines[i].simplified().split(' ');
-    if (f.size() > 4) images << QStringLiteral("%1 %2 %3").arg(f[0], f[3], f[4]);
+    if (f.size() > 8) images << QStringLiteral("%1 %2 %3").arg(f[0], f[3], f[4]) + (encodings ? " " + f[8] : QString());
   }
   return images;
 }

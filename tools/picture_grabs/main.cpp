@@ -4,7 +4,9 @@
 // (graph in both units, with a gas and an adjusted operating point, the drawing in both
 // units) with its clipboard SVG and its data sheet, the Selected Model display's graph
 // and drawing of every listed model of a duty of each type in both units, the list
-// printed from the screen, the chart printed in both units, and the gas screen's chart.
+// printed from the screen, the chart printed in both units, and the gas screen's chart;
+// and the duty reports the command line does not write yet: of arrangements of several
+// boosters, and with the offer's fields.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -26,9 +28,13 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
+#include "report/arrangement_report.h"
+#include "report/duty_report.h"
 #include "screens/compressibility_form.h"
 #include "screens/model_selection_chart_form.h"
+#include "selection/arrangements.h"
 #include "selection/duty_format.h"
+#include "selection/duty_run.h"
 #include "selection/selection_form.h"
 
 namespace {
@@ -193,6 +199,76 @@ void GasScreen() {
   gas.hide();
 }
 
+// The reports of every duty below: of its first two listed arrangements, and of its
+// model when it carries an offer.
+void Reports() {
+  // A duty, the model whose report is written (the first listed when none) and whether with an energy cost.
+  const struct {
+    const char* Json;
+    const char* Model;
+    bool Cost;
+  } duties[] = {
+      {R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"90","air-available":"250","inlet":"100","outlet":"200","flow":"10"},"offer":{"reference":"Q-2027-0030","customer":"Northwind Industrial Gases","project":"Enquiry 7780","engineer":"A. Engineer","validUntil":"2027-03-31"}})",
+       "KVD-4", true},
+      {R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"150","air-available":"3000","inlet":"87","outlet":"25000","flow":"0.3"},"offer":{"reference":"Q-2027-0031","revision":"B","customer":"Northwind Industrial Gases, Research and Test Centre, Building 4","project":"Enquiry 7781: 25000 psi test bench","engineer":"A. Engineer","validUntil":"2027-03-31"}})",
+       nullptr, false},
+      {R"({"format":"quorin-duty","version":1,"type":"flow","entries":{"air":"90","air-available":"2500","inlet":"100","outlet":"200","flow":"200"}})",
+       nullptr, false},
+      {R"({"format":"quorin-duty","version":1,"type":"flow","metric":true,"gas":6,"entries":{"air":"6.2","air-available":"70000","inlet":"6.9","outlet":"13.8","flow":"5600"},"offer":{"reference":"Q-2027-0032","customer":"Kestrel Nitrogen Services"}})",
+       nullptr, false},
+      {R"({"format":"quorin-duty","version":1,"type":"fill","entries":{"air":"90","air-available":"2500","inlet":"1000","receiver-start":"1000","receiver-final":"3000","receiver-capacity":"14.5"},"offer":{"reference":"Q-2027-0033","customer":"Harbour Dive Supplies","engineer":"A. Engineer"}})",
+       nullptr, false},
+      {R"({"format":"quorin-duty","version":1,"type":"fill","metric":true,"entries":{"air":"6","air-available":"7000","inlet":"70","receiver-start":"70","receiver-final":"200","receiver-capacity":"400"},"offer":{"reference":"Q-2027-0035","customer":"Kestrel Nitrogen Services","engineer":"A. Engineer"}})",
+       nullptr, false},
+      {R"({"format":"quorin-duty","version":1,"type":"transfer","answers":"yes","entries":{"air":"90","air-available":"3000","supply-start":"2200","supply-min":"100","supply-capacity":"7.5","receiver-start":"200","receiver-final":"2500","receiver-capacity":"1"},"offer":{"reference":"Q-2027-0034","revision":"A","customer":"Fenwick Cylinder Testing","project":"Transfer rig","engineer":"A. Engineer","validUntil":"2027-02-28"}})",
+       "KVD-30", false},
+      {R"({"format":"quorin-duty","version":1,"type":"empty","metric":true,"answers":"yes","entries":{"air":"6","air-available":"7000","supply-start":"14","supply-min":"2","supply-capacity":"400","outlet":"20"},"offer":{"customer":"Lowland Gas Recovery"}})",
+       nullptr, false},
+  };
+  int dutyNumber = 0;
+  for (const auto& duty : duties) {
+    ++dutyNumber;
+    const DutyReading reading = ReadDutyJson(QByteArray(duty.Json));
+    const DutyRun run = reading.Duty ? RunDuty(*reading.Duty, ListFontMeasure()) : DutyRun{};
+    if (!run.Search) {
+      std::fprintf(stderr, "report duty %d: %s\n", dutyNumber, qPrintable(reading.Message + run.Message));
+      std::exit(1);
+    }
+    ReportBasis basis;
+    basis.Outcome = *run.Search;
+    basis.EntryTexts = CorrectedEntryTexts(*reading.Duty, basis.Outcome);
+    basis.Office = Shared.Offices[1];
+    basis.Date = QStringLiteral("15/12/2026");
+    basis.Offer = reading.Duty->Offer;
+    if (duty.Cost) basis.Tariff = EnergyTariff{20, false, 0.15, QStringLiteral("EUR")};
+    const QString prefix = outDir + QStringLiteral("/reports/duty%1-").arg(dutyNumber);
+    const auto print = [&](const QString& name, const auto& report, auto printReport) {
+      platform::Printer printer;
+      printer.SetPdfOutput(prefix + name);
+      if (printReport(printer, report).End != ReportEnd::Written) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(prefix + name));
+        std::exit(1);
+      }
+    };
+    if (!basis.Offer.Empty() && !basis.Outcome.Results.empty()) {
+      DutyReport report;
+      static_cast<ReportBasis&>(report) = basis;
+      report.Model = basis.Outcome.Results.front().Model;
+      for (const SelectionResult& r : basis.Outcome.Results)
+        if (duty.Model && r.Designation.trimmed() == QLatin1String(duty.Model)) report.Model = r.Model;
+      print(QStringLiteral("model%1.pdf").arg(report.Model, 2, 10, QLatin1Char('0')), report, PrintDutyReport);
+    }
+    const ArrangementList list = FindArrangements(basis.Outcome, kDefaultMaxUnits, 2);
+    for (size_t k = 0; k < list.Listed.size(); ++k) {
+      ArrangementReport report;
+      static_cast<ReportBasis&>(report) = basis;
+      report.Chosen = list.Listed[k];
+      notes << QStringLiteral("reports/duty%1-arrangement%2: ").arg(dutyNumber).arg(k + 1) + report.Chosen.Name();
+      print(QStringLiteral("arrangement%1.pdf").arg(k + 1), report, PrintArrangementReport);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,7 +280,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::SetDecimalSeparator(QLatin1Char('.'));
   outDir = QString::fromLocal8Bit(argv[1]);
-  for (const char* sub : {"graphs-screen", "selection", "chart", "gas"}) QDir(outDir).mkpath(QLatin1String(sub));
+  for (const char* sub : {"graphs-screen", "selection", "chart", "gas", "reports"})
+    QDir(outDir).mkpath(QLatin1String(sub));
   auto owned = std::make_unique<GrabDialogs>();
   dialogs = owned.get();
   platform::SetAppDialogs(std::move(owned));
@@ -220,6 +297,7 @@ int main(int argc, char** argv) {
   }
   ChartScreen();
   GasScreen();
+  Reports();
   Write(QStringLiteral("notes.txt"), notes.join(QLatin1Char('\n')).toUtf8() + '\n');
   return 0;
 }
