@@ -7,12 +7,14 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
+#include "cli/picture_out.h"
 #include "cli/report_option.h"
 #include "cli/select_advice.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "platform/json_writer.h"
 #include "report/report_options.h"
+#include "selection/advice_options.h"
 #include "selection/duty_format.h"
 #include "selection/duty_run.h"
 #include "selection/selection_json.h"
@@ -60,11 +62,13 @@ std::vector<OptionSpec> SelectOptions() {
   for (OptionSpec& o : report) {
     if (o.Name == QLatin1String("model")) {
       o.Value = QStringLiteral("M");
-      o.Required = false;
+      o.Help = QStringLiteral("the listed model the report is of (its number or designation)");
     }
     if (o.Name == QLatin1String("model") || o.Name == QLatin1String("specific-power"))
       o.Help = QStringLiteral("with --report: ") + o.Help;
   }
+  std::vector<OptionSpec> offer = OfferOptions();
+  offer.front().Help = QStringLiteral("with --report or --save-duty: ") + offer.front().Help;
   return platform::Joined(
       {DutyOptions(),
        {cli("json", OptionKind::Switch, "",
@@ -75,14 +79,23 @@ std::vector<OptionSpec> SelectOptions() {
             "duty: N units in parallel, or two stages in series (each of one or more units) with\n"
             "the interstage pressure where both deliver the same flow; ranked by fewest units,\n"
             "then least air per scfm (vessel types: shortest time), at most 20"),
-        MaxUnitsOption(), cli("print", OptionKind::File, "FILE.pdf", "also print the list as \"Print List\" does"),
+        platform::WithHelp(MaxUnitsOption(), QStringLiteral("with --arrangements: ") + MaxUnitsOption().Help),
+        ComparedModelsOption(QStringLiteral("compare"),
+                             QStringLiteral("two to four listed models (numbers or designations, by commas) on\n"
+                                            "one graph at the duty, their figures and margins side by side")),
+        PictureOutOption(QStringLiteral("with --compare: where the graph goes (an SVG for a name ending in .svg)")),
+        cli("print", OptionKind::File, "FILE.pdf", "also print the list as \"Print List\" does"),
         OfficeOption(QStringLiteral("the office (index from 0) whose lines head and close the printed list or report")),
         cli("report", OptionKind::File, "FILE.pdf",
-            "the duty report of --model M (a listed model's number or designation)")},
+            "the duty report of --model M (a listed model's number or designation), or with\n"
+            "--arrangements of --arrangement K")},
        report,
+       {platform::WithHelp(ArrangementOption(),
+                           QStringLiteral("with --arrangements and --report: the K-th arrangement listed, from 1"))},
+       offer,
        {cli("duty", OptionKind::File, "FILE.qduty",
             "the duty saved in a file (the screen's Ctrl+S); TYPE may then be left out, and\n"
-            "the entries and options given beside it override the file's"),
+            "the entries and options given beside it override the file's (its \"offer\" too)"),
         cli("save-duty", OptionKind::File, "FILE.qduty",
             "also write the duty as given to a file, which --duty and the screen's Ctrl+O read")}});
 }
@@ -168,6 +181,7 @@ std::optional<int> DutyOfOptions(const Arguments& options, SelectStart& start, T
   duty.IgnoreAir = duty.IgnoreAir || options.Flag("ignore-air");
   duty.IgnoreFlow = duty.IgnoreFlow || options.Flag("ignore-flow");
   duty.AnswerYes = duty.AnswerYes || options.Flag("yes");
+  duty.Offer = OfferOf(options, duty.Offer);  // checked with the report's options
   platform::Refusal refusal;
   if (options.Value("gas")) {
     const std::optional<int> gas = ReadGasOption(options, refusal);
@@ -218,7 +232,10 @@ std::optional<int> RunSearch(const TypedDuty& duty, std::optional<SearchOutcome>
   return std::nullopt;
 }
 
-void PrintOutcome(const Arguments& options, const SearchOutcome& outcome, int maxUnits) {
+// What the search found, as the options ask for it; the exit code.
+int PrintOutcome(const Arguments& options, const SearchOutcome& outcome, int maxUnits,
+                 const std::vector<int>& compared) {
+  if (!compared.empty()) return WriteComparison(options, outcome, compared);
   if (options.Flag("arrangements")) {
     PrintArrangements(outcome, maxUnits, options.Flag("json"));
   } else if (options.Flag("json")) {
@@ -227,11 +244,12 @@ void PrintOutcome(const Arguments& options, const SearchOutcome& outcome, int ma
     PrintTable(outcome);
     PrintAdvice(outcome);
   }
+  return kExitSuccess;
 }
 
 // The printed list and the report, of the entries as the screen shows them once the
 // search has corrected them.
-int WritePrintouts(const Arguments& options, const TypedDuty& duty, const SearchOutcome& outcome) {
+int WritePrintouts(const Arguments& options, const TypedDuty& duty, const SearchOutcome& outcome, int maxUnits) {
   SelectionReport report;
   report.Type = duty.Type;
   report.Metric = duty.Metric;
@@ -246,7 +264,7 @@ int WritePrintouts(const Arguments& options, const TypedDuty& duty, const Search
       return FailCommand(kExitFailure, SelectCommandSpec(),
                          QStringLiteral("cannot write \"%1\": %2").arg(*pdf, printer.ErrorString()));
   }
-  return WriteReportOption(options, outcome, report.EntryTexts);
+  return WriteReportOption(options, outcome, report.EntryTexts, maxUnits, duty.Offer);
 }
 
 }  // namespace
@@ -298,13 +316,15 @@ int RunSelectCommand(const QStringList& args) {
   if (options.Flag("ignore-flow") && start.Type != kAppFlow)
     return Refuse(QStringLiteral("--ignore-flow goes with select flow"));
   int maxUnits = 0;
-  if (const std::optional<int> refused = ReadMaxUnits(options, maxUnits)) return *refused;
+  if (const std::optional<int> refused = CheckMaxUnits(options, maxUnits)) return *refused;
+  std::vector<int> compared;
+  if (const std::optional<int> refused = CheckCompareOptions(options, compared)) return *refused;
   TypedDuty duty;
   if (const std::optional<int> refused = DutyOfOptions(options, start, duty)) return *refused;
   if (const std::optional<int> refused = CheckOutputOptions(options, duty)) return *refused;
 
   std::optional<SearchOutcome> outcome;
   if (const std::optional<int> refused = RunSearch(duty, outcome)) return *refused;
-  PrintOutcome(options, *outcome, maxUnits);
-  return WritePrintouts(options, duty, *outcome);
+  if (const int code = PrintOutcome(options, *outcome, maxUnits, compared); code != kExitSuccess) return code;
+  return WritePrintouts(options, duty, *outcome, maxUnits);
 }

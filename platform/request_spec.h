@@ -43,9 +43,10 @@ struct OptionSpec {
   QString Default{};               // the value taken when it is not given, as typed; empty: none
   std::optional<double> Lowest{};  // a number's least and greatest value
   std::optional<double> Highest{};
-  QStringList Choices{};  // Choice: the values it takes
-  QStringList Types{};    // the command's types it goes with (select's "flow"...); empty: all
-  bool OwnLine = true;    // the help gives it a line of its own (entries stand in their type's line)
+  std::optional<int> Longest{};  // a text's most characters
+  QStringList Choices{};         // Choice: the values it takes
+  QStringList Types{};           // the command's types it goes with (select's "flow"...); empty: all
+  bool OwnLine = true;           // the help gives it a line of its own (entries stand in their type's line)
 
   bool TakesValue() const { return Kind != OptionKind::Switch; }
   bool TakenBy(Front front) const { return (Fronts & front) != 0; }

@@ -75,7 +75,8 @@ const std::vector<platform::OptionSpec>& ReportOptions() {
        .Value = QStringLiteral("TEXT"),
        .Help = QStringLiteral("with --energy-price: the price's currency as it is to be printed (at most %1 "
                               "characters)")
-                   .arg(kMostCurrencyCharacters)},
+                   .arg(kMostCurrencyCharacters),
+       .Longest = static_cast<int>(kMostCurrencyCharacters)},
   };
   return options;
 }
@@ -97,11 +98,10 @@ const std::vector<platform::OptionSpec>& OfferOptions() {
       o.push_back({.Name = OfferOptionName(f),
                    .Kind = platform::OptionKind::Text,
                    .Value = date ? QStringLiteral("YYYY-MM-DD") : QStringLiteral("TEXT"),
-                   .Help = QStringLiteral("the offer's \"%1\" on the report%2 (at most %3 characters; a duty's "
-                                          "\"offer\" \"%4\" else)")
+                   .Help = QStringLiteral("the report's \"%1\"%2, at most %3 characters")
                                .arg(OfferLabel(f), date ? QStringLiteral(", a date") : QString())
-                               .arg(OfferFieldLength(f))
-                               .arg(OfferKey(f))});
+                               .arg(OfferFieldLength(f)),
+                   .Longest = OfferFieldLength(f)});
     }
     return o;
   }();

@@ -323,7 +323,7 @@ DutyReading ReadDutyObject(const QJsonObject& o) {
     duty.AnswerYes = answers.toString() == QLatin1String("yes");
   }
 
-  // A refusal within the offer names its field as the options do ("valid-until").
+  // A refusal within the offer names its field as the offer does ("validUntil").
   const QString offerKey = QStringLiteral("offer");
   if (const QJsonValue offer = o.value(offerKey); !offer.isUndefined()) {
     if (!offer.isObject())
@@ -337,9 +337,9 @@ DutyReading ReadDutyObject(const QJsonObject& o) {
       if (text.isUndefined()) continue;
       if (!text.isString())
         return Refused(QStringLiteral("\"offer\" \"%1\" must be text, not %2").arg(OfferKey(f), Shown(text)),
-                       OfferOptionName(f));
+                       OfferKey(f));
       if (const QString problem = OfferFieldProblem(f, text.toString()); !problem.isEmpty())
-        return Refused(QStringLiteral("\"offer\" \"%1\" %2").arg(OfferKey(f), problem), OfferOptionName(f));
+        return Refused(QStringLiteral("\"offer\" \"%1\" %2").arg(OfferKey(f), problem), OfferKey(f));
       duty.Offer.Field(f) = text.toString().trimmed();
     }
   }
@@ -462,6 +462,57 @@ std::string DutyJson(const TypedDuty& duty) {
   platform::JsonWriter json;
   WriteDutyJson(json, duty);
   return json.Text();
+}
+
+QJsonObject DutyJsonSchema() {
+  const auto described = [](QJsonObject schema, const QString& description) {
+    schema.insert(QStringLiteral("description"), description);
+    return schema;
+  };
+  const QJsonObject text{{"type", "string"}};
+  const QJsonObject flag{{"type", "boolean"}};
+  QJsonObject entries;
+  for (const EntryName& n : kEntryNames) {
+    QStringList types;
+    for (std::uint8_t t = kAppFlow; t <= kAppEmptyCyl; ++t) {
+      const std::vector<SelectionEntry>& read = EntriesRead(t);
+      if (std::find(read.begin(), read.end(), n.Entry) != read.end()) types << ApplicationTypeName(t);
+    }
+    entries.insert(QLatin1String(n.Option),
+                   described(text, QStringLiteral("%1, as typed; read by %2; default \"%3\", metric \"%4\"")
+                                       .arg(QLatin1String(n.Help), types.join(QStringLiteral(", ")),
+                                            DefaultEntryText(n.Entry, false), DefaultEntryText(n.Entry, true))));
+  }
+  QJsonObject offer;
+  for (const OfferField f : OfferFieldsInOrder()) {
+    QJsonObject field{{"type", "string"}, {"maxLength", OfferFieldLength(f)}};
+    if (f == OfferField::ValidUntil) field.insert(QStringLiteral("format"), QStringLiteral("date"));
+    offer.insert(OfferKey(f), described(field, QStringLiteral("the report's \"%1\"").arg(OfferLabel(f))));
+  }
+  QJsonArray types;
+  for (const char* t : kTypeNames) types.append(QLatin1String(t));
+  const QJsonObject gasIndex{{"type", "integer"}, {"minimum", 0}, {"maximum", kGasCount - 1}};
+  const QJsonObject properties{
+      {"format", QJsonObject{{"type", "string"}, {"enum", QJsonArray{kDutyFormatName}}}},
+      {"version", QJsonObject{{"type", "integer"}, {"enum", QJsonArray{kDutyFormatVersion}}}},
+      {"type", described(QJsonObject{{"type", "string"}, {"enum", types}}, QStringLiteral("the application type"))},
+      {"metric", described(flag, QStringLiteral("the entries are in barg, nl/min and litres"))},
+      {"entries", described(QJsonObject{{"type", "object"}, {"properties", entries}},
+                            QStringLiteral("the entries as typed; a missing one takes the screen's default"))},
+      {"gas", described(QJsonObject{{"oneOf", QJsonArray{gasIndex, text}}},
+                        QStringLiteral("a gas index or name: %1").arg(GasNames().join(QStringLiteral(", "))))},
+      {"ignoreAir", described(flag, QStringLiteral("Ignore Air Available"))},
+      {"ignoreFlow", described(flag, QStringLiteral("Ignore Flow Rate (flow only)"))},
+      {"answers", described(QJsonObject{{"type", "string"}, {"enum", QJsonArray{"yes", "no"}}},
+                            QStringLiteral("\"yes\" answers every question of the search OK or Yes"))},
+      {"offer", described(QJsonObject{{"type", "object"}, {"properties", offer}},
+                          QStringLiteral("who the enquiry is from: the head of its report"))},
+  };
+  return {{"type", "object"},
+          {"required", QJsonArray{"format", "version"}},
+          {"properties", properties},
+          {"description", QStringLiteral("A duty, as a .qduty file holds it. A field the format does not know is a "
+                                         "note and is ignored, unless it is a slip for one it knows.")}};
 }
 
 DutyReading ReadDutyFile(const QString& path) {

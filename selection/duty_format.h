@@ -18,6 +18,7 @@
 // version, and a field of the wrong type or value are refused with a message that names it;
 // a missing entry takes the screen's default text.
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -82,6 +83,10 @@ DutyReading ReadDutyRow(const QByteArray& json, int row);
 std::string DutyJson(const TypedDuty& duty);
 // The same object written as the next value of `json`.
 void WriteDutyJson(platform::JsonWriter& json, const TypedDuty& duty);
+
+// The format as a JSON schema (of OpenAPI 3.0's dialect): each field, entry and offer
+// field with its type, bounds and meaning, as the reader above takes them.
+QJsonObject DutyJsonSchema();
 
 // .qduty files. Reading says which file and why in its message; writing goes
 // through platform::OutputFile and gives the reason when it fails, else empty.

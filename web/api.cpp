@@ -17,13 +17,18 @@
 #include "platform/app_paths.h"
 #include "platform/json_writer.h"
 #include "platform/printer.h"
+#include "report/arrangement_report.h"
 #include "report/duty_report.h"
 #include "report/report_options.h"
 #include "screens/chart_printout.h"
 #include "screens/chart_rows.h"
+#include "selection/advice_options.h"
+#include "selection/advice_texts.h"
+#include "selection/arrangements.h"
 #include "selection/duty_format.h"
 #include "selection/duty_run.h"
 #include "selection/selection_json.h"
+#include "web/openapi.h"
 #include "web/params.h"
 
 namespace web {
@@ -41,9 +46,10 @@ int& StartUpOffice() {
 
 ApiResponse JsonAnswer(std::string json) { return {200, kJson, std::move(json), {}}; }
 
-// A designation as a file name: 8KVT-30/150 becomes 8KVT-30-150.
-QString FileNameOf(const TPumpRecord& model) {
-  return TrimmedDesignation(model).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+// A designation or an arrangement's name as a file name: 8KVT-30/150 becomes 8KVT-30-150,
+// "KVD-4 then KVT-32/152H" KVD-4-then-KVT-32-152H.
+QString FileNameOf(QString name) {
+  return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
 }
 
 ApiResponse PdfAnswer(const QByteArray& pdf, const QString& fileName) {
@@ -134,7 +140,8 @@ ApiResponse DataSheetPdf(const ApiRequest&, const ParamTexts& params) {
   if (!PrintDataSheet(printer, picture.Repaint, Shared.Offices[static_cast<size_t>(*office)],
                       platform::ShortDateToday()))
     return ErrorAnswer(500, printer.FailureMessage(kDataSheetPrintFailed));
-  ApiResponse answer = PdfAnswer(pdf, FileNameOf(*CatalogueRow(sheet->Model)) + QStringLiteral("-data-sheet.pdf"));
+  ApiResponse answer =
+      PdfAnswer(pdf, FileNameOf(TrimmedDesignation(*CatalogueRow(sheet->Model))) + QStringLiteral("-data-sheet.pdf"));
   AddWarnings(answer, picture.Warnings);
   return answer;
 }
@@ -250,63 +257,167 @@ ApiResponse Drawing(const ParamTexts& params, PictureFormat format) {
 ApiResponse DrawingPng(const ApiRequest&, const ParamTexts& params) { return Drawing(params, PictureFormat::Png); }
 ApiResponse DrawingSvg(const ApiRequest&, const ParamTexts& params) { return Drawing(params, PictureFormat::Svg); }
 
-// The duty report's parameters: the report's options and the office that heads it.
+// The duty report's parameters: the report's options (a listed model or arrangement,
+// the energy estimate), the offer's fields and the office that heads it.
 const std::vector<platform::OptionSpec>& ReportQuery() {
-  static const std::vector<platform::OptionSpec> options = platform::Joined({ReportOptions(), {OfficeOption()}});
+  static const std::vector<platform::OptionSpec> options = platform::Joined(
+      {ReportOptions(),
+       {ArrangementOption(),
+        platform::WithHelp(MaxUnitsOption(), QStringLiteral("with arrangement: ") + MaxUnitsOption().Help)},
+       OfferOptions(),
+       {OfficeOption()}});
   return options;
 }
 
-// The duty report of a listed model for the duty in the body, in memory.
+// A report's refusals of its parameters before the duty runs: of a model's report or an arrangement's.
+std::optional<platform::Refusal> ReportQueryRefusal(const ParamTexts& params, int& maxUnits) {
+  const bool arrangement = params.Has(QStringLiteral("arrangement"));
+  if (std::optional<platform::Refusal> refusal =
+          arrangement ? ArrangementOptionsRefusal(params) : ReportOptionsRefusal(params))
+    return refusal;
+  if (!arrangement && params.Has(QStringLiteral("max-units")))
+    return platform::Refusal::GoesWith(QStringLiteral("max-units"), {QStringLiteral("arrangement")});
+  platform::Refusal refusal;
+  const std::optional<int> units = ReadMaxUnits(params, refusal);
+  if (!units) return refusal;
+  maxUnits = *units;
+  return OfferOptionsRefusal(params);
+}
+
+ApiResponse ReportAnswer(platform::Printer& printer, const QByteArray& pdf, ReportEnd end, const QString& fileName) {
+  if (end == ReportEnd::NotListed)
+    return ErrorAnswer(400, QStringLiteral("The report cannot be made of what was listed."));
+  if (end != ReportEnd::Written) return ErrorAnswer(500, printer.FailureMessage(kReportFailed));
+  return PdfAnswer(pdf, fileName);
+}
+
+// The duty report of a listed model, or of a listed arrangement, for the duty in the
+// body, in memory; the duty's "offer" under the offer's parameters.
 ApiResponse ReportPdf(const ApiRequest& request, const ParamTexts& params) {
-  if (const std::optional<platform::Refusal> refusal = ReportOptionsRefusal(params)) return ErrorAnswer(400, *refusal);
+  int maxUnits = kDefaultMaxUnits;
+  if (const std::optional<platform::Refusal> refusal = ReportQueryRefusal(params, maxUnits))
+    return ErrorAnswer(400, *refusal);
   platform::Refusal refusal;
   const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), refusal);
   if (!office) return ErrorAnswer(400, refusal);
   const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
   if (!ran.Outcome) return ran.Refusal;
-  const DutyReport report = DutyReportOf(params, *ran.Outcome, CorrectedEntryTexts(*ran.Duty, *ran.Outcome),
-                                         Shared.Offices[static_cast<size_t>(*office)], platform::ShortDateToday());
-  if (!ChosenResult(report)) return ErrorAnswer(400, ReportNotListed(report));
+  const std::array<QString, kSelectionEntryCount> entryTexts = CorrectedEntryTexts(*ran.Duty, *ran.Outcome);
+  const TAddressData& heading = Shared.Offices[static_cast<size_t>(*office)];
   QByteArray pdf;
   platform::Printer printer;
+  if (params.Has(QStringLiteral("arrangement"))) {
+    const ArrangementReportRequest asked = ArrangementReportOf(params, *ran.Outcome, entryTexts, maxUnits, heading,
+                                                               platform::ShortDateToday(), ran.Duty->Offer);
+    if (!asked.Report) return ErrorAnswer(400, asked.Refusal.value_or(platform::Refusal::Missing("arrangement")));
+    printer.SetPdfOutput(pdf);
+    return ReportAnswer(printer, pdf, PrintArrangementReport(printer, *asked.Report).End,
+                        FileNameOf(asked.Report->Chosen.Name()) + QStringLiteral("-duty-report.pdf"));
+  }
+  const DutyReport report =
+      DutyReportOf(params, *ran.Outcome, entryTexts, heading, platform::ShortDateToday(), ran.Duty->Offer);
+  if (!ChosenResult(report)) return ErrorAnswer(400, ReportNotListed(report));
   printer.SetPdfOutput(pdf);
-  if (PrintDutyReport(printer, report).End != ReportEnd::Written)
-    return ErrorAnswer(500, printer.FailureMessage(kReportFailed));
-  return PdfAnswer(pdf, FileNameOf(*CatalogueRow(report.Model)) + QStringLiteral("-duty-report.pdf"));
+  return ReportAnswer(printer, pdf, PrintDutyReport(printer, report).End,
+                      FileNameOf(TrimmedDesignation(*CatalogueRow(report.Model))) + QStringLiteral("-duty-report.pdf"));
 }
+
+// max-units: the arrangements' bound.
+const std::vector<platform::OptionSpec>& ArrangementsQuery() {
+  static const std::vector<platform::OptionSpec> options = {MaxUnitsOption()};
+  return options;
+}
+
+// The arrangements of several boosters that do the duty in the body, as select --arrangements --json.
+ApiResponse Arrangements(const ApiRequest& request, const ParamTexts& params) {
+  platform::Refusal refusal;
+  const std::optional<int> maxUnits = ReadMaxUnits(params, refusal);
+  if (!maxUnits) return ErrorAnswer(400, refusal);
+  const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
+  if (!ran.Outcome) return ran.Refusal;
+  return JsonAnswer(ArrangementsJson(*ran.Outcome, FindArrangements(*ran.Outcome, *maxUnits)));
+}
+
+const QString kModels = QStringLiteral("models");
+
+// models: the listed models compared.
+const std::vector<platform::OptionSpec>& CompareQuery() {
+  static const std::vector<platform::OptionSpec> options = {[] {
+    platform::OptionSpec models = ComparedModelsOption(
+        kModels, QStringLiteral("two to four models the duty lists (numbers or designations, by commas)"));
+    models.Required = true;
+    return models;
+  }()};
+  return options;
+}
+
+// Two to four listed models of the duty in the body on one graph, the duty marked.
+ApiResponse Compare(const ApiRequest& request, const ParamTexts& params, PictureFormat format) {
+  platform::Refusal refusal;
+  const std::optional<std::vector<int>> models = ReadComparedModels(params, kModels, refusal);
+  if (!models) return ErrorAnswer(400, refusal);
+  const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
+  if (!ran.Outcome) return ran.Refusal;
+  const Comparison comparison = CompareListed(*ran.Outcome, *models);
+  if (!comparison.Refusal.isEmpty()) return ErrorAnswer(400, platform::Refusal::Said(comparison.Refusal, kModels));
+  return PictureAnswer(PaintComparePicture(comparison.Graph, nullptr, format), format);
+}
+ApiResponse CompareSvg(const ApiRequest& request, const ParamTexts& params) {
+  return Compare(request, params, PictureFormat::Svg);
+}
+ApiResponse ComparePng(const ApiRequest& request, const ParamTexts& params) {
+  return Compare(request, params, PictureFormat::Png);
+}
+
+ApiResponse OpenApi(const ApiRequest&, const ParamTexts&) { return JsonAnswer(OpenApiJson()); }
 
 const std::vector<platform::OptionSpec>& NoParameters() {
   static const std::vector<platform::OptionSpec> none;
   return none;
 }
 
-// A route: its method (GET answers HEAD too), its path, its handler and the parameters
-// its query takes, declared once (none: the query is never read, as the page's files').
-struct Route {
-  const char* Method;
-  const char* Path;
-  ApiResponse (*Handle)(const ApiRequest&, const ParamTexts&);
-  const std::vector<platform::OptionSpec>& (*Query)();
-};
+constexpr char kPng[] = "image/png";
+constexpr char kSvg[] = "image/svg+xml";
 
-const Route kRoutes[] = {
-    {"GET", "/", Page, nullptr},
-    {"GET", "/app.js", Script, nullptr},
-    {"GET", "/style.css", Style, nullptr},
-    {"GET", "/strings.js", Strings, nullptr},
-    {"GET", "/favicon.svg", Favicon, nullptr},
-    {"GET", "/api/models", Models, NoParameters},
-    {"GET", "/api/perf", Perf, FlowQueryOptions},
-    {"POST", "/api/select", Select, NoParameters},
-    {"GET", "/api/graph.png", GraphPng, GraphQuery},
-    {"GET", "/api/graph.svg", GraphSvg, GraphQuery},
-    {"GET", "/api/drawing.png", DrawingPng, DrawingOptions},
-    {"GET", "/api/drawing.svg", DrawingSvg, DrawingOptions},
-    {"GET", "/api/offices", Offices, NoParameters},
-    {"GET", "/api/chart.pdf", ChartPdf, ChartOptions},
-    {"GET", "/api/datasheet.pdf", DataSheetPdf, DataSheetOptions},
-    {"POST", "/api/report.pdf", ReportPdf, ReportQuery},
-};
+// The routes as declared: a path under /api/ is served under /api/v1/ too.
+std::vector<Route> DeclaredRoutes() {
+  using Q = const std::vector<platform::OptionSpec>& (*)();
+  const auto page = [](const char* path, ApiResponse (*handle)(const ApiRequest&, const ParamTexts&),
+                       const char* summary, const char* type,
+                       bool pure) { return Route{"GET", path, handle, nullptr, summary, type, false, pure}; };
+  const auto get = [](const char* path, ApiResponse (*handle)(const ApiRequest&, const ParamTexts&), Q query,
+                      const char* summary, const char* type,
+                      bool pure) { return Route{"GET", path, handle, query, summary, type, false, pure}; };
+  const auto post = [](const char* path, ApiResponse (*handle)(const ApiRequest&, const ParamTexts&), Q query,
+                       const char* summary, const char* type,
+                       bool pure) { return Route{"POST", path, handle, query, summary, type, true, pure}; };
+  return {
+      page("/", Page, "The selection page", "text/html; charset=utf-8", true),
+      page("/app.js", Script, "The page's script", "text/javascript; charset=utf-8", true),
+      page("/style.css", Style, "The page's style sheet", "text/css; charset=utf-8", true),
+      page("/strings.js", Strings, "The page's texts in its languages", "text/javascript; charset=utf-8", false),
+      page("/favicon.svg", Favicon, "The page's icon", kSvg, false),
+      get("/api/openapi.json", OpenApi, NoParameters, "This description of the API (OpenAPI 3)", kJson, true),
+      get("/api/models", Models, NoParameters, "The catalogue: every model's record, as models --json", kJson, true),
+      get("/api/perf", Perf, FlowQueryOptions, "One flow computation, as perf", kJson, true),
+      post("/api/select", Select, NoParameters, "The models that do a duty, as select --json", kJson, true),
+      post("/api/arrangements", Arrangements, ArrangementsQuery,
+           "The arrangements of two or more boosters that do a duty, as select --arrangements --json", kJson, true),
+      post("/api/compare.svg", CompareSvg, CompareQuery,
+           "Two to four listed models of a duty on one performance graph, as select --compare", kSvg, false),
+      post("/api/compare.png", ComparePng, CompareQuery,
+           "Two to four listed models of a duty on one performance graph, as select --compare", kPng, false),
+      get("/api/graph.png", GraphPng, GraphQuery, "A model's performance graph, as graph", kPng, false),
+      get("/api/graph.svg", GraphSvg, GraphQuery, "A model's performance graph, as graph", kSvg, false),
+      get("/api/drawing.png", DrawingPng, DrawingOptions, "A model's dimension drawing, as drawing", kPng, false),
+      get("/api/drawing.svg", DrawingSvg, DrawingOptions, "A model's dimension drawing, as drawing", kSvg, false),
+      get("/api/offices", Offices, NoParameters, "The offices a printout can name", kJson, true),
+      get("/api/chart.pdf", ChartPdf, ChartOptions, "The model selection chart, as chart", kPdf, false),
+      get("/api/datasheet.pdf", DataSheetPdf, DataSheetOptions, "A model's data sheet, as datasheet", kPdf, false),
+      post("/api/report.pdf", ReportPdf, ReportQuery,
+           "The duty report of a listed model or arrangement, as select --report", kPdf, false),
+  };
+}
 
 // The route's answer: its query read by the route's parameters (refused as a whole when
 // one is unknown, repeated or malformed), then its handler.
@@ -322,16 +433,37 @@ bool MethodFits(std::string_view routeMethod, std::string_view method) {
 
 }  // namespace
 
+const std::vector<Route>& Routes() {
+  static const std::vector<Route> routes = [] {
+    std::vector<Route> all = DeclaredRoutes();
+    const std::string api = kApiPrefix;
+    for (size_t i = 0, declared = all.size(); i < declared; ++i) {
+      if (!all[i].Path.starts_with(api)) continue;
+      Route versioned = all[i];
+      versioned.Path = kApiVersionPrefix + versioned.Path.substr(api.size());
+      all.push_back(std::move(versioned));
+    }
+    return all;
+  }();
+  return routes;
+}
+
+const Route* FindRoute(std::string_view method, std::string_view path) {
+  for (const Route& route : Routes())
+    if (path == route.Path && MethodFits(route.Method, method)) return &route;
+  return nullptr;
+}
+
 RouteMatch MatchRoute(std::string_view method, std::string_view path, std::string* allowed) {
   RouteMatch match = RouteMatch::NoSuchPath;
   std::string methods;
-  for (const Route& route : kRoutes) {
+  for (const Route& route : Routes()) {
     if (path != route.Path) continue;
     if (MethodFits(route.Method, method)) return RouteMatch::Found;
     match = RouteMatch::WrongMethod;
     if (!methods.empty()) methods += ", ";
     methods += route.Method;
-    if (std::string_view(route.Method) == "GET") methods += ", HEAD";
+    if (route.Method == "GET") methods += ", HEAD";
   }
   if (allowed) *allowed = methods;
   return match;
@@ -370,8 +502,7 @@ ApiResponse Answer(const ApiRequest& request) {
       case RouteMatch::Found:
         break;
     }
-    for (const Route& route : kRoutes)
-      if (request.Path == route.Path && MethodFits(route.Method, request.Method)) return AnswerRoute(route, request);
+    if (const Route* route = FindRoute(request.Method, request.Path)) return AnswerRoute(*route, request);
   } catch (const std::exception&) {
   }
   return ErrorAnswer(500, QStringLiteral("The request could not be answered."));
