@@ -78,13 +78,15 @@ FormSet::FormSet(const StartUpOptions& options) : options_(options) {
   });
   // The report sits above the selection screen, which reaches it through this action.
   WhenMade<TgasBoostSelectionForm>([](TgasBoostSelectionForm& selection) {
-    selection.SetReportAction([form = &selection](const SearchOutcome& outcome,
-                                                  const std::array<QString, kSelectionEntryCount>& entryTexts,
-                                                  int model) { OpenDutyReport(outcome, entryTexts, model, form); });
+    // The report dialog starts from the opened duty's offer.
+    selection.SetReportAction(
+        [form = &selection](const SearchOutcome& outcome, const std::array<QString, kSelectionEntryCount>& entryTexts,
+                            int model) { OpenDutyReport(outcome, entryTexts, model, form, form->DutyOffer()); });
     selection.SetArrangementReportAction(
-        [](const SearchOutcome& outcome, const std::array<QString, kSelectionEntryCount>& entryTexts,
-           const Arrangement& arrangement, int /*number*/,
-           QWidget* parent) { OpenArrangementReport(outcome, entryTexts, arrangement, parent); });
+        [form = &selection](const SearchOutcome& outcome, const std::array<QString, kSelectionEntryCount>& entryTexts,
+                            const Arrangement& arrangement, int /*number*/, QWidget* parent) {
+          OpenArrangementReport(outcome, entryTexts, arrangement, parent, form->DutyOffer());
+        });
   });
 }
 

@@ -5,10 +5,12 @@
 
 #include "catalogue/shared_state.h"
 #include "cli/exit_codes.h"
+#include "cli/help_text.h"
 #include "offices/offices.h"
 
-Arguments::Arguments(QStringList valueOptions, QStringList flags)
-    : valueOptions_(std::move(valueOptions)), knownFlags_(std::move(flags)) {
+Arguments::Arguments(const platform::RequestSpec& spec, const QString& type) : spec_(spec) {
+  for (const platform::OptionSpec* option : spec.OptionsOf(platform::kCommandLine, type))
+    (option->TakesValue() ? valueOptions_ : knownFlags_) << option->Name;
   knownFlags_ << QStringLiteral("help");
 }
 
@@ -97,33 +99,46 @@ QString CloseStandardOutput() {
   return StandardOutputFailure();
 }
 
-std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args, const char* usage) {
-  if (!options.Parse(args)) return Fail(kExitInvalid, options.Error() + "\n" + usage);
+std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args) {
+  const QString help = HelpText(options.Spec());
+  if (!options.Parse(args)) return Fail(kExitInvalid, options.Error() + "\n" + help);
   if (options.Flag("help")) {
-    PrintOut(usage);
+    PrintOut(help.toStdString());
     return kExitSuccess;
   }
   return std::nullopt;
 }
 
+QString CommandLineWords(const platform::Refusal& refusal, const platform::RequestSpec& spec) {
+  const QString words = platform::Worded(refusal, [](const QString& name) { return QStringLiteral("--") + name; });
+  return refusal.StandsAlone() ? words : spec.Command + QStringLiteral(": ") + words;
+}
+
+int FailOptions(const platform::Refusal& refusal, const platform::RequestSpec& spec) {
+  const QString words = CommandLineWords(refusal, spec);
+  return Fail(kExitInvalid, refusal.WantsUsage() ? words + QLatin1Char('\n') + HelpText(spec) : words);
+}
+
+int FailCommand(int code, const platform::RequestSpec& spec, const QString& message) {
+  return Fail(code, spec.Command + QStringLiteral(": ") + message);
+}
+
 std::optional<Refusal> ChooseStartUpOffice(const Arguments& options) {
   LoadStartUpOffices();
   // Reading the office file has already said on stderr, naming the file, why it lists none.
-  if (!AnyOfficeListed()) return Refusal{kExitFailure, QStringLiteral("no office is listed to print for")};
+  const QString command = options.Spec().Command + QStringLiteral(": ");
+  if (!AnyOfficeListed()) return Refusal{kExitFailure, command + QStringLiteral("no office is listed to print for")};
   if (options.Value("office")) {
-    QString error;
-    const std::optional<int> office = ReadOfficeOption(options, Shared.OfficeIndex, error);
-    if (!office) return Refusal{kExitInvalid, error};
+    platform::Refusal refusal;
+    const std::optional<int> office = ReadOfficeOption(options, Shared.OfficeIndex, refusal);
+    if (!office) return Refusal{kExitInvalid, CommandLineWords(refusal, options.Spec())};
     Shared.OfficeIndex = *office;
     return std::nullopt;
   }
   if (!SelectedOffice()[1].trimmed().isEmpty()) return std::nullopt;
   // Only an office file gives the start-up office a label without a company line.
-  return Refusal{kExitFailure, QStringLiteral("office %1 (\"%2\") of the office address file has no company name")
-                                   .arg(Shared.OfficeIndex)
-                                   .arg(SelectedOffice()[0])};
-}
-
-int FailOptions(const platform::OptionError& error, const char* usage) {
-  return Fail(kExitInvalid, error.WithUsage ? error.Message + "\n" + usage : error.Message);
+  return Refusal{kExitFailure,
+                 command + QStringLiteral("office %1 (\"%2\") of the office address file has no company name")
+                               .arg(Shared.OfficeIndex)
+                               .arg(SelectedOffice()[0])};
 }

@@ -10,19 +10,22 @@
 #include "catalogue/option_values.h"
 #include "platform/echoed_text.h"  // values quoted back in messages
 #include "platform/option_texts.h"
+#include "platform/request_spec.h"
 
 class Arguments : public platform::OptionTexts {
  public:
-  // `valueOptions` and `flags` are names without the leading "--".
-  Arguments(QStringList valueOptions, QStringList flags);
+  // The command line's options of `spec`, those of the type `type` when one is named.
+  explicit Arguments(const platform::RequestSpec& spec, const QString& type = QString());
   // False with Error() set when an option is unknown or lacks its value.
   bool Parse(const QStringList& args);
   QString Error() const { return error_; }
+  const platform::RequestSpec& Spec() const { return spec_; }
 
   bool Flag(const QString& name) const override { return flags_.contains(name); }
   std::optional<QString> Value(const QString& name) const override;
 
  private:
+  const platform::RequestSpec& spec_;
   QStringList valueOptions_;
   QStringList knownFlags_;
   QMap<QString, QString> values_;
@@ -31,17 +34,24 @@ class Arguments : public platform::OptionTexts {
 };
 
 // Text shared by the subcommands.
-int Fail(int code, const QString& message);  // prints the message on stderr, returns code
-void PrintOut(const std::string& text);      // stdout with a final newline
+int Fail(int code, const QString& message);       // prints the message on stderr, returns code
+void PrintOut(const std::string& text);           // stdout with a final newline
 void PrintWarnings(const QStringList& warnings);  // stderr, one after the other
 // Flushes and closes standard output: empty when everything printed reached it,
 // else the reason of the first failure ("No space left on device").
 QString CloseStandardOutput();
 
 // A subcommand's start: reads its options. Bad options print the error and the
-// usage and give exit code 2, --help prints the usage and gives 0; with neither
+// usage and give exit code 2, --help prints the help and gives 0; with neither
 // the command goes on (nullopt).
-std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args, const char* usage);
+std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args);
+// A refusal in the command line's words: the command's name before it (unless it is the
+// screen's own message) and each option named with its dashes: "graph: --model is required".
+QString CommandLineWords(const platform::Refusal& refusal, const platform::RequestSpec& spec);
+// Prints the refusal, with the command's help after it when an option was left out; exit code 2.
+int FailOptions(const platform::Refusal& refusal, const platform::RequestSpec& spec);
+// Prints "<command>: <message>" with the exit code.
+int FailCommand(int code, const platform::RequestSpec& spec, const QString& message);
 
 // Why a command cannot go on, with its exit code.
 struct Refusal {
@@ -50,6 +60,5 @@ struct Refusal {
 };
 // The offices the program starts with (built-in table, office file, index file),
 // then office K of --office K when given; nullopt when that office can head a page.
+// The refusal's message is in the command line's words, with the command's name.
 std::optional<Refusal> ChooseStartUpOffice(const Arguments& options);
-// A refusal of a computation's options: the message, and the usage after it when it belongs there.
-int FailOptions(const platform::OptionError& error, const char* usage);

@@ -15,6 +15,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/help_text.h"
 #include "platform/csv.h"
 #include "platform/json_writer.h"
 #include "platform/output_file.h"
@@ -24,25 +25,10 @@
 
 namespace {
 
-constexpr const char* kBatchHelp =
-    "usage: quorin-booster select batch DUTIES [--out FILE] [--format jsonl|csv] [--jobs N] [--yes]\n"
-    "Runs every duty of DUTIES as select does and writes one record per duty, in the file's order.\n"
-    "DUTIES is a CSV file whose header names the duty's fields (type, metric, gas, ignore-air,\n"
-    "ignore-flow, yes and the entries: air, air-available, inlet, outlet, flow, supply-start,\n"
-    "supply-min, supply-capacity, receiver-start, receiver-final, receiver-capacity), one duty a line,\n"
-    "or a JSONL file of duty objects as --save-duty writes them; - reads standard input. An empty\n"
-    "cell or a field left out takes the selection screen's opening value; blank lines are skipped.\n"
-    "  --out FILE        write the records to FILE instead of standard output\n"
-    "  --format F        jsonl (default): {\"row\", \"duty\", \"outcome\", \"message\", \"results\"} a line;\n"
-    "                    csv: a line per listed model, or one for a duty with none\n"
-    "  --jobs N          searches run at once (default: one per core)\n"
-    "  --yes             answer every question of every search OK or Yes\n"
-    "A row that cannot be read or run is told in its own record. Exit 0 when every row was read,\n"
-    "2 when the file cannot be or holds no duty, 1 when the records cannot be written.";
-
 constexpr int kMaxJobs = 64;
-constexpr int kChunkRows = 32;    // rows a search task takes at once
-constexpr int kChunksPerJob = 4;  // chunks in flight per search thread
+constexpr int kBatchHelpWidth = 97;  // the help's lines are broken before they grow longer
+constexpr int kChunkRows = 32;       // rows a search task takes at once
+constexpr int kChunksPerJob = 4;     // chunks in flight per search thread
 constexpr qint64 kMaxLineBytes = 1 << 20;
 
 enum class OutputFormat { Jsonl, Csv };
@@ -243,70 +229,79 @@ class RecordSink {
   std::unique_ptr<platform::OutputFile> file_;
 };
 
-int BatchFailure(int code, const QString& message) { return Fail(code, QStringLiteral("select batch: ") + message); }
+int BatchFailure(int code, const QString& message) { return FailCommand(code, SelectBatchCommandSpec(), message); }
 
-}  // namespace
-
-int RunSelectBatchCommand(const QStringList& args) {
-  // DUTIES comes first; "-" is a name, not an option.
-  if (args.isEmpty()) return BatchFailure(kExitInvalid, QStringLiteral("give the duties file\n") + kBatchHelp);
-  const bool named = args.front() == QLatin1String("-") || !args.front().startsWith(QLatin1String("--"));
-  Arguments options({"out", "format", "jobs"}, {"yes"});
-  if (const std::optional<int> exitCode = ParseCommandOptions(options, args.mid(named ? 1 : 0), kBatchHelp))
-    return *exitCode;
-  if (!named) return BatchFailure(kExitInvalid, QStringLiteral("give the duties file first\n") + kBatchHelp);
-  const QString path = args.front();
-
-  BatchSettings settings;
-  settings.AnswerYes = options.Flag("yes");
+// The options beside the duties' file: the records' format, the searches at once, the answers, the output.
+struct BatchOptions {
+  BatchSettings Settings;
+  int Jobs = 1;
+  std::optional<QString> Out;
+};
+std::optional<int> ReadBatchOptions(const Arguments& options, BatchOptions& batch) {
+  batch.Settings.AnswerYes = options.Flag("yes");
   if (const std::optional<QString> format = options.Value("format")) {
     if (*format == QLatin1String("csv"))
-      settings.Format = OutputFormat::Csv;
+      batch.Settings.Format = OutputFormat::Csv;
     else if (*format != QLatin1String("jsonl"))
       return BatchFailure(kExitInvalid, QStringLiteral("--format \"%1\" is not jsonl or csv").arg(*format));
   }
-  int jobs = std::max(1, QThread::idealThreadCount());
+  batch.Jobs = std::max(1, QThread::idealThreadCount());
   if (const std::optional<QString> text = options.Value("jobs")) {
     bool ok = false;
-    jobs = text->trimmed().toInt(&ok);
-    if (!ok || jobs < 1 || jobs > kMaxJobs)
+    batch.Jobs = text->trimmed().toInt(&ok);
+    if (!ok || batch.Jobs < 1 || batch.Jobs > kMaxJobs)
       return BatchFailure(kExitInvalid, QStringLiteral("--jobs \"%1\" is not a number 1..%2").arg(*text).arg(kMaxJobs));
   }
-  const std::optional<QString> out = options.Value("out");
-  if (out && out->isEmpty()) return BatchFailure(kExitInvalid, QStringLiteral("--out needs a file name"));
+  batch.Out = options.Value("out");
+  if (batch.Out && batch.Out->isEmpty()) return BatchFailure(kExitInvalid, QStringLiteral("--out needs a file name"));
+  return std::nullopt;
+}
 
-  DutyLines lines(path);
+// The duties' file opened and its first row read (a CSV file's header before it, which
+// sets the columns): the reading, where `line` is the first row when `more`.
+struct DutySource {
+  explicit DutySource(const QString& path) : Path(path), Lines(path) {}
+  QString Path;
+  DutyLines Lines;
+  QByteArray Line;
+  bool TooLong = false;
+  bool More = false;
+};
+std::optional<int> OpenDuties(DutySource& source, BatchSettings& settings) {
+  const QString& path = source.Path;
   QString error;
-  if (!lines.Open(error)) return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, error));
-  QByteArray line;
-  bool tooLong = false;
-  bool more = lines.Next(line, tooLong);
+  if (!source.Lines.Open(error))
+    return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, error));
+  source.More = source.Lines.Next(source.Line, source.TooLong);
   // A JSONL file's rows are JSON; anything else begins with a CSV header.
-  const bool jsonl = more && (line.trimmed().startsWith('{') || line.trimmed().startsWith('['));
-  if (more && !jsonl) {
-    lines.ReadCsv(line, tooLong);
+  const QByteArray first = source.Line.trimmed();
+  const bool jsonl = source.More && (first.startsWith('{') || first.startsWith('['));
+  if (source.More && !jsonl) {
+    source.Lines.ReadCsv(source.Line, source.TooLong);
     QStringList names;
     QString message;
-    if (tooLong || !platform::SplitCsvLine(QString::fromUtf8(line), names))
+    if (source.TooLong || !platform::SplitCsvLine(QString::fromUtf8(source.Line), names))
       message = QStringLiteral("its first line is not a CSV header");
     const DutyTableColumns columns =
         message.isEmpty() ? DutyTableColumns::FromHeader(names, message) : DutyTableColumns();
     if (!message.isEmpty())
       return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, message));
     settings.Columns = std::make_shared<const DutyTableColumns>(columns);
-    more = lines.Next(line, tooLong);
+    source.More = source.Lines.Next(source.Line, source.TooLong);
   }
-  if (!lines.Error().isEmpty())
-    return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, lines.Error()));
-  if (!more)
+  if (!source.Lines.Error().isEmpty())
+    return BatchFailure(kExitInvalid, QStringLiteral("cannot read \"%1\": %2").arg(path, source.Lines.Error()));
+  if (!source.More)
     return BatchFailure(kExitInvalid, QStringLiteral("\"%1\" holds no duty%2")
                                           .arg(path, settings.Columns ? QStringLiteral(", only a header") : QString()));
+  return std::nullopt;
+}
 
-  RecordSink sink(out);
-  if (!sink.Open())
-    return BatchFailure(kExitFailure, QStringLiteral("cannot write \"%1\": %2").arg(*out, sink.ErrorString()));
+// Every row through its search on `jobs` threads, the records written in the rows' order
+// as soon as those before are: false once they cannot be written (no more duties are
+// started then). `rows` counts the rows read.
+bool RunRows(DutySource& source, const BatchSettings& settings, int jobs, RecordSink& sink, int& rows) {
   bool written = settings.Format != OutputFormat::Csv || sink.Write(kCsvHeader);
-
   QThreadPool pool;
   pool.setMaxThreadCount(jobs);
   std::deque<QFuture<std::string>> inFlight;
@@ -316,30 +311,106 @@ int RunSelectBatchCommand(const QStringList& args) {
     inFlight.pop_front();
     written = written && sink.Write(records);
   };
-
-  int row = 0;
-  // Once the records cannot be written no more duties are started.
-  while (more && written) {
+  while (source.More && written) {
     std::vector<BatchRow> chunk;
-    while (more && chunk.size() < static_cast<size_t>(kChunkRows)) {
+    while (source.More && chunk.size() < static_cast<size_t>(kChunkRows)) {
       BatchRow r;
-      r.Row = ++row;
-      if (tooLong)
+      r.Row = ++rows;
+      if (source.TooLong)
         r.Problem = QStringLiteral("the row is longer than %1 bytes").arg(kMaxLineBytes);
       else
-        r.Line = line;
+        r.Line = source.Line;
       chunk.push_back(std::move(r));
-      more = lines.Next(line, tooLong);
+      source.More = source.Lines.Next(source.Line, source.TooLong);
     }
     if (inFlight.size() >= window) writeFirst();
     inFlight.push_back(
-        QtConcurrent::run(&pool, [rows = std::move(chunk), &settings] { return RunChunk(rows, settings); }));
+        QtConcurrent::run(&pool, [chunk = std::move(chunk), &settings] { return RunChunk(chunk, settings); }));
   }
   while (!inFlight.empty()) writeFirst();
+  return written;
+}
 
-  if (!lines.Error().isEmpty())
-    return BatchFailure(kExitInvalid,
-                        QStringLiteral("cannot read \"%1\" after row %2: %3").arg(path).arg(row).arg(lines.Error()));
+}  // namespace
+
+const platform::RequestSpec& SelectBatchCommandSpec() {
+  static const platform::RequestSpec spec = [] {
+    using platform::OptionKind;
+    // A table's columns: the entries, then the type and the duty's options.
+    const QStringList columns = DutyTableColumns::FieldNames();
+    platform::RequestSpec s;
+    s.Command = QStringLiteral("select batch");
+    s.Summary = QStringLiteral("every duty of a CSV or JSONL file, or - for standard input (see select batch --help)");
+    s.Usage = {QStringLiteral("select batch DUTIES [--out FILE] [--format jsonl|csv] [--jobs N] [--yes]")};
+    s.Intro =
+        QStringLiteral(
+            "Runs every duty of DUTIES as select does and writes one record per duty, in the file's order.\n") +
+        WrappedText(
+            QStringLiteral("DUTIES is a CSV file whose header names the duty's fields (%1 and the entries: %2), one "
+                           "duty a line, or a JSONL file of duty objects as --save-duty writes them; - reads standard "
+                           "input. An empty cell or a field left out takes the selection screen's opening value; "
+                           "blank lines are skipped.")
+                .arg(columns.mid(kSelectionEntryCount).join(QStringLiteral(", ")),
+                     columns.mid(0, kSelectionEntryCount).join(QStringLiteral(", "))),
+            kBatchHelpWidth);
+    s.Options = {
+        {.Name = QStringLiteral("out"),
+         .Kind = OptionKind::File,
+         .Value = QStringLiteral("FILE"),
+         .Help = QStringLiteral("write the records to FILE instead of standard output"),
+         .Fronts = platform::kCommandLine},
+        {.Name = QStringLiteral("format"),
+         .Kind = OptionKind::Choice,
+         .Value = QStringLiteral("F"),
+         .Help = QStringLiteral("jsonl (default): {\"row\", \"duty\", \"outcome\", \"message\", \"results\"} a line;\n"
+                                "csv: a line per listed model, or one for a duty with none"),
+         .Fronts = platform::kCommandLine,
+         .Default = QStringLiteral("jsonl"),
+         .Choices = {QStringLiteral("jsonl"), QStringLiteral("csv")}},
+        {.Name = QStringLiteral("jobs"),
+         .Kind = OptionKind::WholeNumber,
+         .Value = QStringLiteral("N"),
+         .Help = QStringLiteral("searches run at once (default: one per core)"),
+         .Fronts = platform::kCommandLine,
+         .Lowest = 1,
+         .Highest = kMaxJobs},
+        {.Name = QStringLiteral("yes"),
+         .Kind = OptionKind::Switch,
+         .Help = QStringLiteral("answer every question of every search OK or Yes"),
+         .Fronts = platform::kCommandLine},
+    };
+    s.Notes = QStringLiteral(
+        "A row that cannot be read or run is told in its own record. Exit 0 when every row was read,\n"
+        "2 when the file cannot be or holds no duty, 1 when the records cannot be written.");
+    s.Column = 20;
+    return s;
+  }();
+  return spec;
+}
+
+int RunSelectBatchCommand(const QStringList& args) {
+  const platform::RequestSpec& spec = SelectBatchCommandSpec();
+  // DUTIES comes first; "-" is a name, not an option.
+  if (args.isEmpty()) return BatchFailure(kExitInvalid, QStringLiteral("give the duties file\n") + HelpText(spec));
+  const bool named = args.front() == QLatin1String("-") || !args.front().startsWith(QLatin1String("--"));
+  Arguments options(spec);
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args.mid(named ? 1 : 0))) return *exitCode;
+  if (!named) return BatchFailure(kExitInvalid, QStringLiteral("give the duties file first\n") + HelpText(spec));
+
+  BatchOptions batch;
+  if (const std::optional<int> refused = ReadBatchOptions(options, batch)) return *refused;
+  DutySource source(args.front());
+  if (const std::optional<int> refused = OpenDuties(source, batch.Settings)) return *refused;
+  RecordSink sink(batch.Out);
+  if (!sink.Open())
+    return BatchFailure(kExitFailure, QStringLiteral("cannot write \"%1\": %2").arg(*batch.Out, sink.ErrorString()));
+
+  int rows = 0;
+  const bool written = RunRows(source, batch.Settings, batch.Jobs, sink, rows);
+  if (!source.Lines.Error().isEmpty())
+    return BatchFailure(
+        kExitInvalid,
+        QStringLiteral("cannot read \"%1\" after row %2: %3").arg(source.Path).arg(rows).arg(source.Lines.Error()));
   // Committed even after a failed write: that is where the file says why.
   if (!sink.Commit() || !written)
     return BatchFailure(kExitFailure, QStringLiteral("cannot write \"%1\": %2").arg(sink.Name(), sink.ErrorString()));

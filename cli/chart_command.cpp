@@ -3,40 +3,41 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/help_text.h"
+#include "cli/picture_out.h"
 #include "platform/app_paths.h"
 #include "platform/printer.h"
 #include "screens/chart_printout.h"
 #include "screens/chart_rows.h"
 
-namespace {
-
-constexpr const char* kChartHelp =
-    "usage: quorin-booster chart [--imperial] [--office K] --out FILE.pdf\n"
-    "Prints the model selection chart to a PDF file as the chart screen's Print does: the office's\n"
-    "name, the title with today's date, the 44 models in nine columns and the office's contact lines.\n"
-    "  --imperial      psig and cubic inches (default: barg and litres, as the screen first shows)\n"
-    "  --office K      office index from 0 (default: the office the program starts with)\n"
-    "  --out FILE.pdf  where to write the chart";
-
-int Refuse(const QString& message) { return Fail(kExitInvalid, QStringLiteral("chart: ") + message); }
-
-}  // namespace
+const platform::RequestSpec& ChartCommandSpec() {
+  static const platform::RequestSpec spec = {
+      .Command = QStringLiteral("chart"),
+      .Summary = QStringLiteral("the model selection chart as a PDF"),
+      .Intro = QStringLiteral(
+          "Prints the model selection chart to a PDF file as the chart screen's Print does: the office's\n"
+          "name, the title with today's date, the 44 models in nine columns and the office's contact lines."),
+      .Options = platform::Joined({ChartOptions(), {PdfOutOption(QStringLiteral("where to write the chart"))}}),
+  };
+  return spec;
+}
 
 int RunChartCommand(const QStringList& args) {
-  Arguments options({"office", "out"}, {"imperial"});
-  if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kChartHelp)) return *exitCode;
+  const platform::RequestSpec& spec = ChartCommandSpec();
+  Arguments options(spec);
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
 
-  if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
-    return Fail(refusal->Code, QStringLiteral("chart: ") + refusal->Message);
+  if (const std::optional<Refusal> office = ChooseStartUpOffice(options)) return Fail(office->Code, office->Message);
 
   const std::optional<QString> out = options.Value("out");
-  if (!out || out->isEmpty()) return Refuse(QStringLiteral("--out FILE.pdf is required\n") + kChartHelp);
+  if (!out || out->isEmpty())
+    return FailCommand(kExitInvalid, spec, QStringLiteral("--out FILE.pdf is required\n") + HelpText(spec));
 
   const bool metric = !options.Flag("imperial");
   platform::Printer printer;
   printer.SetOrientation(platform::Orientation::Portrait);
   printer.SetPdfOutput(*out);
   if (!PrintModelSelectionChart(printer, ChartLines(metric), metric, SelectedOffice(), platform::ShortDateToday()))
-    return Fail(kExitFailure, QStringLiteral("chart: cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
+    return FailCommand(kExitFailure, spec, QStringLiteral("cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
   return kExitSuccess;
 }

@@ -3,45 +3,44 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/help_text.h"
+#include "cli/picture_out.h"
 #include "graphs/data_sheet.h"
 #include "graphs/picture_bytes.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "platform/printer.h"
 
-namespace {
-
-constexpr const char* kDatasheetHelp =
-    "usage: quorin-booster datasheet --model N (--graph [--metric] [--air P] | --drawing [--inches])\n"
-    "                                [--gas G] [--office K] --out FILE.pdf\n"
-    "Prints the data sheet of the Dimensions & Graphs screen's picture to a PDF file: the office's\n"
-    "name, the title with today's date, the picture and the office's contact lines.\n"
-    "  --model N       model number 1..44 or a designation such as KV-15 or 8KVT-30/150\n"
-    "  --graph         the performance graph (psig and scfm; --metric: bar and l/min)\n"
-    "  --air P         air drive pressure setting of the graph in psig, 40 or more (default 90)\n"
-    "  --drawing       the dimension drawing (millimetres; --inches: inches)\n"
-    "  --gas G         gas index 0..6 or name (default 0, perfect gas)\n"
-    "  --office K      office index from 0 (default: the office the program starts with)\n"
-    "  --out FILE.pdf  where to write the sheet\n"
-    "Warnings the screen would show while drawing go to standard error; the sheet is still printed.";
-
-int Refuse(const QString& message) { return Fail(kExitInvalid, QStringLiteral("datasheet: ") + message); }
-
-}  // namespace
+const platform::RequestSpec& DatasheetCommandSpec() {
+  static const platform::RequestSpec spec = {
+      .Command = QStringLiteral("datasheet"),
+      .Summary = QStringLiteral("the data sheet of a model's graph or drawing as a PDF"),
+      .Usage = {QStringLiteral("datasheet --model N (--graph [--metric] [--air P] | --drawing [--inches])"),
+                QStringLiteral("                         [--gas G] [--office K] --out FILE.pdf")},
+      .Intro = QStringLiteral(
+          "Prints the data sheet of the Dimensions & Graphs screen's picture to a PDF file: the office's\n"
+          "name, the title with today's date, the picture and the office's contact lines."),
+      .Options = platform::Joined({DataSheetOptions(), {PdfOutOption(QStringLiteral("where to write the sheet"))}}),
+      .Notes = QStringLiteral(
+          "Warnings the screen would show while drawing go to standard error; the sheet is still printed."),
+  };
+  return spec;
+}
 
 int RunDatasheetCommand(const QStringList& args) {
-  Arguments options({"model", "air", "gas", "office", "out"}, {"graph", "drawing", "metric", "inches"});
-  if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kDatasheetHelp)) return *exitCode;
+  const platform::RequestSpec& spec = DatasheetCommandSpec();
+  Arguments options(spec);
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
 
-  platform::OptionError error;
-  const std::optional<DataSheetRequest> request = ReadDataSheetOptions(options, error);
-  if (!request) return FailOptions(error, kDatasheetHelp);
+  platform::Refusal refusal;
+  const std::optional<DataSheetRequest> request = ReadDataSheetOptions(options, refusal);
+  if (!request) return FailOptions(refusal, spec);
 
-  if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
-    return Fail(refusal->Code, QStringLiteral("datasheet: ") + refusal->Message);
+  if (const std::optional<Refusal> office = ChooseStartUpOffice(options)) return Fail(office->Code, office->Message);
 
   const std::optional<QString> out = options.Value("out");
-  if (!out || out->isEmpty()) return Refuse(QStringLiteral("--out FILE.pdf is required\n") + kDatasheetHelp);
+  if (!out || out->isEmpty())
+    return FailCommand(kExitInvalid, spec, QStringLiteral("--out FILE.pdf is required\n") + HelpText(spec));
 
   const PaintedPicture picture = DataSheetPicture(*request);
   PrintWarnings(picture.Warnings);
@@ -49,6 +48,6 @@ int RunDatasheetCommand(const QStringList& args) {
   platform::Printer printer;
   printer.SetPdfOutput(*out);
   if (!PrintDataSheet(printer, picture.Repaint, SelectedOffice(), platform::ShortDateToday()))
-    return Fail(kExitFailure, QStringLiteral("datasheet: cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
+    return FailCommand(kExitFailure, spec, QStringLiteral("cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
   return kExitSuccess;
 }

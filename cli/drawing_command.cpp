@@ -1,33 +1,41 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/help_text.h"
+#include "cli/picture_out.h"
 #include "cli/text_records_json.h"
 #include "graphs/picture_bytes.h"
 #include "graphs/picture_options.h"
 #include "platform/output_file.h"
 
-namespace {
-
-constexpr const char* kDrawingHelp =
-    "usage: quorin-booster drawing --model N [--inches] (--out FILE.png | --out FILE.svg | --texts)\n"
-    "Paints the model's dimension drawing (619 x 461 pixels), in millimetres unless --inches.\n"
-    "  --model N       a model number 1..44 or a designation such as KV-15\n"
-    "  --inches        label the dimensions in inches\n"
-    "  --out FILE.png  write the picture as a PNG file; a name ending in .svg gives an SVG of it\n"
-    "  --texts         print every text the picture draws as a JSON array, in drawing order";
-
-}  // namespace
+const platform::RequestSpec& DrawingCommandSpec() {
+  static const platform::RequestSpec spec = {
+      .Command = QStringLiteral("drawing"),
+      .Summary = QStringLiteral("the dimension drawing of a model as a PNG"),
+      .Usage = {QStringLiteral("drawing --model N [--inches] (--out FILE.png | --out FILE.svg | --texts)")},
+      .Intro =
+          QStringLiteral("Paints the model's dimension drawing (619 x 461 pixels), in millimetres unless --inches."),
+      .Options = platform::Joined(
+          {DrawingOptions(),
+           {PictureOutOption(
+                QStringLiteral("write the picture as a PNG file; a name ending in .svg gives an SVG of it")),
+            TextsOption(QStringLiteral("print every text the picture draws as a JSON array, in drawing order"))}}),
+  };
+  return spec;
+}
 
 int RunDrawingCommand(const QStringList& args) {
-  Arguments options({"model", "out"}, {"inches", "texts"});
-  if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kDrawingHelp)) return *exitCode;
-  platform::OptionError error;
-  const std::optional<DrawingRequest> request = ReadDrawingOptions(options, error);
-  if (!request) return FailOptions(error, kDrawingHelp);
+  const platform::RequestSpec& spec = DrawingCommandSpec();
+  Arguments options(spec);
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
+  platform::Refusal refusal;
+  const std::optional<DrawingRequest> request = ReadDrawingOptions(options, refusal);
+  if (!request) return FailOptions(refusal, spec);
   const std::optional<QString> out = options.Value("out");
   const bool texts = options.Flag("texts");
-  if (!out && !texts) return Fail(kExitInvalid, QStringLiteral("give --out FILE.png or --texts\n") + kDrawingHelp);
-  if (out && out->isEmpty()) return Fail(kExitInvalid, QStringLiteral("--out needs a file name"));
+  if (!out && !texts)
+    return FailCommand(kExitInvalid, spec, QStringLiteral("give --out FILE.png or --texts\n") + HelpText(spec));
+  if (out && out->isEmpty()) return FailCommand(kExitInvalid, spec, QStringLiteral("--out needs a file name"));
 
   std::vector<platform::TextRecord> log;
   const PaintedPicture picture = PaintDrawingPicture(request->Model, request->Inches, texts ? &log : nullptr,
@@ -35,7 +43,7 @@ int RunDrawingCommand(const QStringList& args) {
   if (out) {
     const QString error = platform::WriteFileBytes(PictureBytes(picture, PictureFormatOfName(*out)), *out);
     if (!error.isEmpty())
-      return Fail(kExitFailure, QStringLiteral("drawing: cannot write \"%1\": %2").arg(*out, error));
+      return FailCommand(kExitFailure, spec, QStringLiteral("cannot write \"%1\": %2").arg(*out, error));
   }
   if (texts) PrintOut(TextRecordsJson(log));
   return kExitSuccess;

@@ -4,17 +4,21 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 
-namespace {
-
-constexpr const char* kModelsHelp =
-    "usage: quorin-booster models [--json]\n"
-    "Lists the 44 models of the catalogue with every field of the model record.";
-
-}  // namespace
+const platform::RequestSpec& ModelsCommandSpec() {
+  static const platform::RequestSpec spec = {
+      .Command = QStringLiteral("models"),
+      .Summary = QStringLiteral("the catalogue of 44 models"),
+      .Intro = QStringLiteral("Lists the 44 models of the catalogue with every field of the model record."),
+      .Options = {{.Name = QStringLiteral("json"),
+                   .Kind = platform::OptionKind::Switch,
+                   .Help = QStringLiteral("an array of 44 objects whose keys are the record's field names")}},
+  };
+  return spec;
+}
 
 int RunModelsCommand(const QStringList& args) {
-  Arguments options({}, {"json"});
-  if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kModelsHelp)) return *exitCode;
+  Arguments options(ModelsCommandSpec());
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
   if (options.Flag("json")) {
     PrintOut(CatalogueJson());
     return kExitSuccess;

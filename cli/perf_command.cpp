@@ -3,27 +3,28 @@
 #include "cli/exit_codes.h"
 #include "performance/flow_query.h"
 
-namespace {
-
-constexpr const char* kPerfHelp =
-    "usage: quorin-booster perf --model N --outlet P --inlet P --air P [--gas G]\n"
-    "One flow computation: the model (1..44 or a designation such as KV-15) at an\n"
-    "outlet, gas inlet and air drive pressure in psig (negative gauge pressures\n"
-    "allowed), for the gas G (0..6 or its name, default 0, the perfect gas).\n"
-    "Prints one JSON object: model, designation, stall_air_pressure, cycle_fraction,\n"
-    "cycles_per_minute, compression_ratio, volumetric_efficiency, gas_flow (scfm),\n"
-    "air_used (scfm), gas_factor. A stalled booster reports a cycle fraction and\n"
-    "cycles per minute of 0.";
-
-}  // namespace
+const platform::RequestSpec& PerfCommandSpec() {
+  static const platform::RequestSpec spec = {
+      .Command = QStringLiteral("perf"),
+      .Summary = QStringLiteral("one flow computation of a model"),
+      .Intro = QStringLiteral("One flow computation: the model at an outlet, gas inlet and air drive pressure,\n"
+                              "for the gas G."),
+      .Options = FlowQueryOptions(),
+      .Notes = QStringLiteral("Prints one JSON object: model, designation, stall_air_pressure, cycle_fraction,\n"
+                              "cycles_per_minute, compression_ratio, volumetric_efficiency, gas_flow (scfm),\n"
+                              "air_used (scfm), gas_factor. A stalled booster reports a cycle fraction and\n"
+                              "cycles per minute of 0."),
+  };
+  return spec;
+}
 
 int RunPerfCommand(const QStringList& args) {
-  Arguments options({"model", "outlet", "inlet", "air", "gas"}, {});
-  if (const std::optional<int> exitCode = ParseCommandOptions(options, args, kPerfHelp)) return *exitCode;
+  Arguments options(PerfCommandSpec());
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
 
-  platform::OptionError error;
-  const std::optional<FlowQuery> query = ReadFlowQuery(options, error);
-  if (!query) return FailOptions(error, kPerfHelp);
+  platform::Refusal refusal;
+  const std::optional<FlowQuery> query = ReadFlowQuery(options, refusal);
+  if (!query) return FailOptions(refusal, PerfCommandSpec());
   PrintOut(FlowQueryJson(*query));
   return kExitSuccess;
 }

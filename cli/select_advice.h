@@ -1,6 +1,7 @@
 #pragma once
 // What `select` says beside the list: the recommended model, the models that
-// came nearest when nothing is listed, and the arrangements of several boosters.
+// came nearest when nothing is listed, the arrangements of several boosters, and
+// listed models compared.
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -14,7 +15,15 @@ QStringList AlignedRows(const std::vector<QStringList>& rows, int leftColumns = 
 
 // --max-units N: the most units of an arrangement (default 4), checked; with
 // --arrangements only. A refusal prints its message and gives the exit code.
-std::optional<int> ReadMaxUnits(const Arguments& options, int& maxUnits);
+std::optional<int> CheckMaxUnits(const Arguments& options, int& maxUnits);
+
+// --compare M1,M2[,M3,M4] with --out FILE.svg|FILE.png, checked before the search: the
+// models named. A refusal prints its message and gives the exit code.
+std::optional<int> CheckCompareOptions(const Arguments& options, std::vector<int>& models);
+// The listed models compared: the graph written to --out, their figures and margins
+// printed side by side (with --json as {"models": [...]}); the exit code, 2 when one
+// is not listed.
+int WriteComparison(const Arguments& options, const SearchOutcome& outcome, const std::vector<int>& models);
 
 // The lines after the list's table: the recommended model and its reason; or,
 // with nothing listed, the nearest models and how many arrangements do the duty.

@@ -4,6 +4,10 @@
 #include "catalogue/numeric_entry.h"
 #include "cli/exit_codes.h"
 #include "cli/select_advice.h"
+#include "graphs/picture_bytes.h"
+#include "platform/output_file.h"
+#include "selection/advice_options.h"
+#include "selection/advice_texts.h"
 #include "selection/arrangements.h"
 #include "selection/margins.h"
 #include "selection/selection_json.h"
@@ -113,21 +117,55 @@ QStringList AlignedRows(const std::vector<QStringList>& rows, int leftColumns) {
   return lines;
 }
 
-std::optional<int> ReadMaxUnits(const Arguments& options, int& maxUnits) {
+std::optional<int> CheckMaxUnits(const Arguments& options, int& maxUnits) {
   maxUnits = kDefaultMaxUnits;
-  const std::optional<QString> text = options.Value(QStringLiteral("max-units"));
-  if (!text) return std::nullopt;
+  if (!options.Has(QStringLiteral("max-units"))) return std::nullopt;
   if (!options.Flag(QStringLiteral("arrangements")))
-    return Fail(kExitInvalid, QStringLiteral("select: --max-units goes with --arrangements"));
-  bool ok = false;
-  const int units = text->trimmed().toInt(&ok);
-  if (!ok || units < kFewestUnits || units > kMostUnits)
-    return Fail(kExitInvalid, QStringLiteral("select: --max-units \"%1\" is not a whole number from %2 to %3")
-                                  .arg(platform::EchoedText(*text))
-                                  .arg(kFewestUnits)
-                                  .arg(kMostUnits));
-  maxUnits = units;
+    return FailOptions(platform::Refusal::GoesWith(QStringLiteral("max-units"), {QStringLiteral("arrangements")}),
+                       options.Spec());
+  platform::Refusal refusal;
+  const std::optional<int> units = ReadMaxUnits(options, refusal);
+  if (!units) return FailOptions(refusal, options.Spec());
+  maxUnits = *units;
   return std::nullopt;
+}
+
+std::optional<int> CheckCompareOptions(const Arguments& options, std::vector<int>& models) {
+  const QString compare = QStringLiteral("compare"), out = QStringLiteral("out");
+  if (!options.Has(compare)) {
+    if (options.Has(out)) return FailOptions(platform::Refusal::GoesWith(out, {compare}), options.Spec());
+    return std::nullopt;
+  }
+  if (options.Flag(QStringLiteral("arrangements")))
+    return FailOptions(platform::Refusal::Apart(compare, QStringLiteral("arrangements")), options.Spec());
+  platform::Refusal refusal;
+  const std::optional<std::vector<int>> named = ReadComparedModels(options, compare, refusal);
+  if (!named) return FailOptions(refusal, options.Spec());
+  const std::optional<QString> file = options.Value(out);
+  if (!file || file->isEmpty())
+    return FailCommand(kExitInvalid, options.Spec(), QStringLiteral("--compare needs --out FILE.svg or FILE.png"));
+  models = *named;
+  return std::nullopt;
+}
+
+int WriteComparison(const Arguments& options, const SearchOutcome& outcome, const std::vector<int>& models) {
+  const Comparison comparison = CompareListed(outcome, models);
+  if (!comparison.Refusal.isEmpty())
+    return FailOptions(platform::Refusal::Said(comparison.Refusal, QStringLiteral("compare")), options.Spec());
+  const QString out = options.Value(QStringLiteral("out")).value_or(QString());
+  const PictureFormat format = PictureFormatOfName(out);
+  const PaintedPicture picture = PaintComparePicture(comparison.Graph, nullptr, format);
+  if (const QString error = platform::WriteFileBytes(PictureBytes(picture, format), out); !error.isEmpty())
+    return FailCommand(kExitFailure, options.Spec(), QStringLiteral("cannot write \"%1\": %2").arg(out, error));
+  if (options.Flag(QStringLiteral("json"))) {
+    PrintOut(ComparisonJson(outcome, comparison.Results));
+  } else {
+    const ComparedTable table = ComparedFigures(outcome, comparison);
+    std::vector<QStringList> rows = {QStringList{QStringLiteral("At the duty")} + table.Titles};
+    rows.insert(rows.end(), table.Rows.begin(), table.Rows.end());
+    for (const QString& line : AlignedRows(rows)) PrintOut(line.toStdString());
+  }
+  return kExitSuccess;
 }
 
 void PrintAdvice(const SearchOutcome& outcome) {

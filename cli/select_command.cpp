@@ -6,11 +6,15 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/help_text.h"
+#include "cli/picture_out.h"
 #include "cli/report_option.h"
 #include "cli/select_advice.h"
 #include "offices/offices.h"
 #include "platform/app_paths.h"
 #include "platform/json_writer.h"
+#include "report/report_options.h"
+#include "selection/advice_options.h"
 #include "selection/duty_format.h"
 #include "selection/duty_run.h"
 #include "selection/selection_json.h"
@@ -19,47 +23,84 @@
 
 namespace {
 
-constexpr const char* kSelectHelp =
-    "usage: quorin-booster select TYPE [entries] [options]\n"
-    "       quorin-booster select [TYPE] --duty FILE.qduty [entries] [options]\n"
-    "       quorin-booster select batch DUTIES [--out FILE] [--format jsonl|csv] [--jobs N] [--yes]\n"
-    "Lists the models that can do a duty, as the selection screen's \"List Selections\" does.\n"
-    "  select flow     --air P --air-available Q --inlet P --outlet P --flow Q [--ignore-flow]\n"
-    "  select fill     --air P --air-available Q --inlet P --receiver-start P --receiver-final P\n"
-    "                  --receiver-capacity V\n"
-    "  select transfer --air P --air-available Q --supply-start P --supply-min P --supply-capacity V\n"
-    "                  --receiver-start P --receiver-final P --receiver-capacity V\n"
-    "  select empty    --air P --air-available Q --supply-start P --supply-min P --supply-capacity V --outlet P\n"
-    "  select batch    DUTIES [--out FILE] [--format jsonl|csv] [--jobs N] [--yes]\n"
-    "                  every duty of a CSV or JSONL file, or - for standard input (see select batch --help)\n"
-    "Entries are typed as on the screen: psig, scfm and ft3, or barg, nl/min and litres with --metric.\n"
-    "  --metric          entries and list lines in barg, nl/min and litres\n"
-    "  --gas G           0..6 or a gas name (Perfect gas, Argon, CO2, Helium, Hydrogen, Natural gas, Nitrogen)\n"
-    "  --ignore-air      ignore the air available\n"
-    "  --ignore-flow     ignore the flow rate (select flow only)\n"
-    "  --yes             answer every question of the search OK or Yes (without it a question ends with exit 3)\n"
-    "  --json            the list's lines, each result's figures and margins (always imperial), the recommended\n"
-    "                    model and, when nothing is listed, the nearest models as JSON\n"
-    "  --arrangements    instead of the single models, the arrangements of two or more boosters that do the\n"
-    "                    duty: N units in parallel, or two stages in series (each of one or more units) with\n"
-    "                    the interstage pressure where both deliver the same flow; ranked by fewest units,\n"
-    "                    then least air per scfm (vessel types: shortest time), at most 20\n"
-    "  --max-units N     with --arrangements: the most units of an arrangement, 2..10 (default 4)\n"
-    "  --print FILE.pdf  also print the list as \"Print List\" does\n"
-    "  --office K        the office (index from 0) whose lines head and close the printed list or report\n"
-    "  --report FILE.pdf the duty report of --model M (a listed model's number or designation)\n"
-    "  --specific-power KW  with --report: the air supply's kW per 100 scfm (per Nm3/min with --metric)\n"
-    "  --energy-price P  with --specific-power: the price of a kWh, for the report's energy cost estimate\n"
-    "  --currency TEXT   with --energy-price: the price's currency as it is to be printed\n"
-    "  --duty FILE.qduty  the duty saved in a file (the screen's Ctrl+S); TYPE may then be left out, and\n"
-    "                    the entries and options given beside it override the file's\n"
-    "  --save-duty FILE.qduty  also write the duty as given to a file, which --duty and the screen's Ctrl+O read\n"
-    "The recommended model, after the table and in the JSON: for flow, the least drive air at the duty among\n"
-    "the models with at least 10% flow in hand (when none has 10%, the largest flow margin); for fill, transfer\n"
-    "and empty, the least total drive air among the models whose time is at most twice the shortest.\n"
-    "When nothing is listed the nearest models follow, each with the limit it fails.";
+using platform::OptionKind;
+using platform::OptionSpec;
 
-int Refuse(const QString& message) { return Fail(kExitInvalid, QStringLiteral("select: ") + message); }
+constexpr qsizetype kTypeLineWidth = 110;  // a type's line is broken before it grows longer
+
+// "select flow     --air P ... [--ignore-flow]": the entries a type reads, then the options of that type alone.
+platform::HelpItem TypeItem(const QString& type, const std::vector<OptionSpec>& options) {
+  QStringList terms;
+  for (const OptionSpec& o : options)
+    if (o.Kind == OptionKind::Entry && o.GoesWithType(type)) terms << o.Term();
+  for (const OptionSpec& o : options)
+    if (o.Kind != OptionKind::Entry && o.Types == QStringList{type})
+      terms << QLatin1Char('[') + o.Term() + QLatin1Char(']');
+  const QString term = QStringLiteral("select ") + type;
+  const qsizetype indent = 2 + term.size() + QStringLiteral("transfer").size() - type.size() + 1;
+  QString text, line;
+  for (const QString& t : terms) {
+    if (!line.isEmpty() && indent + line.size() + 1 + t.size() > kTypeLineWidth) {
+      text += line + QLatin1Char('\n');
+      line.clear();
+    }
+    line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + t;
+  }
+  return {term, text + line};
+}
+
+std::vector<OptionSpec> SelectOptions() {
+  const auto cli = [](const char* name, OptionKind kind, const char* value, const char* help) {
+    return OptionSpec{.Name = QLatin1String(name),
+                      .Kind = kind,
+                      .Value = QLatin1String(value),
+                      .Help = QLatin1String(help),
+                      .Fronts = platform::kCommandLine};
+  };
+  // The report's options go with --report here: the model is one of the listed ones.
+  std::vector<OptionSpec> report = ReportOptions();
+  for (OptionSpec& o : report) {
+    if (o.Name == QLatin1String("model")) {
+      o.Value = QStringLiteral("M");
+      o.Help = QStringLiteral("the listed model the report is of (its number or designation)");
+    }
+    if (o.Name == QLatin1String("model") || o.Name == QLatin1String("specific-power"))
+      o.Help = QStringLiteral("with --report: ") + o.Help;
+  }
+  std::vector<OptionSpec> offer = OfferOptions();
+  offer.front().Help = QStringLiteral("with --report or --save-duty: ") + offer.front().Help;
+  return platform::Joined(
+      {DutyOptions(),
+       {cli("json", OptionKind::Switch, "",
+            "the list's lines, each result's figures and margins (always imperial), the recommended\n"
+            "model and, when nothing is listed, the nearest models as JSON"),
+        cli("arrangements", OptionKind::Switch, "",
+            "instead of the single models, the arrangements of two or more boosters that do the\n"
+            "duty: N units in parallel, or two stages in series (each of one or more units) with\n"
+            "the interstage pressure where both deliver the same flow; ranked by fewest units,\n"
+            "then least air per scfm (vessel types: shortest time), at most 20"),
+        platform::WithHelp(MaxUnitsOption(), QStringLiteral("with --arrangements: ") + MaxUnitsOption().Help),
+        ComparedModelsOption(QStringLiteral("compare"),
+                             QStringLiteral("two to four listed models (numbers or designations, by commas) on\n"
+                                            "one graph at the duty, their figures and margins side by side")),
+        PictureOutOption(QStringLiteral("with --compare: where the graph goes (an SVG for a name ending in .svg)")),
+        cli("print", OptionKind::File, "FILE.pdf", "also print the list as \"Print List\" does"),
+        OfficeOption(QStringLiteral("the office (index from 0) whose lines head and close the printed list or report")),
+        cli("report", OptionKind::File, "FILE.pdf",
+            "the duty report of --model M (a listed model's number or designation), or with\n"
+            "--arrangements of --arrangement K")},
+       report,
+       {platform::WithHelp(ArrangementOption(),
+                           QStringLiteral("with --arrangements and --report: the K-th arrangement listed, from 1"))},
+       offer,
+       {cli("duty", OptionKind::File, "FILE.qduty",
+            "the duty saved in a file (the screen's Ctrl+S); TYPE may then be left out, and\n"
+            "the entries and options given beside it override the file's (its \"offer\" too)"),
+        cli("save-duty", OptionKind::File, "FILE.qduty",
+            "also write the duty as given to a file, which --duty and the screen's Ctrl+O read")}});
+}
+
+int Refuse(const QString& message) { return FailCommand(kExitInvalid, SelectCommandSpec(), message); }
 
 // The list as a table under the screen's column headings.
 void PrintTable(const SearchOutcome& outcome) {
@@ -76,13 +117,6 @@ void PrintTable(const SearchOutcome& outcome) {
   for (const QString& line : AlignedRows(rows)) PrintOut(line.toStdString());
   if (outcome.Results.empty()) PrintOut(kNoSelections.toStdString());
   if (!outcome.TransferNote.isEmpty()) PrintOut(outcome.TransferNote.toStdString());
-}
-
-// The application type an argument names exactly, as `select TYPE` takes it.
-std::optional<std::uint8_t> TypeArgument(const QString& arg) {
-  for (std::uint8_t t = kAppFlow; t <= kAppEmptyCyl; ++t)
-    if (arg == ApplicationTypeName(t)) return t;
-  return std::nullopt;
 }
 
 // The value of --duty when the arguments give one.
@@ -104,74 +138,69 @@ std::optional<TypedDuty> ReadDutyArgument(const QString& path, QString& message)
   return reading.Duty;
 }
 
-}  // namespace
-
-int RunSelectCommand(const QStringList& args) {
-  if (args.isEmpty() || args.front() == QLatin1String("--help") || args.front() == QLatin1String("help")) {
-    if (args.isEmpty()) return Fail(kExitInvalid, kSelectHelp);
-    PrintOut(kSelectHelp);
-    return kExitSuccess;
+// What the arguments ask for before their options are read: the application type
+// (named first, or the duty file's) and the duty file's duty.
+struct SelectStart {
+  std::uint8_t Type = kAppFlow;
+  std::optional<TypedDuty> Saved;
+  QStringList OptionArgs;  // the arguments that are options
+};
+std::optional<int> ReadSelectStart(const QStringList& args, SelectStart& start) {
+  start.OptionArgs = args.mid(1);
+  if (const std::optional<std::uint8_t> type = ApplicationTypeNamed(args.front());
+      type && args.front() == ApplicationTypeName(*type)) {
+    start.Type = *type;
+    return std::nullopt;
   }
-  if (args.front() == QLatin1String("batch")) return RunSelectBatchCommand(args.mid(1));
+  const std::optional<QString> path =
+      args.front().startsWith(QLatin1String("--")) ? DutyFileArgument(args) : std::nullopt;
+  if (!path)
+    return Refuse(QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n")
+                      .arg(platform::EchoedText(args.front())) +
+                  HelpText(SelectCommandSpec()));
+  QString message;
+  start.Saved = ReadDutyArgument(*path, message);
+  if (!start.Saved) return Refuse(message);
+  start.Type = start.Saved->Type;
+  start.OptionArgs = args;
+  return std::nullopt;
+}
 
-  // The type is named first, or comes from the duty file.
-  std::optional<std::uint8_t> type = TypeArgument(args.front());
-  std::optional<TypedDuty> saved;
-  QStringList optionArgs = args.mid(1);
-  if (!type) {
-    const std::optional<QString> path =
-        args.front().startsWith(QLatin1String("--")) ? DutyFileArgument(args) : std::nullopt;
-    if (!path)
-      return Refuse(QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n")
-                        .arg(platform::EchoedText(args.front())) +
-                    kSelectHelp);
-    QString message;
-    saved = ReadDutyArgument(*path, message);
-    if (!saved) return Refuse(message);
-    type = saved->Type;
-    optionArgs = args;
-  }
-
-  const std::vector<SelectionEntry>& entries = EntriesRead(*type);
-  QStringList valueOptions = QStringList{"gas", "print", "office", "duty", "save-duty"} + ReportValueOptions();
-  for (SelectionEntry e : entries) valueOptions << EntryOptionName(e);
-  Arguments options(valueOptions << "max-units",
-                    {"ignore-air", "ignore-flow", "metric", "yes", "json", "arrangements"});
-  if (const std::optional<int> exitCode = ParseCommandOptions(options, optionArgs, kSelectHelp)) return *exitCode;
-  if (options.Flag("ignore-flow") && *type != kAppFlow)
-    return Refuse(QStringLiteral("--ignore-flow goes with select flow"));
-  int maxUnits = 0;
-  if (const std::optional<int> refused = ReadMaxUnits(options, maxUnits)) return *refused;
-  if (!saved) {
+// The file's duty, or the screen's opening one, with what the options say over it.
+std::optional<int> DutyOfOptions(const Arguments& options, SelectStart& start, TypedDuty& duty) {
+  if (!start.Saved) {
     if (const std::optional<QString> path = options.Value("duty")) {
       QString message;
-      saved = ReadDutyArgument(*path, message);
-      if (!saved) return Refuse(message);
+      start.Saved = ReadDutyArgument(*path, message);
+      if (!start.Saved) return Refuse(message);
     }
   }
-
-  // The file's duty, or the screen's opening one, with what the options say over it.
-  TypedDuty duty = saved.value_or(TypedDuty{});
-  duty.Type = *type;
+  duty = start.Saved.value_or(TypedDuty{});
+  duty.Type = start.Type;
   duty.Metric = duty.Metric || options.Flag("metric");
   duty.IgnoreAir = duty.IgnoreAir || options.Flag("ignore-air");
   duty.IgnoreFlow = duty.IgnoreFlow || options.Flag("ignore-flow");
   duty.AnswerYes = duty.AnswerYes || options.Flag("yes");
-  if (const std::optional<QString> text = options.Value("gas")) {
-    const std::optional<int> gas = ParseGasOption(*text);
-    if (!gas)
-      return Refuse(QStringLiteral("--gas \"%1\" is not a gas: give 0..6 or one of %2")
-                        .arg(platform::EchoedText(*text), GasNames().join(QStringLiteral(", "))));
+  duty.Offer = OfferOf(options, duty.Offer);  // checked with the report's options
+  platform::Refusal refusal;
+  if (options.Value("gas")) {
+    const std::optional<int> gas = ReadGasOption(options, refusal);
+    if (!gas) return FailOptions(refusal, SelectCommandSpec());
     duty.GasType = *gas;
   }
-  for (SelectionEntry e : entries) {
+  for (SelectionEntry e : EntriesRead(duty.Type)) {
     const std::optional<QString> text = options.Value(EntryOptionName(e));
     if (text)
       duty.Entries[static_cast<size_t>(e)] = *text;
-    else if (!saved)
-      return Refuse(QStringLiteral("option --%1 is required\n").arg(EntryOptionName(e)) + kSelectHelp);
+    else if (!start.Saved)
+      return FailOptions(platform::Refusal::Missing(EntryOptionName(e)), SelectCommandSpec());
   }
+  return std::nullopt;
+}
 
+// The printed list's and the report's options, checked before the search; the offices
+// chosen when either is asked for; then the duty saved when asked for.
+std::optional<int> CheckOutputOptions(const Arguments& options, const TypedDuty& duty) {
   const std::optional<QString> pdf = options.Value("print");
   const bool reportWanted = options.Has("report");
   if (options.Has("office") && !pdf && !reportWanted)
@@ -180,24 +209,33 @@ int RunSelectCommand(const QStringList& args) {
   if (const std::optional<int> refused = CheckReportOptions(options)) return *refused;
   if (pdf || reportWanted) {
     if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
-      return Fail(refusal->Code, QStringLiteral("select: ") + refusal->Message);
+      return Fail(refusal->Code, refusal->Message);
   }
   if (const std::optional<QString> path = options.Value("save-duty")) {
     if (path->isEmpty()) return Refuse(QStringLiteral("--save-duty needs a file name"));
     if (const QString error = WriteDutyFile(duty, *path); !error.isEmpty())
-      return Fail(kExitFailure, QStringLiteral("select: cannot write \"%1\": %2").arg(*path, error));
+      return FailCommand(kExitFailure, SelectCommandSpec(),
+                         QStringLiteral("cannot write \"%1\": %2").arg(*path, error));
   }
+  return std::nullopt;
+}
 
-  // The duty is kept whatever comes of it: the entries in the order the screen reads
-  // them, the first refused one ending the search, then the search and its questions.
+// The duty is kept whatever comes of it: the entries in the order the screen reads
+// them, the first refused one ending the search, then the search and its questions.
+std::optional<int> RunSearch(const TypedDuty& duty, std::optional<SearchOutcome>& outcome) {
   const DutyCheck check = CheckDuty(duty);
   if (!check.Duty) return Fail(kExitInvalid, check.Message);
-
-  const DutyRun run = RunCheckedDuty(*check.Duty, duty.AnswerYes, ListFontMeasure());
+  DutyRun run = RunCheckedDuty(*check.Duty, duty.AnswerYes, ListFontMeasure());
   if (run.Outcome == DutyOutcome::Question) return Fail(kExitUnanswered, run.Message);
   if (run.Outcome == DutyOutcome::Refused) return Fail(kExitInvalid, run.Message);
-  const SearchOutcome& outcome = *run.Search;
+  outcome = std::move(run.Search);
+  return std::nullopt;
+}
 
+// What the search found, as the options ask for it; the exit code.
+int PrintOutcome(const Arguments& options, const SearchOutcome& outcome, int maxUnits,
+                 const std::vector<int>& compared) {
+  if (!compared.empty()) return WriteComparison(options, outcome, compared);
   if (options.Flag("arrangements")) {
     PrintArrangements(outcome, maxUnits, options.Flag("json"));
   } else if (options.Flag("json")) {
@@ -206,20 +244,87 @@ int RunSelectCommand(const QStringList& args) {
     PrintTable(outcome);
     PrintAdvice(outcome);
   }
+  return kExitSuccess;
+}
 
-  // The screen prints its entries as they stand, corrected by the search.
+// The printed list and the report, of the entries as the screen shows them once the
+// search has corrected them.
+int WritePrintouts(const Arguments& options, const TypedDuty& duty, const SearchOutcome& outcome, int maxUnits) {
   SelectionReport report;
   report.Type = duty.Type;
   report.Metric = duty.Metric;
   report.GasType = duty.GasType;
   report.EntryTexts = CorrectedEntryTexts(duty, outcome);
-  if (pdf) {
+  if (const std::optional<QString> pdf = options.Value("print")) {
     report.TransferNote = outcome.TransferNote;
     report.Lines = outcome.Lines();
     platform::Printer printer;
     printer.SetPdfOutput(*pdf);
     if (!PrintSelectionList(printer, report, SelectedOffice(), platform::ShortDateToday()))
-      return Fail(kExitFailure, QStringLiteral("select: cannot write \"%1\": %2").arg(*pdf, printer.ErrorString()));
+      return FailCommand(kExitFailure, SelectCommandSpec(),
+                         QStringLiteral("cannot write \"%1\": %2").arg(*pdf, printer.ErrorString()));
   }
-  return WriteReportOption(options, outcome, report.EntryTexts);
+  return WriteReportOption(options, outcome, report.EntryTexts, maxUnits, duty.Offer);
+}
+
+}  // namespace
+
+const platform::RequestSpec& SelectCommandSpec() {
+  static const platform::RequestSpec spec = [] {
+    platform::RequestSpec s;
+    s.Command = QStringLiteral("select");
+    s.Summary = QStringLiteral("the models that can do a flow, fill, transfer or emptying duty");
+    const platform::RequestSpec& batch = SelectBatchCommandSpec();
+    s.Usage = {QStringLiteral("select TYPE [entries] [options]"),
+               QStringLiteral("select [TYPE] --duty FILE.qduty [entries] [options]"), batch.UsageLines().front()};
+    s.Intro =
+        QStringLiteral("Lists the models that can do a duty, as the selection screen's \"List Selections\" does.");
+    s.Options = SelectOptions();
+    for (std::uint8_t t = kAppFlow; t <= kAppEmptyCyl; ++t) {
+      s.Types << ApplicationTypeName(t);
+      s.Items.push_back(TypeItem(ApplicationTypeName(t), s.Options));
+    }
+    s.Items.push_back(
+        {batch.Command, batch.UsageLines().front().mid(batch.Command.size() + 1) + QLatin1Char('\n') + batch.Summary});
+    s.Subcommands = {&batch};
+    s.Lead = QStringLiteral(
+        "Entries are typed as on the screen: psig, scfm and ft3, or barg, nl/min and litres with --metric.");
+    s.Notes = QStringLiteral(
+        "The recommended model, after the table and in the JSON: for flow, the least drive air at the duty among\n"
+        "the models with at least 10% flow in hand (when none has 10%, the largest flow margin); for fill, transfer\n"
+        "and empty, the least total drive air among the models whose time is at most twice the shortest.\n"
+        "When nothing is listed the nearest models follow, each with the limit it fails.");
+    s.Column = 20;
+    return s;
+  }();
+  return spec;
+}
+
+int RunSelectCommand(const QStringList& args) {
+  const platform::RequestSpec& spec = SelectCommandSpec();
+  if (args.isEmpty() || args.front() == QLatin1String("--help") || args.front() == QLatin1String("help")) {
+    if (args.isEmpty()) return Fail(kExitInvalid, HelpText(spec));
+    PrintOut(HelpText(spec).toStdString());
+    return kExitSuccess;
+  }
+  if (args.front() == QLatin1String("batch")) return RunSelectBatchCommand(args.mid(1));
+
+  SelectStart start;
+  if (const std::optional<int> refused = ReadSelectStart(args, start)) return *refused;
+  Arguments options(spec, ApplicationTypeName(start.Type));
+  if (const std::optional<int> exitCode = ParseCommandOptions(options, start.OptionArgs)) return *exitCode;
+  if (options.Flag("ignore-flow") && start.Type != kAppFlow)
+    return Refuse(QStringLiteral("--ignore-flow goes with select flow"));
+  int maxUnits = 0;
+  if (const std::optional<int> refused = CheckMaxUnits(options, maxUnits)) return *refused;
+  std::vector<int> compared;
+  if (const std::optional<int> refused = CheckCompareOptions(options, compared)) return *refused;
+  TypedDuty duty;
+  if (const std::optional<int> refused = DutyOfOptions(options, start, duty)) return *refused;
+  if (const std::optional<int> refused = CheckOutputOptions(options, duty)) return *refused;
+
+  std::optional<SearchOutcome> outcome;
+  if (const std::optional<int> refused = RunSearch(duty, outcome)) return *refused;
+  if (const int code = PrintOutcome(options, *outcome, maxUnits, compared); code != kExitSuccess) return code;
+  return WritePrintouts(options, duty, *outcome, maxUnits);
 }

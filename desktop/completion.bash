@@ -9,9 +9,6 @@ _quorin_booster_offer() {
   done <<<"$1"
 }
 
-# Whether $1 is one of the lines of $2.
-_quorin_booster_listed() { [[ $'\n'$2$'\n' == *$'\n'"$1"$'\n'* ]]; }
-
 _quorin_booster() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
   # The shell splits "--name=value" at the "=".
@@ -36,19 +33,23 @@ _quorin_booster() {
     [[ ${COMP_WORDS[2]} == -* ]] || key=$command/${COMP_WORDS[2]}
   fi
 
-  if _quorin_booster_listed "$prev" "$(_quorin_booster_value_options "$command")"; then
-    if _quorin_booster_listed "$prev" "$(_quorin_booster_file_options "$command")"; then
-      compopt -o filenames 2>/dev/null
-      local IFS=$'\n'
-      # shellcheck disable=SC2207
-      COMPREPLY=($(compgen -f -- "$cur"))
-    elif [[ $prev == --model ]]; then
-      _quorin_booster_offer "$(_quorin_booster_models)" "$cur"
-    elif [[ $prev == --gas ]]; then
-      _quorin_booster_offer "$(_quorin_booster_gases)" "$cur"
-    else
-      COMPREPLY=()
-    fi
+  # The value of an option: what its kind offers.
+  local kind
+  kind=$(_quorin_booster_value_kind "$key" "$prev")
+  [[ -n $kind ]] || kind=$(_quorin_booster_value_kind "$command" "$prev")
+  if [[ -n $kind ]]; then
+    case $kind in
+      file)
+        compopt -o filenames 2>/dev/null
+        local IFS=$'\n'
+        # shellcheck disable=SC2207
+        COMPREPLY=($(compgen -f -- "$cur"))
+        ;;
+      model) _quorin_booster_offer "$(_quorin_booster_models)" "$cur" ;;
+      gas) _quorin_booster_offer "$(_quorin_booster_gases)" "$cur" ;;
+      choice) _quorin_booster_offer "$(_quorin_booster_choices "$key" "$prev")" "$cur" ;;
+      *) COMPREPLY=() ;;
+    esac
     return
   fi
 

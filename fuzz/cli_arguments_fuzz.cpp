@@ -10,30 +10,32 @@
 #include "catalogue/pump_record.h"
 #include "catalogue/shared_state.h"
 #include "cli/arguments.h"
+#include "cli/command_table.h"
 #include "fuzz/fuzz_support.h"
 #include "selection/selection_search.h"
 
 namespace {
-// Every option and flag some command takes.
-const QStringList kValueOptions = {"model",
-                                   "gas",
-                                   "air",
-                                   "inlet",
-                                   "outlet",
-                                   "inlet-scale",
-                                   "office",
-                                   "out",
-                                   "print",
-                                   "air-available",
-                                   "flow",
-                                   "supply-start",
-                                   "supply-min",
-                                   "supply-capacity",
-                                   "receiver-start",
-                                   "receiver-final",
-                                   "receiver-capacity"};
-const QStringList kFlags = {"metric",   "json",  "yes",     "inches",     "texts",
-                            "imperial", "graph", "drawing", "ignore-air", "ignore-flow"};
+// Every option and flag some command takes, from the commands' own specs.
+const platform::RequestSpec& EveryOption() {
+  static const platform::RequestSpec spec = [] {
+    platform::RequestSpec every;
+    every.Command = QStringLiteral("fuzz");
+    QStringList names;
+    for (const Command& command : Commands()) {
+      std::vector<const platform::RequestSpec*> specs = {&command.Spec()};
+      specs.insert(specs.end(), command.Spec().Subcommands.begin(), command.Spec().Subcommands.end());
+      for (const platform::RequestSpec* s : specs)
+        for (const platform::OptionSpec& option : s->Options)
+          if (!names.contains(option.Name)) {
+            names << option.Name;
+            every.Options.push_back(option);
+            every.Options.back().Fronts = platform::kCommandLine;
+          }
+    }
+    return every;
+  }();
+  return spec;
+}
 
 void CheckValue(const QString& value) {
   if (const std::optional<int> model = ParseModelOption(value)) FUZZ_CHECK(*model >= 1 && *model <= kModelCount);
@@ -57,14 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).replace('\0', '\n').split('\n'))
     args << QString::fromUtf8(arg);
 
-  Arguments options(kValueOptions, kFlags);
+  Arguments options(EveryOption());
   const bool parsed = options.Parse(args);
   FUZZ_CHECK(parsed == options.Error().isEmpty());
   if (!parsed) return 0;
-  for (const QString& flag : kFlags) FUZZ_CHECK(options.Has(flag) == options.Flag(flag));
-  for (const QString& name : kValueOptions) {
-    const std::optional<QString> value = options.Value(name);
-    FUZZ_CHECK(options.Has(name) == value.has_value());
+  for (const platform::OptionSpec& option : EveryOption().Options) {
+    if (!option.TakesValue()) {
+      FUZZ_CHECK(options.Has(option.Name) == options.Flag(option.Name));
+      continue;
+    }
+    const std::optional<QString> value = options.Value(option.Name);
+    FUZZ_CHECK(options.Has(option.Name) == value.has_value());
     if (value) CheckValue(*value);
   }
   // Every argument read as a value too, as a mistyped command line would give it.

@@ -1,6 +1,8 @@
 #include "graphs/data_sheet.h"
 
+#include "catalogue/option_values.h"
 #include "drawings/model_drawing.h"
+#include "offices/offices.h"
 #include "performance/graph_drawing.h"
 #include "performance/graph_options.h"
 #include "performance/graph_settings.h"
@@ -79,32 +81,55 @@ std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const 
   return layout;
 }
 
-std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts& options,
-                                                     platform::OptionError& error) {
-  const QString command = QStringLiteral("datasheet: ");
+const std::vector<platform::OptionSpec>& DataSheetOptions() {
+  using platform::OptionKind;
+  static const std::vector<platform::OptionSpec> options = {
+      ModelOption(),
+      {.Name = QStringLiteral("graph"),
+       .Kind = OptionKind::Switch,
+       .Help = QStringLiteral("the performance graph (psig and scfm; --metric: bar and l/min)")},
+      {.Name = QStringLiteral("metric"),
+       .Kind = OptionKind::Switch,
+       .Help = QStringLiteral("with --graph: bar and l/min")},
+      AirSettingOption(QStringLiteral("air drive pressure setting of the graph in psig, 40 or more (default 90)")),
+      {.Name = QStringLiteral("drawing"),
+       .Kind = OptionKind::Switch,
+       .Help = QStringLiteral("the dimension drawing (millimetres; --inches: inches)")},
+      {.Name = QStringLiteral("inches"), .Kind = OptionKind::Switch, .Help = QStringLiteral("with --drawing: inches")},
+      GasOption(),
+      OfficeOption(),
+  };
+  return options;
+}
+
+std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts& options, platform::Refusal& refusal) {
+  using platform::Refusal;
   DataSheetRequest request;
-  const std::optional<int> model = ReadGraphModelOption(options, command, error);
+  const std::optional<int> model = ReadModelOption(options, refusal);
   if (!model) return std::nullopt;
   request.Model = *model;
 
-  const bool graph = options.Flag("graph");
-  const bool drawing = options.Flag("drawing");
-  const auto refuse = [&](const QString& message, bool withUsage = false) {
-    error = {command + message, withUsage};
+  const bool graph = options.Flag(QStringLiteral("graph"));
+  const bool drawing = options.Flag(QStringLiteral("drawing"));
+  const auto refuse = [&](const Refusal& why) {
+    refusal = why;
     return std::nullopt;
   };
-  if (graph == drawing) return refuse(QStringLiteral("give either --graph or --drawing"), true);
-  if (graph && options.Flag("inches")) return refuse(QStringLiteral("--inches goes with --drawing"));
-  if (drawing && options.Flag("metric")) return refuse(QStringLiteral("--metric goes with --graph"));
-  if (drawing && options.Has("air")) return refuse(QStringLiteral("--air goes with --graph"));
+  if (graph == drawing) return refuse(Refusal::Either(QStringLiteral("graph"), QStringLiteral("drawing")));
+  if (graph && options.Flag(QStringLiteral("inches")))
+    return refuse(Refusal::GoesWith(QStringLiteral("inches"), {QStringLiteral("drawing")}));
+  if (drawing && options.Flag(QStringLiteral("metric")))
+    return refuse(Refusal::GoesWith(QStringLiteral("metric"), {QStringLiteral("graph")}));
+  if (drawing && options.Has(QStringLiteral("air")))
+    return refuse(Refusal::GoesWith(QStringLiteral("air"), {QStringLiteral("graph")}));
   request.Graph = graph;
-  request.Metric = options.Flag("metric");
-  request.Inches = options.Flag("inches");
+  request.Metric = options.Flag(QStringLiteral("metric"));
+  request.Inches = options.Flag(QStringLiteral("inches"));
 
-  const std::optional<double> air = ReadAirSettingOption(options, command, error);
+  const std::optional<double> air = ReadAirSettingOption(options, refusal);
   if (!air) return std::nullopt;
   request.Air = *air;
-  const std::optional<int> gas = ReadGraphGasOption(options, command, error);
+  const std::optional<int> gas = ReadGasOption(options, refusal);
   if (!gas) return std::nullopt;
   request.Gas = *gas;
   return request;

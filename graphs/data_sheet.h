@@ -4,12 +4,14 @@
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "catalogue/shared_state.h"
 #include "graphs/page_layout.h"
 #include "graphs/picture_bytes.h"
 #include "platform/option_texts.h"
 #include "platform/printer.h"
+#include "platform/request_spec.h"
 
 inline const QString kDataSheetDocumentTitle = QStringLiteral("Quorin gas boosters");
 inline const QString kDataSheetTitle = QStringLiteral("Gas Booster Data sheet");
@@ -52,10 +54,11 @@ struct DataSheetRequest {
   double Air = 90;      // the graph's air drive setting, psig
   int Gas = 0;
 };
-// model, the switches graph or drawing, metric (graph) or inches (drawing), air (graph)
-// and gas; nullopt with the refusal, in the command line's words, when they do not fit.
-std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts& options,
-                                                     platform::OptionError& error);
+// model, the switches graph or drawing, metric (graph) or inches (drawing), air (graph),
+// gas and office; read (but for the office, which the front ends choose among their
+// offices) to nullopt with the refusal when they do not fit.
+const std::vector<platform::OptionSpec>& DataSheetOptions();
+std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts& options, platform::Refusal& refusal);
 // The Dimensions & Graphs screen's picture the sheet shows, ready to paint as the screen
 // paints it (on no image: the sheet paints it as vectors), with what the screen would have
 // said while painting it.

@@ -12,9 +12,9 @@
 #include <optional>
 
 #include "catalogue/shared_state.h"
-#include "platform/echoed_text.h"
 #include "platform/app_paths.h"
 #include "platform/dialogs.h"
+#include "platform/echoed_text.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "platform/windows_ansi.h"
@@ -98,27 +98,24 @@ class OfficeFileReader {
     if (!stopped && !AnyOfficeListed())
       notes << QStringLiteral("It holds no office, so no regional offices are listed.");
     if (tooManyRegions_)
-      notes << QStringLiteral("It lists more than %1 regions; only the first %1 are used.")
-                   .arg(kOfficeCount);
-    if (cutLines_)
-      notes << QStringLiteral("Lines longer than %1 characters were cut short.")
-                   .arg(kMaxOfficeLineLength);
+      notes << QStringLiteral("It lists more than %1 regions; only the first %1 are used.").arg(kOfficeCount);
+    if (cutLines_) notes << QStringLiteral("Lines longer than %1 characters were cut short.").arg(kMaxOfficeLineLength);
     if (!indexLine_.isEmpty() && !IsListedOffice(Shared.OfficeIndex) && AnyOfficeListed())
-      notes << QStringLiteral("Its index line \"%1\" chooses no listed office; the first listed office "
-                              "is chosen instead.")
+      notes << QStringLiteral(
+                   "Its index line \"%1\" chooses no listed office; the first listed office "
+                   "is chosen instead.")
                    .arg(indexLine_);
     if (notes.isEmpty()) return;
-    platform::AppDialogs().Message(
-        platform::MessageKind::Warning,
-        QStringLiteral("The office address file\r%1\r%2")
-            .arg(QDir::toNativeSeparators(path_), notes.join(QLatin1Char('\r'))),
-        platform::MessageButtons::Ok);
+    platform::AppDialogs().Message(platform::MessageKind::Warning,
+                                   QStringLiteral("The office address file\r%1\r%2")
+                                       .arg(QDir::toNativeSeparators(path_), notes.join(QLatin1Char('\r'))),
+                                   platform::MessageButtons::Ok);
   }
 
  private:
   QString path_;
-  int entry_ = -1;     // table entry the address lines go to; -1 before the first header
-  int nextLine_ = 1;   // line of that entry the next address line fills
+  int entry_ = -1;    // table entry the address lines go to; -1 before the first header
+  int nextLine_ = 1;  // line of that entry the next address line fills
   bool tooManyRegions_ = false;
   bool cutLines_ = false;
   QString indexLine_;  // the last index line read, for the warning
@@ -242,20 +239,31 @@ void KeepOfficeIndexInList() {
   }
 }
 
-std::optional<int> ReadOfficeOption(const platform::OptionTexts& options, int fallback, QString& error) {
+platform::OptionSpec OfficeOption(const QString& help) {
+  return {.Name = QStringLiteral("office"),
+          .Kind = platform::OptionKind::Office,
+          .Value = QStringLiteral("K"),
+          .Help = help.isEmpty() ? QStringLiteral("office index from 0 (default: the office the program starts with)")
+                                 : help,
+          .Lowest = 0,
+          .Highest = kOfficeCount - 1};
+}
+
+std::optional<int> ReadOfficeOption(const platform::OptionTexts& options, int fallback, platform::Refusal& refusal) {
+  const QString name = QStringLiteral("office");
   int office = fallback;
-  if (const std::optional<QString> text = options.Value(QStringLiteral("office"))) {
+  if (const std::optional<QString> text = options.Value(name)) {
     bool ok = false;
     office = text->trimmed().toInt(&ok);
     if (!ok || office < 0 || office >= kOfficeCount) {
-      error = QStringLiteral("--office \"%1\" is not an office index 0..%2")
-                  .arg(platform::EchoedText(*text))
-                  .arg(kOfficeCount - 1);
+      refusal = platform::Refusal::Value(
+          name,
+          QStringLiteral("\"%1\" is not an office index 0..%2").arg(platform::EchoedText(*text)).arg(kOfficeCount - 1));
       return std::nullopt;
     }
   }
   if (office < 0 || office >= kOfficeCount || Shared.Offices[static_cast<size_t>(office)][1].trimmed().isEmpty()) {
-    error = QStringLiteral("office %1 has no entry in the office table").arg(office);
+    refusal = platform::Refusal::Said(QStringLiteral("office %1 has no entry in the office table").arg(office), name);
     return std::nullopt;
   }
   return office;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/option_texts.h"
+#include "platform/request_spec.h"
 
 inline const QString kOfficeFileName = QStringLiteral("QuorinGasBoosterAddresses.txt");
 inline const QString kOfficeIndexFileName = QStringLiteral("QCompanyIdx02.dat");
@@ -46,6 +47,7 @@ bool AnyOfficeListed();
 // fall on a missing office.
 void KeepOfficeIndexInList();
 
-// The office an `office` option names: an index 0..11 whose table entry is filled, or
-// `fallback` without the option. nullopt with `error` set when it is refused.
-std::optional<int> ReadOfficeOption(const platform::OptionTexts& options, int fallback, QString& error);
+// The option `office` with its help, and the office it names: an index 0..11 whose table
+// entry is filled, or `fallback` without the option; nullopt with the refusal.
+platform::OptionSpec OfficeOption(const QString& help = QString());
+std::optional<int> ReadOfficeOption(const platform::OptionTexts& options, int fallback, platform::Refusal& refusal);

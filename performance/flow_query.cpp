@@ -9,67 +9,80 @@
 
 namespace {
 
-// A pressure option: present and a number written with a point.
-std::optional<double> ReadPressure(const platform::OptionTexts& options, const QString& name,
-                                   platform::OptionError& error) {
+struct PressureOption {
+  const char* Name;
+  const char* Help;
+  double Lowest;
+  double Highest;
+  double FlowQuery::*Value;
+};
+const PressureOption kPressures[] = {
+    {"outlet", "outlet pressure in psig, -14.7..100000 (negative gauge pressures allowed)", kLowestPressure,
+     kHighestPressure, &FlowQuery::Outlet},
+    {"inlet", "gas inlet pressure in psig, -14.7..100000 (negative gauge pressures allowed)", kLowestPressure,
+     kHighestPressure, &FlowQuery::Inlet},
+    {"air", "air drive pressure in psig, 0..150", 0, kHighestAirDrive, &FlowQuery::Air},
+};
+
+// A pressure option: present, a number written with a point, within its range.
+std::optional<double> ReadPressure(const platform::OptionTexts& options, const PressureOption& p,
+                                   platform::Refusal& refusal) {
+  const QString name = QString::fromLatin1(p.Name);
   const std::optional<QString> text = options.Value(name);
   if (!text) {
-    error = {QStringLiteral("option --%1 is required").arg(name)};
+    refusal = platform::Refusal::Missing(name);
     return std::nullopt;
   }
+  const QString echoed = platform::EchoedText(*text);
   const std::optional<double> value = ParseNumberOption(*text);
-  if (!value)
-    error = {QStringLiteral("--%1 \"%2\" is not a pressure: write a number in psig with a point, such as 150 or -5.5")
-                 .arg(name, platform::EchoedText(*text))};
+  if (!value) {
+    refusal = platform::Refusal::Value(
+        name, QStringLiteral("\"%1\" is not a pressure: write a number in psig with a point, such as 150 or -5.5")
+                  .arg(echoed));
+    return std::nullopt;
+  }
+  if (!(*value >= p.Lowest && *value <= p.Highest)) {
+    const QString range = QStringLiteral("%1..%2 psig").arg(p.Lowest).arg(p.Highest, 0, 'f', 0);
+    refusal = platform::Refusal::Value(
+        name, p.Value == &FlowQuery::Air
+                  ? QStringLiteral("\"%1\" is beyond the air drive range: give %2").arg(echoed, range)
+                  : QStringLiteral("\"%1\" is beyond the models' tables: give %2").arg(echoed, range));
+    return std::nullopt;
+  }
   return value;
 }
 
 }  // namespace
 
-std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, platform::OptionError& error) {
-  const std::optional<QString> modelText = options.Value("model");
-  if (!modelText) {
-    error = {QStringLiteral("option --model is required"), true};
-    return std::nullopt;
-  }
+const std::vector<platform::OptionSpec>& FlowQueryOptions() {
+  static const std::vector<platform::OptionSpec> options = [] {
+    std::vector<platform::OptionSpec> o = {ModelOption()};
+    for (const PressureOption& p : kPressures)
+      o.push_back({.Name = QString::fromLatin1(p.Name),
+                   .Kind = platform::OptionKind::Pressure,
+                   .Value = QStringLiteral("P"),
+                   .Help = QString::fromLatin1(p.Help),
+                   .Required = true,
+                   .Lowest = p.Lowest,
+                   .Highest = p.Highest});
+    o.push_back(platform::WithHelp(GasOption(), QStringLiteral("gas index 0..6 or name (default 0, the perfect gas)")));
+    return o;
+  }();
+  return options;
+}
+
+std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, platform::Refusal& refusal) {
   FlowQuery query;
-  const std::optional<int> model = ParseModelOption(*modelText);
-  if (!model) {
-    error = {QStringLiteral("--model ") + NotAModelMessage(*modelText)};
-    return std::nullopt;
-  }
+  const std::optional<int> model = ReadModelOption(options, refusal);
+  if (!model) return std::nullopt;
   query.Model = *model;
-  if (const std::optional<QString> gasText = options.Value("gas")) {
-    const std::optional<int> found = ParseGasOption(*gasText);
-    if (!found) {
-      error = {QStringLiteral("--gas \"%1\" is not a gas: give 0..6 or one of %2")
-                   .arg(platform::EchoedText(*gasText), GasNames().join(QStringLiteral(", ")))};
-      return std::nullopt;
-    }
-    query.Gas = *found;
-  }
-  struct Range {
-    const char* Name;
-    double* Value;
-    double Lowest;
-    double Highest;
-  };
-  for (const Range r : {Range{"outlet", &query.Outlet, kLowestPressure, kHighestPressure},
-                        Range{"inlet", &query.Inlet, kLowestPressure, kHighestPressure},
-                        Range{"air", &query.Air, 0, kHighestAirDrive}}) {
-    const QString name = QString::fromLatin1(r.Name);
-    const std::optional<double> pressure = ReadPressure(options, name, error);
+  const std::optional<int> gas = ReadGasOption(options, refusal);
+  if (!gas) return std::nullopt;
+  query.Gas = *gas;
+  for (const PressureOption& p : kPressures) {
+    const std::optional<double> pressure = ReadPressure(options, p, refusal);
     if (!pressure) return std::nullopt;
-    if (!(*pressure >= r.Lowest && *pressure <= r.Highest)) {
-      const QString range = QStringLiteral("%1..%2 psig").arg(r.Lowest).arg(r.Highest, 0, 'f', 0);
-      error = {name == QLatin1String("air")
-                   ? QStringLiteral("--air \"%1\" is beyond the air drive range: give %2")
-                         .arg(platform::EchoedText(*options.Value(name)), range)
-                   : QStringLiteral("--%1 \"%2\" is beyond the models' tables: give %3")
-                         .arg(name, platform::EchoedText(*options.Value(name)), range)};
-      return std::nullopt;
-    }
-    *r.Value = *pressure;
+    query.*p.Value = *pressure;
   }
   return query;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/option_texts.h"
+#include "platform/request_spec.h"
 
 struct FlowQuery {
   int Model = 1;      // 1..44
@@ -15,15 +16,16 @@ struct FlowQuery {
 };
 
 // The options model, outlet, inlet, air (psig, negative gauge pressures allowed)
-// and gas (default 0); nullopt with `error` set when one is missing or refused. The
-// outlet and inlet lie between full vacuum and the highest pressure of the models'
-// tables, the air up to the highest drive pressure the selection searches evaluate
-// every model at (above a model's own maximum the cycle tables are extrapolated, as the
-// searches do, so that `perf` repeats any figure a search lists).
+// and gas (default 0). The outlet and inlet lie between full vacuum and the highest
+// pressure of the models' tables, the air up to the highest drive pressure the selection
+// searches evaluate every model at (above a model's own maximum the cycle tables are
+// extrapolated, as the searches do, so that `perf` repeats any figure a search lists).
 inline constexpr double kLowestPressure = -14.7;    // psig: full vacuum
 inline constexpr double kHighestPressure = 100000;  // psig
 inline constexpr double kHighestAirDrive = 150;     // psig
-std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, platform::OptionError& error);
+const std::vector<platform::OptionSpec>& FlowQueryOptions();
+// nullopt with the refusal when an option is missing or refused.
+std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, platform::Refusal& refusal);
 
 // The system's calling order: the model, the gas factor at the inlet pressure, the gas
 // flow, then the air consumption at the resulting cycle fraction. One JSON object:

@@ -3,40 +3,27 @@
 #include "catalogue/option_values.h"
 #include "platform/echoed_text.h"
 
-std::optional<int> ReadGraphModelOption(const platform::OptionTexts& options, const QString& command,
-                                        platform::OptionError& error) {
-  const std::optional<QString> text = options.Value("model");
-  if (!text) {
-    error = {command + QStringLiteral("--model is required"), true};
-    return std::nullopt;
-  }
-  const std::optional<int> model = ParseModelOption(*text);
-  if (!model)
-    error = {command + NotAModelMessage(*text)};
-  return model;
+platform::OptionSpec AirSettingOption(const QString& help) {
+  return {.Name = QStringLiteral("air"),
+          .Kind = platform::OptionKind::Pressure,
+          .Value = QStringLiteral("P"),
+          .Help = help,
+          .Default = QString::number(kDefaultAirSetting),
+          .Lowest = kMinimumAirSetting};
 }
 
-std::optional<double> ReadAirSettingOption(const platform::OptionTexts& options, const QString& command,
-                                           platform::OptionError& error) {
-  const std::optional<QString> text = options.Value("air");
-  if (!text) return 90.0;
+std::optional<double> ReadAirSettingOption(const platform::OptionTexts& options, platform::Refusal& refusal) {
+  const QString name = QStringLiteral("air");
+  const std::optional<QString> text = options.Value(name);
+  if (!text) return kDefaultAirSetting;
   const std::optional<double> value = ParseNumberOption(*text);
   if (!value) {
-    error = {command + QStringLiteral("--air \"%1\" is not a number").arg(platform::EchoedText(*text))};
+    refusal = platform::Refusal::Value(name, QStringLiteral("\"%1\" is not a number").arg(platform::EchoedText(*text)));
     return std::nullopt;
   }
   if (*value < kMinimumAirSetting) {
-    error = {kAirSettingTooLow};
+    refusal = platform::Refusal::Screen(kAirSettingTooLow, name);
     return std::nullopt;
   }
   return value;
-}
-
-std::optional<int> ReadGraphGasOption(const platform::OptionTexts& options, const QString& command,
-                                      platform::OptionError& error) {
-  const std::optional<QString> text = options.Value("gas");
-  if (!text) return 0;
-  const std::optional<int> gas = ParseGasOption(*text);
-  if (!gas) error = {command + QStringLiteral("unknown gas \"%1\"").arg(platform::EchoedText(*text))};
-  return gas;
 }

@@ -17,11 +17,4 @@ class OptionTexts {
   bool Has(const QString& name) const { return Value(name).has_value() || Flag(name); }
 };
 
-// Why a set of options was refused: the message, and whether the command's usage
-// belongs after it (a required option left out).
-struct OptionError {
-  QString Message;
-  bool WithUsage = false;
-};
-
 }  // namespace platform

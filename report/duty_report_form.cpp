@@ -265,11 +265,12 @@ void TDutyReportForm::WriteBitBtnClick() {
 }
 
 void OpenDutyReport(const SearchOutcome& outcome, const std::array<QString, kSelectionEntryCount>& entryTexts,
-                    int model, QWidget* parent) {
+                    int model, QWidget* parent, const OfferFields& offer) {
   DutyReport report;
   report.Outcome = outcome;
   report.EntryTexts = entryTexts;
   report.Model = model;
+  report.Offer = offer;
   if (!ChosenResult(report)) {
     platform::AppDialogs().BeepAndMessage(MessageKind::Warning, NotListedMessage(QString::number(model)),
                                           MessageButtons::Ok);
@@ -280,11 +281,12 @@ void OpenDutyReport(const SearchOutcome& outcome, const std::array<QString, kSel
 }
 
 void OpenArrangementReport(const SearchOutcome& outcome, const std::array<QString, kSelectionEntryCount>& entryTexts,
-                           const Arrangement& arrangement, QWidget* parent) {
+                           const Arrangement& arrangement, QWidget* parent, const OfferFields& offer) {
   ArrangementReport report;
   report.Outcome = outcome;
   report.EntryTexts = entryTexts;
   report.Chosen = arrangement;
+  report.Offer = offer;
   if (!Reportable(report)) {
     platform::AppDialogs().BeepAndMessage(MessageKind::Warning, kArrangementNotReportable, MessageButtons::Ok);
     return;

@@ -87,9 +87,10 @@ class TDutyReportForm : public QDialog {
   bool metric_;
 };
 
-// What the selection screen's button does: the dialog for `model` of the listed search.
+// What the selection screen's button does: the dialog for `model` of the listed search,
+// its offer's fields starting from `offer` (the opened duty's).
 void OpenDutyReport(const SearchOutcome& outcome, const std::array<QString, kSelectionEntryCount>& entryTexts,
-                    int model, QWidget* parent);
+                    int model, QWidget* parent, const OfferFields& offer = {});
 // The dialog for an arrangement of the search (one FindArrangements lists for it).
 void OpenArrangementReport(const SearchOutcome& outcome, const std::array<QString, kSelectionEntryCount>& entryTexts,
-                           const Arrangement& arrangement, QWidget* parent);
+                           const Arrangement& arrangement, QWidget* parent, const OfferFields& offer = {});

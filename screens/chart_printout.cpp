@@ -1,5 +1,7 @@
 #include "screens/chart_printout.h"
 
+#include "offices/offices.h"
+
 namespace {
 
 // Column starts in column steps from the left margin.
@@ -81,4 +83,14 @@ std::optional<ChartPrintLayout> PrintModelSelectionChart(platform::Printer& prin
   canvas.TextOut(a, y + h, QStringLiteral("Tel ") + office[6] + QStringLiteral("    Fax ") + office[7]);
   if (!printer.EndDoc()) return std::nullopt;
   return layout;
+}
+
+const std::vector<platform::OptionSpec>& ChartOptions() {
+  static const std::vector<platform::OptionSpec> options = {
+      {.Name = QStringLiteral("imperial"),
+       .Kind = platform::OptionKind::Switch,
+       .Help = QStringLiteral("psig and cubic inches (default: barg and litres, as the screen first shows)")},
+      OfficeOption(),
+  };
+  return options;
 }

@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "catalogue/shared_state.h"
 #include "platform/printer.h"
+#include "platform/request_spec.h"
 
 inline const QString kChartDocumentTitle = QStringLiteral("Quorin gas boosters");
 inline const QString kChartTitle = QStringLiteral("Gas Booster  Model Selection Chart");
@@ -38,3 +40,7 @@ struct ChartPrintLayout {
 // Empty when the output could not be opened or finished.
 std::optional<ChartPrintLayout> PrintModelSelectionChart(platform::Printer& printer, const QStringList& lines,
                                                          bool metric, const TAddressData& office, const QString& date);
+
+// The chart's options, as `chart` and the web's /api/chart.pdf take them: the switch
+// imperial (psig and cubic inches; else barg and litres) and office.
+const std::vector<platform::OptionSpec>& ChartOptions();

@@ -179,3 +179,26 @@ Comparison CompareListed(const SearchOutcome& outcome, const std::vector<int>& m
   }
   return c;
 }
+
+ComparedTable ComparedFigures(const SearchOutcome& outcome, const Comparison& comparison) {
+  ComparedTable table;
+  const std::vector<ResultMargins> margins = Margins(outcome);
+  const std::optional<Recommendation> recommended = Recommend(outcome, margins);
+  std::vector<std::vector<ResultFigure>> figures;
+  for (size_t index : comparison.Results) {
+    if (index >= outcome.Results.size() || index >= margins.size()) continue;
+    const SelectionResult& r = outcome.Results[index];
+    figures.push_back(ResultFigures(outcome.Duty, r, margins[index]));
+    QString title = r.Designation.trimmed();
+    if (recommended && recommended->Index == index)
+      title = QStringLiteral("\u2605 ") + title + QStringLiteral(" (recommended)");
+    table.Titles << title;
+  }
+  if (figures.empty()) return table;
+  for (size_t i = 0; i < figures.front().size(); ++i) {
+    QStringList row = {figures.front()[i].Label};
+    for (const std::vector<ResultFigure>& f : figures) row << (i < f.size() ? f[i].Value : QString());
+    table.Rows.push_back(row);
+  }
+  return table;
+}

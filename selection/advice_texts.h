@@ -51,3 +51,11 @@ inline const QString kCompareHowMany = QStringLiteral("Pick two to four listed m
 // `models` by number. Refused with a reason: fewer than two or more than four, a
 // model named twice, a model the search did not list.
 Comparison CompareListed(const SearchOutcome& outcome, const std::vector<int>& models);
+
+// A comparison's figures side by side: a title per model (the recommended one starred)
+// and a row per figure, its label and then each model's value, in the duty's units.
+struct ComparedTable {
+  QStringList Titles;
+  std::vector<QStringList> Rows;
+};
+ComparedTable ComparedFigures(const SearchOutcome& outcome, const Comparison& comparison);

@@ -73,28 +73,14 @@ void TCompareForm::FillTable() {
   cells_.clear();
   titles_.clear();
   rows_.clear();
-  SelectionDuty duty = outcome_.Duty;
-  duty.Metric = metric_;
-  const std::vector<ResultMargins> margins = Margins(outcome_);
-  const std::optional<Recommendation> recommended = Recommend(outcome_, margins);
   const size_t n = comparison_.Results.size();
   if (n == 0) return;
   const int columnWidth = (kTableWidth - kLabelWidth) / static_cast<int>(n);
-
-  std::vector<std::vector<ResultFigure>> figures;
-  for (size_t index : comparison_.Results) {
-    const SelectionResult& r = outcome_.Results[index];
-    figures.push_back(ResultFigures(duty, r, margins[index]));
-    QString title = r.Designation.trimmed();
-    if (recommended && recommended->Index == index)
-      title = QStringLiteral("\u2605 ") + title + QStringLiteral(" (recommended)");
-    titles_ << title;
-  }
-  for (size_t i = 0; i < figures.front().size(); ++i) {
-    QStringList row = {figures.front()[i].Label};
-    for (const std::vector<ResultFigure>& f : figures) row << (i < f.size() ? f[i].Value : QString());
-    rows_.push_back(row);
-  }
+  SearchOutcome shown = outcome_;
+  shown.Duty.Metric = metric_;
+  ComparedTable table = ComparedFigures(shown, comparison_);
+  titles_ = std::move(table.Titles);
+  rows_ = std::move(table.Rows);
 
   const QFont bold = form_style::ArialPixels(13, true);
   const QFont plain = form_style::ArialPixels(13);
@@ -103,7 +89,7 @@ void TCompareForm::FillTable() {
   for (size_t k = 0; k < n; ++k)
     cells_.push_back(
         Cell(this, {kTableLeft + kLabelWidth + static_cast<int>(k) * columnWidth, kTableTop, columnWidth, kTitleHeight},
-             titles_[static_cast<qsizetype>(k)], bold, ComparedColour(k), named_colour::White, Qt::AlignCenter));
+             titles_.value(static_cast<qsizetype>(k)), bold, ComparedColour(k), named_colour::White, Qt::AlignCenter));
   const int bodyTop = kTableTop + kTitleHeight;
   cells_.push_back(Cell(this, {kTableLeft, bodyTop, kTableWidth, static_cast<int>(rows_.size()) * kRowHeight + 4},
                         QString(), plain, named_colour::White, Qt::black, Qt::AlignLeft));
@@ -114,7 +100,7 @@ void TCompareForm::FillTable() {
     for (size_t k = 0; k < n; ++k)
       cells_.push_back(
           Cell(this, {kTableLeft + kLabelWidth + static_cast<int>(k) * columnWidth, y, columnWidth, kRowHeight},
-               rows_[i][static_cast<qsizetype>(k) + 1], plain, QColor(), named_colour::Navy, Qt::AlignCenter));
+               rows_[i].value(static_cast<qsizetype>(k) + 1), plain, QColor(), named_colour::Navy, Qt::AlignCenter));
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "catalogue/gas_compressibility.h"
 #include "catalogue/numeric_entry.h"
+#include "catalogue/option_values.h"
 #include "platform/echoed_text.h"
 #include "platform/input_file.h"
 #include "platform/json_writer.h"
@@ -25,20 +26,22 @@ struct EntryName {
   SelectionEntry Entry;
   const char* Option;
   const char* Default;  // as the screen shows it on opening, in psig, scfm and ft3
+  const char* Value;    // its placeholder in the help: a pressure P, a flow Q, a volume V
+  const char* Help;
 };
 // In the screen's keyboard order.
 constexpr EntryName kEntryNames[kSelectionEntryCount] = {
-    {E::AirDrive, "air", "90"},
-    {E::AirAvailable, "air-available", "250"},
-    {E::Inlet, "inlet", "100"},
-    {E::SupplyStart, "supply-start", "1000"},
-    {E::SupplyMin, "supply-min", "100"},
-    {E::SupplyCapacity, "supply-capacity", "5.0"},
-    {E::Outlet, "outlet", "200"},
-    {E::FlowRequired, "flow", "10.00"},
-    {E::ReceiverStart, "receiver-start", "100"},
-    {E::ReceiverFinal, "receiver-final", "1000"},
-    {E::ReceiverCapacity, "receiver-capacity", "1.00"},
+    {E::AirDrive, "air", "90", "P", "air drive pressure"},
+    {E::AirAvailable, "air-available", "250", "Q", "drive air available"},
+    {E::Inlet, "inlet", "100", "P", "gas inlet pressure"},
+    {E::SupplyStart, "supply-start", "1000", "P", "the supply cylinder's initial pressure"},
+    {E::SupplyMin, "supply-min", "100", "P", "the supply cylinder's minimum pressure"},
+    {E::SupplyCapacity, "supply-capacity", "5.0", "V", "the supply cylinder's capacity"},
+    {E::Outlet, "outlet", "200", "P", "outlet pressure"},
+    {E::FlowRequired, "flow", "10.00", "Q", "gas flow required"},
+    {E::ReceiverStart, "receiver-start", "100", "P", "the receiver's initial pressure"},
+    {E::ReceiverFinal, "receiver-final", "1000", "P", "the receiver's final pressure"},
+    {E::ReceiverCapacity, "receiver-capacity", "1.00", "V", "the receiver's capacity"},
 };
 
 const EntryName& NameOf(SelectionEntry entry) {
@@ -52,7 +55,8 @@ constexpr const char* kTypeNames[] = {"flow", "fill", "transfer", "empty"};
 // A duty file is a few hundred bytes; anything far larger is not one.
 constexpr qint64 kMaxDutyFileBytes = 1 << 20;
 
-DutyReading Refused(const QString& message) { return {std::nullopt, message}; }
+// `field`: the field or entry the refusal concerns, when it is one.
+DutyReading Refused(const QString& message, const QString& field = QString()) { return {std::nullopt, message, field}; }
 
 // A file's text in a message: a long one is cut short, as every echoed value is.
 QString Quoted(const QString& text) { return QLatin1Char('"') + platform::EchoedText(text) + QLatin1Char('"'); }
@@ -218,17 +222,10 @@ std::optional<RepeatedKey> FirstRepeatedKey(QByteArrayView json) {
   return std::nullopt;
 }
 
-QString GasChoices() {
-  return QStringLiteral("give 0..%1 or one of %2").arg(kGasCount - 1).arg(GasNames().join(QStringLiteral(", ")));
-}
-
 // Reads the gas of a text (an index or a name); the message names `field`.
 std::optional<int> GasOfText(const QString& text, const QString& field, QString& message) {
-  const int gas = FindGas(text);
-  if (gas < 0) {
-    message = QStringLiteral("%1 %2 is not a gas: %3").arg(field, Quoted(text), GasChoices());
-    return std::nullopt;
-  }
+  const std::optional<int> gas = ParseGasOption(text);
+  if (!gas) message = field + QLatin1Char(' ') + NotAGasMessage(Quoted(text));
   return gas;
 }
 
@@ -254,86 +251,99 @@ bool ReadFlag(const QJsonObject& o, const char* key, bool& flag, QString& messag
 
 DutyReading ReadDutyObject(const QJsonObject& o) {
   for (auto i = o.begin(); i != o.end(); ++i)
-    if (const QString message = UnknownKeyMessage(i.key(), Level::Duty); !message.isEmpty()) return Refused(message);
-  const QJsonValue format = o.value(QLatin1String("format"));
+    if (const QString message = UnknownKeyMessage(i.key(), Level::Duty); !message.isEmpty())
+      return Refused(message, i.key());
+  const QString formatKey = QStringLiteral("format"), versionKey = QStringLiteral("version");
+  const QJsonValue format = o.value(formatKey);
   if (format != QJsonValue(kDutyFormatName))
-    return Refused(QStringLiteral("not a duty: \"format\" must be \"%1\"").arg(kDutyFormatName));
-  const QJsonValue version = o.value(QLatin1String("version"));
+    return Refused(QStringLiteral("not a duty: \"format\" must be \"%1\"").arg(kDutyFormatName), formatKey);
+  const QJsonValue version = o.value(versionKey);
   if (version.isUndefined())
-    return Refused(QStringLiteral("\"version\" is missing: this program reads version %1").arg(kDutyFormatVersion));
+    return Refused(QStringLiteral("\"version\" is missing: this program reads version %1").arg(kDutyFormatVersion),
+                   versionKey);
   if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()))
-    return Refused(QStringLiteral("\"version\" must be a whole number, not %1").arg(Shown(version)));
+    return Refused(QStringLiteral("\"version\" must be a whole number, not %1").arg(Shown(version)), versionKey);
   if (version.toDouble() != kDutyFormatVersion)
     return Refused(QStringLiteral("\"version\" %1 is not one this program reads: it reads version %2")
                        .arg(Shown(version))
-                       .arg(kDutyFormatVersion));
+                       .arg(kDutyFormatVersion),
+                   versionKey);
 
   TypedDuty duty;
   QString message;
-  if (const QJsonValue type = o.value(QLatin1String("type")); !type.isUndefined()) {
-    if (!type.isString()) return Refused(QStringLiteral("\"type\" must be text, not %1").arg(Shown(type)));
+  const QString typeKey = QStringLiteral("type");
+  if (const QJsonValue type = o.value(typeKey); !type.isUndefined()) {
+    if (!type.isString()) return Refused(QStringLiteral("\"type\" must be text, not %1").arg(Shown(type)), typeKey);
     const std::optional<std::uint8_t> t = TypeOfText(type.toString(), QStringLiteral("\"type\""), message);
-    if (!t) return Refused(message);
+    if (!t) return Refused(message, typeKey);
     duty.Type = *t;
   }
-  if (!ReadFlag(o, "metric", duty.Metric, message) || !ReadFlag(o, "ignoreAir", duty.IgnoreAir, message) ||
-      !ReadFlag(o, "ignoreFlow", duty.IgnoreFlow, message))
-    return Refused(message);
+  for (const auto& [key, flag] : {std::pair{"metric", &duty.Metric}, std::pair{"ignoreAir", &duty.IgnoreAir},
+                                  std::pair{"ignoreFlow", &duty.IgnoreFlow}})
+    if (!ReadFlag(o, key, *flag, message)) return Refused(message, QLatin1String(key));
 
-  if (const QJsonValue entries = o.value(QLatin1String("entries")); !entries.isUndefined()) {
+  const QString entriesKey = QStringLiteral("entries");
+  if (const QJsonValue entries = o.value(entriesKey); !entries.isUndefined()) {
     if (!entries.isObject())
-      return Refused(QStringLiteral("\"entries\" must be an object of texts, not %1").arg(Shown(entries)));
+      return Refused(QStringLiteral("\"entries\" must be an object of texts, not %1").arg(Shown(entries)), entriesKey);
     const QJsonObject e = entries.toObject();
     for (auto i = e.begin(); i != e.end(); ++i)
       if (const QString message = UnknownKeyMessage(i.key(), Level::Entries); !message.isEmpty())
-        return Refused(message);
+        return Refused(message, i.key());
     for (const EntryName& n : kEntryNames) {
       const QJsonValue text = e.value(QLatin1String(n.Option));
       if (text.isUndefined()) continue;
       // The entries are what a user typed: a number would lose how it was written.
       if (!text.isString())
         return Refused(
-            QStringLiteral("entry \"%1\" must be text, as typed, not %2").arg(QLatin1String(n.Option), Shown(text)));
+            QStringLiteral("entry \"%1\" must be text, as typed, not %2").arg(QLatin1String(n.Option), Shown(text)),
+            QLatin1String(n.Option));
       duty.Entries[static_cast<size_t>(n.Entry)] = text.toString();
     }
   }
 
-  if (const QJsonValue gas = o.value(QLatin1String("gas")); !gas.isUndefined()) {
+  const QString gasKey = QStringLiteral("gas");
+  if (const QJsonValue gas = o.value(gasKey); !gas.isUndefined()) {
     if (gas.isString()) {
       const std::optional<int> g = GasOfText(gas.toString(), QStringLiteral("\"gas\""), message);
-      if (!g) return Refused(message);
+      if (!g) return Refused(message, gasKey);
       duty.GasType = *g;
     } else if (gas.isDouble() && gas.toDouble() == std::floor(gas.toDouble()) && gas.toDouble() >= 0 &&
                gas.toDouble() < kGasCount) {
       duty.GasType = static_cast<int>(gas.toDouble());
     } else {
-      return Refused(QStringLiteral("\"gas\" %1 is not a gas: %2").arg(Shown(gas), GasChoices()));
+      return Refused(QStringLiteral("\"gas\" ") + NotAGasMessage(Shown(gas)), gasKey);
     }
   }
 
-  if (const QJsonValue answers = o.value(QLatin1String("answers")); !answers.isUndefined()) {
+  const QString answersKey = QStringLiteral("answers");
+  if (const QJsonValue answers = o.value(answersKey); !answers.isUndefined()) {
     if (answers != QJsonValue(QStringLiteral("yes")) && answers != QJsonValue(QStringLiteral("no")))
-      return Refused(QStringLiteral("\"answers\" must be \"yes\" or \"no\", not %1").arg(Shown(answers)));
+      return Refused(QStringLiteral("\"answers\" must be \"yes\" or \"no\", not %1").arg(Shown(answers)), answersKey);
     duty.AnswerYes = answers.toString() == QLatin1String("yes");
   }
 
-  if (const QJsonValue offer = o.value(QLatin1String("offer")); !offer.isUndefined()) {
+  // A refusal within the offer names its field as the offer does ("validUntil").
+  const QString offerKey = QStringLiteral("offer");
+  if (const QJsonValue offer = o.value(offerKey); !offer.isUndefined()) {
     if (!offer.isObject())
-      return Refused(QStringLiteral("\"offer\" must be an object of texts, not %1").arg(Shown(offer)));
+      return Refused(QStringLiteral("\"offer\" must be an object of texts, not %1").arg(Shown(offer)), offerKey);
     const QJsonObject fields = offer.toObject();
     for (auto i = fields.begin(); i != fields.end(); ++i)
-      if (const QString message = UnknownKeyMessage(i.key(), Level::Offer); !message.isEmpty()) return Refused(message);
+      if (const QString message = UnknownKeyMessage(i.key(), Level::Offer); !message.isEmpty())
+        return Refused(message, offerKey);
     for (const OfferField f : OfferFieldsInOrder()) {
       const QJsonValue text = fields.value(OfferKey(f));
       if (text.isUndefined()) continue;
       if (!text.isString())
-        return Refused(QStringLiteral("\"offer\" \"%1\" must be text, not %2").arg(OfferKey(f), Shown(text)));
+        return Refused(QStringLiteral("\"offer\" \"%1\" must be text, not %2").arg(OfferKey(f), Shown(text)),
+                       OfferKey(f));
       if (const QString problem = OfferFieldProblem(f, text.toString()); !problem.isEmpty())
-        return Refused(QStringLiteral("\"offer\" \"%1\" %2").arg(OfferKey(f), problem));
+        return Refused(QStringLiteral("\"offer\" \"%1\" %2").arg(OfferKey(f), problem), OfferKey(f));
       duty.Offer.Field(f) = text.toString().trimmed();
     }
   }
-  return {duty, QString()};
+  return {duty, QString(), QString()};
 }
 
 // A flag of a table's cell.
@@ -344,9 +354,8 @@ std::optional<bool> FlagOfText(const QString& text) {
   return std::nullopt;
 }
 
-// The fields of a table's columns: the eleven entries first, in kEntryNames' order.
-enum TableField { kTableType = kSelectionEntryCount, kTableMetric, kTableGas, kTableIgnoreAir, kTableIgnoreFlow };
-constexpr const char* kTableNames[] = {"type", "metric", "gas", "ignore-air", "ignore-flow", "yes"};
+// A table's column beside the entries and the duty's options: the application type.
+const QString kTypeColumn = QStringLiteral("type");
 
 }  // namespace
 
@@ -412,7 +421,8 @@ DutyReading ReadDutyText(const QByteArray& json, const QString& notAnObject) {
     return Refused(repeated->Within.isEmpty()
                        ? QStringLiteral("\"%1\" is given twice").arg(platform::EchoedText(repeated->Key))
                        : QStringLiteral("\"%1\" is given twice in \"%2\"")
-                             .arg(platform::EchoedText(repeated->Key), platform::EchoedText(repeated->Within)));
+                             .arg(platform::EchoedText(repeated->Key), platform::EchoedText(repeated->Within)),
+                   repeated->Key);
   return ReadDutyObject(document.object());
 }
 
@@ -454,6 +464,57 @@ std::string DutyJson(const TypedDuty& duty) {
   return json.Text();
 }
 
+QJsonObject DutyJsonSchema() {
+  const auto described = [](QJsonObject schema, const QString& description) {
+    schema.insert(QStringLiteral("description"), description);
+    return schema;
+  };
+  const QJsonObject text{{"type", "string"}};
+  const QJsonObject flag{{"type", "boolean"}};
+  QJsonObject entries;
+  for (const EntryName& n : kEntryNames) {
+    QStringList types;
+    for (std::uint8_t t = kAppFlow; t <= kAppEmptyCyl; ++t) {
+      const std::vector<SelectionEntry>& read = EntriesRead(t);
+      if (std::find(read.begin(), read.end(), n.Entry) != read.end()) types << ApplicationTypeName(t);
+    }
+    entries.insert(QLatin1String(n.Option),
+                   described(text, QStringLiteral("%1, as typed; read by %2; default \"%3\", metric \"%4\"")
+                                       .arg(QLatin1String(n.Help), types.join(QStringLiteral(", ")),
+                                            DefaultEntryText(n.Entry, false), DefaultEntryText(n.Entry, true))));
+  }
+  QJsonObject offer;
+  for (const OfferField f : OfferFieldsInOrder()) {
+    QJsonObject field{{"type", "string"}, {"maxLength", OfferFieldLength(f)}};
+    if (f == OfferField::ValidUntil) field.insert(QStringLiteral("format"), QStringLiteral("date"));
+    offer.insert(OfferKey(f), described(field, QStringLiteral("the report's \"%1\"").arg(OfferLabel(f))));
+  }
+  QJsonArray types;
+  for (const char* t : kTypeNames) types.append(QLatin1String(t));
+  const QJsonObject gasIndex{{"type", "integer"}, {"minimum", 0}, {"maximum", kGasCount - 1}};
+  const QJsonObject properties{
+      {"format", QJsonObject{{"type", "string"}, {"enum", QJsonArray{kDutyFormatName}}}},
+      {"version", QJsonObject{{"type", "integer"}, {"enum", QJsonArray{kDutyFormatVersion}}}},
+      {"type", described(QJsonObject{{"type", "string"}, {"enum", types}}, QStringLiteral("the application type"))},
+      {"metric", described(flag, QStringLiteral("the entries are in barg, nl/min and litres"))},
+      {"entries", described(QJsonObject{{"type", "object"}, {"properties", entries}},
+                            QStringLiteral("the entries as typed; a missing one takes the screen's default"))},
+      {"gas", described(QJsonObject{{"oneOf", QJsonArray{gasIndex, text}}},
+                        QStringLiteral("a gas index or name: %1").arg(GasNames().join(QStringLiteral(", "))))},
+      {"ignoreAir", described(flag, QStringLiteral("Ignore Air Available"))},
+      {"ignoreFlow", described(flag, QStringLiteral("Ignore Flow Rate (flow only)"))},
+      {"answers", described(QJsonObject{{"type", "string"}, {"enum", QJsonArray{"yes", "no"}}},
+                            QStringLiteral("\"yes\" answers every question of the search OK or Yes"))},
+      {"offer", described(QJsonObject{{"type", "object"}, {"properties", offer}},
+                          QStringLiteral("who the enquiry is from: the head of its report"))},
+  };
+  return {{"type", "object"},
+          {"required", QJsonArray{"format", "version"}},
+          {"properties", properties},
+          {"description", QStringLiteral("A duty, as a .qduty file holds it. A field the format does not know is a "
+                                         "note and is ignored, unless it is a slip for one it knows.")}};
+}
+
 DutyReading ReadDutyFile(const QString& path) {
   const platform::FileBytes file =
       platform::ReadRegularFile(path, kMaxDutyFileBytes, QStringLiteral("the file is too large to be a duty"));
@@ -465,9 +526,50 @@ QString WriteDutyFile(const TypedDuty& duty, const QString& path) {
   return platform::WriteFileBytes(QByteArray::fromStdString(DutyJson(duty) + '\n'), path);
 }
 
+const std::vector<platform::OptionSpec>& DutyOptions() {
+  using platform::OptionKind;
+  static const std::vector<platform::OptionSpec> options = [] {
+    std::vector<platform::OptionSpec> o;
+    for (const EntryName& n : kEntryNames) {
+      QStringList types;
+      for (std::uint8_t t = kAppFlow; t <= kAppEmptyCyl; ++t) {
+        const std::vector<SelectionEntry>& read = EntriesRead(t);
+        if (std::find(read.begin(), read.end(), n.Entry) != read.end()) types << ApplicationTypeName(t);
+      }
+      o.push_back({.Name = QLatin1String(n.Option),
+                   .Kind = OptionKind::Entry,
+                   .Value = QLatin1String(n.Value),
+                   .Help = QLatin1String(n.Help),
+                   .Default = QLatin1String(n.Default),
+                   .Types = types,
+                   .OwnLine = false});
+    }
+    o.push_back({.Name = QStringLiteral("metric"),
+                 .Kind = OptionKind::Switch,
+                 .Help = QStringLiteral("entries and list lines in barg, nl/min and litres")});
+    o.push_back(platform::WithHelp(
+        GasOption(), QStringLiteral("0..%1 or a gas name (%2)").arg(kGasCount - 1).arg(GasNames().join(", "))));
+    o.push_back({.Name = QStringLiteral("ignore-air"),
+                 .Kind = OptionKind::Switch,
+                 .Help = QStringLiteral("ignore the air available")});
+    o.push_back({.Name = QStringLiteral("ignore-flow"),
+                 .Kind = OptionKind::Switch,
+                 .Help = QStringLiteral("ignore the flow rate (select flow only)"),
+                 .Types = {ApplicationTypeName(kAppFlow)}});
+    o.push_back({.Name = QStringLiteral("yes"),
+                 .Kind = OptionKind::Switch,
+                 .Help = QStringLiteral(
+                     "answer every question of the search OK or Yes (without it a question ends with exit 3)")});
+    return o;
+  }();
+  return options;
+}
+
 QStringList DutyTableColumns::FieldNames() {
   QStringList names = EntryNames();
-  for (const char* name : kTableNames) names << QLatin1String(name);
+  names << kTypeColumn;
+  for (const platform::OptionSpec& option : DutyOptions())
+    if (option.Kind != platform::OptionKind::Entry) names << option.Name;
   return names;
 }
 
@@ -527,26 +629,28 @@ DutyReading DutyTableColumns::ReadRow(const QStringList& cells) const {
     const QString& cell = cells[i];
     // An empty cell is a field not given; one of blanks is given, as an empty entry is in a duty object.
     if (cell.isEmpty()) continue;
-    const QString column = QStringLiteral("column ") + Quoted(names[field]);
+    const QString& name = names[field];
+    const QString column = QStringLiteral("column ") + Quoted(name);
     if (field < kSelectionEntryCount) {
       duty.Entries[static_cast<size_t>(kEntryNames[field].Entry)] = cell;
-    } else if (field == kTableType) {
+    } else if (name == kTypeColumn) {
       const std::optional<std::uint8_t> type = TypeOfText(cell, column, message);
-      if (!type) return Refused(message);
+      if (!type) return Refused(message, name);
       duty.Type = *type;
-    } else if (field == kTableGas) {
+    } else if (name == QLatin1String("gas")) {
       const std::optional<int> gas = GasOfText(cell, column, message);
-      if (!gas) return Refused(message);
+      if (!gas) return Refused(message, name);
       duty.GasType = *gas;
     } else {
       const std::optional<bool> flag = FlagOfText(cell);
-      if (!flag) return Refused(QStringLiteral("%1 %2 is not a flag: give true or false").arg(column, Quoted(cell)));
-      bool& target = field == kTableMetric       ? duty.Metric
-                     : field == kTableIgnoreAir  ? duty.IgnoreAir
-                     : field == kTableIgnoreFlow ? duty.IgnoreFlow
-                                                 : duty.AnswerYes;
+      if (!flag)
+        return Refused(QStringLiteral("%1 %2 is not a flag: give true or false").arg(column, Quoted(cell)), name);
+      bool& target = name == QLatin1String("metric")        ? duty.Metric
+                     : name == QLatin1String("ignore-air")  ? duty.IgnoreAir
+                     : name == QLatin1String("ignore-flow") ? duty.IgnoreFlow
+                                                            : duty.AnswerYes;
       target = *flag;
     }
   }
-  return {duty, QString()};
+  return {duty, QString(), QString()};
 }

@@ -18,6 +18,7 @@
 // version, and a field of the wrong type or value are refused with a message that names it;
 // a missing entry takes the screen's default text.
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "catalogue/shared_state.h"
+#include "platform/request_spec.h"
 #include "selection/offer_fields.h"
 #include "selection/selection_search.h"
 
@@ -69,6 +71,7 @@ QString DefaultEntryText(SelectionEntry entry, bool metric);
 struct DutyReading {
   std::optional<TypedDuty> Duty;
   QString Message;  // why not, naming the field
+  QString Field{};  // the field, entry or column refused, when it is one ("gas", "outlet")
 };
 
 // A duty object in JSON text (a .qduty file, a request body).
@@ -81,10 +84,19 @@ std::string DutyJson(const TypedDuty& duty);
 // The same object written as the next value of `json`.
 void WriteDutyJson(platform::JsonWriter& json, const TypedDuty& duty);
 
+// The format as a JSON schema (of OpenAPI 3.0's dialect): each field, entry and offer
+// field with its type, bounds and meaning, as the reader above takes them.
+QJsonObject DutyJsonSchema();
+
 // .qduty files. Reading says which file and why in its message; writing goes
 // through platform::OutputFile and gives the reason when it fails, else empty.
 DutyReading ReadDutyFile(const QString& path);
 QString WriteDutyFile(const TypedDuty& duty, const QString& path);
+
+// The duty's fields as options, as `select` takes them and a table of duties names its
+// columns: the entries (each with the types that read it), metric, gas, ignore-air,
+// ignore-flow and yes.
+const std::vector<platform::OptionSpec>& DutyOptions();
 
 // A table of duties, one a row (the CSV of `select batch`): a header of the
 // duty's field names — the entries' option names and "type", "metric", "gas",

@@ -16,10 +16,11 @@ DutyCheck CheckDuty(const TypedDuty& typed, EntryEcho echo) {
   for (SelectionEntry e : EntriesRead(duty.Type)) {
     const EntryReading reading = ReadEntryText(typed.EntryText(e), KindOf(e), duty.Metric, echo);
     // Away from the screen, whose message box stands beside the edit, the message names the entry.
-    if (!reading.Value) return {std::nullopt, EntryOptionName(e) + QStringLiteral(": ") + reading.Message};
+    if (!reading.Value)
+      return {std::nullopt, EntryOptionName(e) + QStringLiteral(": ") + reading.Message, EntryOptionName(e)};
     DutyValue(duty, e) = *reading.Value;
   }
-  return {duty, QString()};
+  return {duty, QString(), QString()};
 }
 
 DutyRun RunCheckedDuty(const SelectionDuty& duty, bool answerYes, const TextMeasure& measure) {
@@ -38,6 +39,7 @@ DutyRun RunCheckedDuty(const SelectionDuty& duty, bool answerYes, const TextMeas
     case SearchEnd::Refused:
       run.Outcome = DutyOutcome::Refused;
       run.Message = Printable(outcome.Message);
+      if (outcome.RefusedEntry) run.Field = EntryOptionName(*outcome.RefusedEntry);
       return run;
     case SearchEnd::Listed:
       break;
@@ -50,7 +52,7 @@ DutyRun RunCheckedDuty(const SelectionDuty& duty, bool answerYes, const TextMeas
 
 DutyRun RunDuty(const TypedDuty& duty, const TextMeasure& measure) {
   const DutyCheck check = CheckDuty(duty);
-  if (!check.Duty) return {DutyOutcome::Refused, Printable(check.Message), std::nullopt};
+  if (!check.Duty) return {DutyOutcome::Refused, Printable(check.Message), std::nullopt, check.Field};
   return RunCheckedDuty(*check.Duty, duty.AnswerYes, measure);
 }
 

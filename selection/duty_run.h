@@ -12,6 +12,7 @@
 struct DutyCheck {
   std::optional<SelectionDuty> Duty;
   QString Message;  // the first refused entry's name and the screen's message: "outlet: 12x is not valid value"
+  QString Field{};  // that entry's name: "outlet"
 };
 // The entries the type reads, each read as the screen reads its edit; the first
 // refused one ends the check. Outside the screen a long refused text is cut short.
@@ -28,6 +29,7 @@ struct DutyRun {
   DutyOutcome Outcome = DutyOutcome::Refused;
   QString Message;                      // line breaks as "\n"; empty when listed
   std::optional<SearchOutcome> Search;  // Listed and None: what the search found
+  QString Field{};                      // Refused: the entry it concerns, when one alone
 };
 
 // Runs a checked duty's search; every question is confirmed when `answerYes`, else

@@ -852,6 +852,7 @@ TypedDuty TgasBoostSelectionForm::ScreenDuty() const {
   duty.GasType = gas >= 0 && gas < kGasCount ? gas : 0;
   duty.IgnoreAir = disableAirQtyLimitCheckBox->isChecked();
   duty.IgnoreFlow = disableFlowrateLimitCheckBox->isChecked();
+  duty.Offer = dutyOffer_;
   return duty;
 }
 
@@ -863,6 +864,7 @@ void TgasBoostSelectionForm::ShowDuty(const TypedDuty& duty) {
   GasTypeComboBoxClick();
   disableAirQtyLimitCheckBox->setChecked(duty.IgnoreAir);
   disableFlowrateLimitCheckBox->setChecked(duty.IgnoreFlow);
+  dutyOffer_ = duty.Offer;
   ListSelectionsBitBtnClick();
 }
 

@@ -128,10 +128,14 @@ class TgasBoostSelectionForm : public QDialog {
   TArrangementsForm& ArrangementsDialog();
   TCompareForm& CompareDialog();
 
-  // The duty the screen shows: type, units, the type's entries as typed, gas and options.
+  // The duty the screen shows: type, units, the type's entries as typed, gas and options,
+  // and the offer of the duty last opened.
   TypedDuty ScreenDuty() const;
-  // Shows a duty as typing it would (type, units, the type's edits, gas, options), then lists.
+  // Shows a duty as typing it would (type, units, the type's edits, gas, options), keeps
+  // its offer, then lists.
   void ShowDuty(const TypedDuty& duty);
+  // The "offer" of the duty last opened (Ctrl+O), which the report dialog starts from.
+  const OfferFields& DutyOffer() const { return dutyOffer_; }
 
   // What "Report..." does with the picked model of the last search: set by the
   // report area above this screen, which opens its dialog.
@@ -300,6 +304,7 @@ class TgasBoostSelectionForm : public QDialog {
   std::unique_ptr<platform::Printer> printer_;
   SearchOutcome lastOutcome_;
   ReportAction reportAction_;
+  OfferFields dutyOffer_;
   bool listed_ = false;  // the list shows the lines of lastOutcome_
   std::vector<ResultMargins> margins_;
   std::optional<Recommendation> recommendation_;

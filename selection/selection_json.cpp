@@ -1,5 +1,7 @@
 #include "selection/selection_json.h"
 
+#include <QJsonArray>
+
 #include "selection/margins.h"
 
 namespace {
@@ -18,11 +20,13 @@ void OptionalField(platform::JsonWriter& json, const QString& key, const std::op
     json.Null();
 }
 
+// The results of `listed` (indices in the outcome's results), in that order.
 void WriteResults(platform::JsonWriter& json, const SearchOutcome& outcome, const std::vector<ResultMargins>& margins,
-                  const std::optional<Recommendation>& recommended) {
+                  const std::optional<Recommendation>& recommended, const std::vector<size_t>& listed) {
   const bool vessel = outcome.Duty.Type != kAppFlow;
   json.BeginArray();
-  for (size_t i = 0; i < outcome.Results.size(); ++i) {
+  for (const size_t i : listed) {
+    if (i >= outcome.Results.size()) continue;
     const SelectionResult& r = outcome.Results[i];
     json.BeginObject().Field("model", r.Model).Field("designation", r.Designation.trimmed());
     if (vessel) {
@@ -48,11 +52,17 @@ void WriteResults(platform::JsonWriter& json, const SearchOutcome& outcome, cons
   json.EndArray();
 }
 
+std::vector<size_t> Every(const SearchOutcome& outcome) {
+  std::vector<size_t> every(outcome.Results.size());
+  for (size_t i = 0; i < every.size(); ++i) every[i] = i;
+  return every;
+}
+
 }  // namespace
 
 void WriteSelectionResults(platform::JsonWriter& json, const SearchOutcome& outcome) {
   const std::vector<ResultMargins> margins = Margins(outcome);
-  WriteResults(json, outcome, margins, Recommend(outcome, margins));
+  WriteResults(json, outcome, margins, Recommend(outcome, margins), Every(outcome));
 }
 
 std::string SelectionJson(const SearchOutcome& outcome) {
@@ -62,7 +72,7 @@ std::string SelectionJson(const SearchOutcome& outcome) {
   json.BeginObject().Field("type", ApplicationTypeName(outcome.Duty.Type)).Key("lines").BeginArray();
   for (const QString& line : outcome.Lines()) json.Value(line);
   json.EndArray().Key("results");
-  WriteResults(json, outcome, margins, recommended);
+  WriteResults(json, outcome, margins, recommended, Every(outcome));
   if (HasSupplyEnd(outcome)) json.Field("supply_end_pressure", outcome.SupplyEndPressure);
   json.Key("recommendation");
   if (recommended)
@@ -138,4 +148,96 @@ std::string ArrangementsJson(const SearchOutcome& outcome, const ArrangementList
   WriteArrangements(json, outcome.Duty.Type, list.Listed);
   json.EndObject();
   return json.Text();
+}
+
+std::string ComparisonJson(const SearchOutcome& outcome, const std::vector<size_t>& results) {
+  const std::vector<ResultMargins> margins = Margins(outcome);
+  platform::JsonWriter json;
+  json.BeginObject().Key("models");
+  WriteResults(json, outcome, margins, Recommend(outcome, margins), results);
+  json.EndObject();
+  return json.Text();
+}
+
+namespace {
+
+QJsonObject Typed(const char* type, const QString& description = QString()) {
+  QJsonObject schema{{"type", QLatin1String(type)}};
+  if (!description.isEmpty()) schema.insert(QStringLiteral("description"), description);
+  return schema;
+}
+QJsonObject ObjectOf(const QJsonObject& properties, const QStringList& required) {
+  return {{"type", "object"}, {"properties", properties}, {"required", QJsonArray::fromStringList(required)}};
+}
+QJsonObject ArrayOf(const QJsonObject& items) { return {{"type", "array"}, {"items", items}}; }
+QJsonObject Nullable(QJsonObject schema) {
+  schema.insert(QStringLiteral("nullable"), true);
+  return schema;
+}
+
+}  // namespace
+
+QJsonObject SelectionJsonSchema() {
+  const QJsonObject result = ObjectOf(
+      {{"model", Typed("integer")},
+       {"designation", Typed("string")},
+       {"gas_flow", Typed("number", QStringLiteral("flow: scfm delivered"))},
+       {"air_used", Typed("number", QStringLiteral("flow: scfm of drive air"))},
+       {"cycles_per_minute", Typed("number", QStringLiteral("flow"))},
+       {"minutes", Typed("integer", QStringLiteral("fill, transfer, empty: the whole minutes shown"))},
+       {"time", Typed("number", QStringLiteral("fill, transfer, empty: minutes, unrounded"))},
+       {"total_air", Typed("number", QStringLiteral("fill, transfer, empty: scf of drive air"))},
+       {"average_air", Typed("number", QStringLiteral("fill, transfer, empty: scfm"))},
+       {"average_cycles", Typed("number", QStringLiteral("fill, transfer, empty: cycles per minute"))},
+       {"air_limited", Typed("boolean")},
+       {"cycle_share", Typed("number", QStringLiteral("cycles per minute over the model's maximum"))},
+       {"ratio_share", Typed("number", QStringLiteral("compression ratio over the model's maximum"))},
+       {"flow_margin", Nullable(Typed("number", QStringLiteral("flow: delivered / required - 1")))},
+       {"air_at_duty", Nullable(Typed("number", QStringLiteral("flow: scfm of drive air at just the required flow")))},
+       {"recommended", Typed("boolean")}},
+      {"model", "designation", "air_limited", "recommended"});
+  const QJsonObject recommendation =
+      Nullable(ObjectOf({{"model", Typed("integer")}, {"designation", Typed("string")}, {"reason", Typed("string")}},
+                        {"model", "designation", "reason"}));
+  const QJsonObject miss = ObjectOf({{"model", Typed("integer")},
+                                     {"designation", Typed("string")},
+                                     {"limit", Typed("string")},
+                                     {"need", Typed("number")},
+                                     {"has", Typed("number")}},
+                                    {"model", "designation", "limit", "need", "has"});
+  return ObjectOf({{"type", Typed("string")},
+                   {"lines", ArrayOf(Typed("string", QStringLiteral("a line of the list as the screen holds it")))},
+                   {"results", ArrayOf(result)},
+                   {"supply_end_pressure", Typed("number", QStringLiteral("transfer: psig"))},
+                   {"recommendation", recommendation},
+                   {"near_misses", ArrayOf(miss)}},
+                  {"type", "lines", "results", "recommendation", "near_misses"});
+}
+
+QJsonObject ArrangementsJsonSchema() {
+  const QJsonObject stage =
+      ObjectOf({{"model", Typed("integer")},
+                {"designation", Typed("string")},
+                {"units", Typed("integer")},
+                {"inlet", Typed("number", QStringLiteral("psig"))},
+                {"outlet", Typed("number", QStringLiteral("psig"))},
+                {"gas_flow", Typed("number", QStringLiteral("one unit's scfm"))},
+                {"air_used", Typed("number", QStringLiteral("one unit's scfm of drive air"))},
+                {"cycles_per_minute", Typed("number", QStringLiteral("one unit's"))}},
+               {"model", "designation", "units", "inlet", "outlet", "gas_flow", "air_used", "cycles_per_minute"});
+  QJsonObject kind = Typed("string");
+  kind.insert(QStringLiteral("enum"), QJsonArray{"parallel", "series"});
+  const QJsonObject arrangement =
+      ObjectOf({{"kind", kind},
+                {"units", Typed("integer")},
+                {"gas_flow", Typed("number", QStringLiteral("scfm the arrangement delivers"))},
+                {"air_used", Typed("number", QStringLiteral("scfm of drive air of all its units"))},
+                {"interstage_pressure", Typed("number", QStringLiteral("series: psig"))},
+                {"minutes", Typed("integer", QStringLiteral("fill, transfer, empty"))},
+                {"time", Typed("number", QStringLiteral("fill, transfer, empty"))},
+                {"total_air", Typed("number", QStringLiteral("fill, transfer, empty: scf"))},
+                {"average_air", Typed("number", QStringLiteral("fill, transfer, empty: scfm"))},
+                {"stages", ArrayOf(stage)}},
+               {"kind", "units", "gas_flow", "air_used", "stages"});
+  return ObjectOf({{"type", Typed("string")}, {"arrangements", ArrayOf(arrangement)}}, {"type", "arrangements"});
 }

@@ -28,17 +28,33 @@ const QString kEqualise = QStringLiteral(
 
 QString Fixed(double value, int decimals) { return FormatFixed(value, kLineDigits, decimals); }
 
+// A duty check's message and the entry it is about, when one alone; a later check's replaces it.
+struct DutyFault {
+  QString Message;
+  std::optional<SelectionEntry> Entry;
+  void Set(const QString& message, std::optional<SelectionEntry> entry = std::nullopt) {
+    Message = message;
+    Entry = entry;
+  }
+  bool Found() const { return !Message.isEmpty(); }
+};
+
 // The checks every search makes of the air drive pressure, in their order.
-void CheckAirDrive(double airDrive, QString& message) {
-  if (airDrive < kMinAirDrive) message = kAirTooLow;
-  if (airDrive > kMaxAirDrive) message = kAirTooHigh;
+void CheckAirDrive(double airDrive, DutyFault& fault) {
+  if (airDrive < kMinAirDrive) fault.Set(kAirTooLow, SelectionEntry::AirDrive);
+  if (airDrive > kMaxAirDrive) fault.Set(kAirTooHigh, SelectionEntry::AirDrive);
 }
 
-SearchOutcome Refusal(SearchOutcome outcome, const QString& text, platform::MessageKind kind) {
+SearchOutcome Refusal(SearchOutcome outcome, const QString& text, platform::MessageKind kind,
+                      std::optional<SelectionEntry> entry = std::nullopt) {
   outcome.End = SearchEnd::Refused;
   outcome.Message = text;
   outcome.MessageKind = kind;
+  outcome.RefusedEntry = entry;
   return outcome;
+}
+SearchOutcome Refusal(SearchOutcome outcome, const DutyFault& fault) {
+  return Refusal(std::move(outcome), fault.Message, platform::MessageKind::Error, fault.Entry);
 }
 
 SearchOutcome Declined(SearchOutcome outcome) {
@@ -358,11 +374,12 @@ FlowEvaluation EvaluateForFlow(const SelectionDuty& duty, const TPumpRecord& mod
 SearchOutcome SelectForFlow(const SelectionDuty& duty, const TextMeasure& measure) {
   SearchOutcome outcome;
   outcome.Duty = duty;
-  QString message;
-  if (!(duty.FlowRequired > 0)) message = QStringLiteral("Flow rate cannot be zero!\rNo booster needed.");
-  CheckAirDrive(duty.AirDrive, message);
-  if (duty.Outlet < duty.Inlet) message = QStringLiteral("Outlet pressure must be greater\rthan inlet pressure!");
-  if (!message.isEmpty()) return Refusal(outcome, message, platform::MessageKind::Error);
+  DutyFault fault;
+  if (!(duty.FlowRequired > 0))
+    fault.Set(QStringLiteral("Flow rate cannot be zero!\rNo booster needed."), SelectionEntry::FlowRequired);
+  CheckAirDrive(duty.AirDrive, fault);
+  if (duty.Outlet < duty.Inlet) fault.Set(QStringLiteral("Outlet pressure must be greater\rthan inlet pressure!"));
+  if (fault.Found()) return Refusal(outcome, fault);
 
   const double gasFactor = CompressibilityFactorAt(CompressibilityTableOf(duty.GasType), duty.Inlet);
   for (int n = 1; n <= kModelCount; ++n) {
@@ -557,11 +574,11 @@ SearchOutcome SelectForFill(const SelectionDuty& input, const SelectionQuestion&
     duty.ReceiverStart = duty.Inlet;
     outcome.Corrections.push_back({SelectionEntry::ReceiverStart, QString()});  // the screen copies the inlet's text
   }
-  QString message;
-  CheckAirDrive(duty.AirDrive, message);
+  DutyFault fault;
+  CheckAirDrive(duty.AirDrive, fault);
   if (duty.ReceiverStart > duty.ReceiverFinal)
-    message = QStringLiteral("Initial outlet pressure must be less than final outlet pressure!");
-  if (!message.isEmpty()) return Refusal(outcome, message, platform::MessageKind::Error);
+    fault.Set(QStringLiteral("Initial outlet pressure must be less than final outlet pressure!"));
+  if (fault.Found()) return Refusal(outcome, fault);
 
   const CompressibilityTable gas = CompressibilityTableOf(duty.GasType);
   VesselSteps steps;
@@ -590,7 +607,8 @@ SearchOutcome SelectForTransfer(const SelectionDuty& input, const SelectionQuest
   // An empty supply that passed the check has nothing to transfer, and its end pressure
   // would divide by the capacity; a receiver of no capacity goes on to the checks below.
   if (!(duty.SupplyCapacity > 0))
-    return Refusal(outcome, QStringLiteral("Supply cylinder capacity cannot be zero!"), platform::MessageKind::Error);
+    return Refusal(outcome, QStringLiteral("Supply cylinder capacity cannot be zero!"), platform::MessageKind::Error,
+                   SelectionEntry::SupplyCapacity);
   double pEnd = (s0 + r0 - rF) * kAtmosphere / duty.SupplyCapacity - kAtmosphere;
   if (duty.GasType != 0) pEnd = RealGasPressure(gas, pEnd);
   if (!Finite({s0, r0, sMin, rF, pEnd}))
@@ -610,13 +628,13 @@ SearchOutcome SelectForTransfer(const SelectionDuty& input, const SelectionQuest
     outcome.Corrections.push_back({SelectionEntry::SupplyStart, text});
     outcome.Corrections.push_back({SelectionEntry::ReceiverStart, text});
   }
-  QString message;
-  CheckAirDrive(duty.AirDrive, message);
+  DutyFault fault;
+  CheckAirDrive(duty.AirDrive, fault);
   if (duty.ReceiverStart > duty.ReceiverFinal)
-    message = QStringLiteral("Initial outlet pressure must be less than final outlet pressure!");
+    fault.Set(QStringLiteral("Initial outlet pressure must be less than final outlet pressure!"));
   if (duty.SupplyMin > duty.SupplyStart)
-    message = QStringLiteral("Minimum pressure must be lower than initial pressure!");
-  if (!message.isEmpty()) return Refusal(outcome, message, platform::MessageKind::Error);
+    fault.Set(QStringLiteral("Minimum pressure must be lower than initial pressure!"));
+  if (fault.Found()) return Refusal(outcome, fault);
   if (duty.SupplyMin < 99 &&
       !ask(QStringLiteral("Minimum inlet pressure is lower than 7 bar (100 psi)\rProceed anyway."),
            platform::MessageButtons::YesNo))
@@ -651,11 +669,11 @@ SearchOutcome SelectForEmptying(const SelectionDuty& input, const SelectionQuest
     duty.SupplyStart = duty.Outlet;
     outcome.Corrections.push_back({SelectionEntry::SupplyStart, PressureEntryText(duty.Outlet, duty.Metric)});
   }
-  QString message;
-  CheckAirDrive(duty.AirDrive, message);
+  DutyFault fault;
+  CheckAirDrive(duty.AirDrive, fault);
   if (duty.SupplyMin > duty.SupplyStart)
-    message = QStringLiteral("Minimum pressure must be lower than initial pressure!");
-  if (!message.isEmpty()) return Refusal(outcome, message, platform::MessageKind::Error);
+    fault.Set(QStringLiteral("Minimum pressure must be lower than initial pressure!"));
+  if (fault.Found()) return Refusal(outcome, fault);
 
   const CompressibilityTable gas = CompressibilityTableOf(duty.GasType);
   VesselSteps steps;

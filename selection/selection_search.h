@@ -121,8 +121,9 @@ enum class SearchEnd : std::uint8_t {
 struct SearchOutcome {
   SearchEnd End = SearchEnd::Listed;
   platform::MessageKind MessageKind = platform::MessageKind::Error;
-  QString Message;     // Refused: the box's text
-  SelectionDuty Duty;  // the duty as the search used it, corrections applied
+  QString Message;                             // Refused: the box's text
+  std::optional<SelectionEntry> RefusedEntry;  // Refused: the entry the text is about, when one alone
+  SelectionDuty Duty;                          // the duty as the search used it, corrections applied
   std::vector<EntryCorrection> Corrections;
   // RunSelection: the duty as given, before any question changed it, and the questions in the order asked.
   SelectionDuty Entered;

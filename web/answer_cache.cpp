@@ -17,9 +17,8 @@ constexpr std::size_t kMostAnswerBytes = 32 * 1024;
 AnswerCache::AnswerCache(std::size_t entries) : perShard_(std::max<std::size_t>(1, entries / kShards)) {}
 
 bool AnswerCache::Keeps(const ApiRequest& request) {
-  static constexpr std::string_view kPure[] = {"/api/select", "/api/perf", "/api/models", "/api/offices",
-                                               "/",           "/app.js",   "/style.css"};
-  if (std::find(std::begin(kPure), std::end(kPure), request.Path) == std::end(kPure)) return false;
+  const Route* route = FindRoute(request.Method, request.Path);
+  if (!route || !route->Pure) return false;
   std::size_t bytes = request.Method.size() + request.Path.size() + request.Body.size();
   for (const auto& [name, value] : request.Query) bytes += name.size() + value.size() + 2;
   return bytes <= kMostKeyBytes;

@@ -21,7 +21,7 @@ class AnswerCache {
   explicit AnswerCache(std::size_t entries = 1024);
 
   // Whether the request's answer may be kept: its route's answers depend on nothing
-  // else, and the request is small enough to be a key.
+  // else (Route::Pure), and the request is small enough to be a key.
   static bool Keeps(const ApiRequest& request);
   std::optional<ApiResponse> Find(const ApiRequest& request);
   // Keeps the answer (if small enough), forgetting the least recently used beyond the bound.

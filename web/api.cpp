@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "catalogue/catalogue_json.h"
+#include "catalogue/option_values.h"
 #include "catalogue/pump_record.h"
 #include "catalogue/shared_state.h"
 #include "graphs/data_sheet.h"
@@ -16,13 +17,18 @@
 #include "platform/app_paths.h"
 #include "platform/json_writer.h"
 #include "platform/printer.h"
+#include "report/arrangement_report.h"
 #include "report/duty_report.h"
 #include "report/report_options.h"
 #include "screens/chart_printout.h"
 #include "screens/chart_rows.h"
+#include "selection/advice_options.h"
+#include "selection/advice_texts.h"
+#include "selection/arrangements.h"
 #include "selection/duty_format.h"
 #include "selection/duty_run.h"
 #include "selection/selection_json.h"
+#include "web/openapi.h"
 #include "web/params.h"
 
 namespace web {
@@ -40,9 +46,10 @@ int& StartUpOffice() {
 
 ApiResponse JsonAnswer(std::string json) { return {200, kJson, std::move(json), {}}; }
 
-// A designation as a file name: 8KVT-30/150 becomes 8KVT-30-150.
-QString FileNameOf(const TPumpRecord& model) {
-  return TrimmedDesignation(model).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+// A designation or an arrangement's name as a file name: 8KVT-30/150 becomes 8KVT-30-150,
+// "KVD-4 then KVT-32/152H" KVD-4-then-KVT-32-152H.
+QString FileNameOf(QString name) {
+  return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
 }
 
 ApiResponse PdfAnswer(const QByteArray& pdf, const QString& fileName) {
@@ -60,31 +67,27 @@ ApiResponse PageFile(const char* name, const char* contentType) {
 }
 
 // The page reads its own address (?duty=...&model=...) in the browser; the server never looks at it.
-ApiResponse Page(const ApiRequest&) { return PageFile("index.html", "text/html; charset=utf-8"); }
-ApiResponse Script(const ApiRequest&) { return PageFile("app.js", "text/javascript; charset=utf-8"); }
-ApiResponse Style(const ApiRequest&) { return PageFile("style.css", "text/css; charset=utf-8"); }
-ApiResponse Strings(const ApiRequest&) { return PageFile("strings.js", "text/javascript; charset=utf-8"); }
-ApiResponse Favicon(const ApiRequest&) { return PageFile("favicon.svg", "image/svg+xml"); }
-
-ApiResponse Models(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  return JsonAnswer(CatalogueJson());
+ApiResponse Page(const ApiRequest&, const ParamTexts&) { return PageFile("index.html", "text/html; charset=utf-8"); }
+ApiResponse Script(const ApiRequest&, const ParamTexts&) {
+  return PageFile("app.js", "text/javascript; charset=utf-8");
 }
+ApiResponse Style(const ApiRequest&, const ParamTexts&) { return PageFile("style.css", "text/css; charset=utf-8"); }
+ApiResponse Strings(const ApiRequest&, const ParamTexts&) {
+  return PageFile("strings.js", "text/javascript; charset=utf-8");
+}
+ApiResponse Favicon(const ApiRequest&, const ParamTexts&) { return PageFile("favicon.svg", "image/svg+xml"); }
 
-ApiResponse Perf(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {"model", "outlet", "inlet", "air", "gas"}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  platform::OptionError error;
-  const std::optional<FlowQuery> query = ReadFlowQuery(params, error);
-  if (!query) return ErrorAnswer(400, error.Message);
+ApiResponse Models(const ApiRequest&, const ParamTexts&) { return JsonAnswer(CatalogueJson()); }
+
+ApiResponse Perf(const ApiRequest&, const ParamTexts& params) {
+  platform::Refusal refusal;
+  const std::optional<FlowQuery> query = ReadFlowQuery(params, refusal);
+  if (!query) return ErrorAnswer(400, refusal);
   return JsonAnswer(FlowQueryJson(*query));
 }
 
 // The offices a printout can name: index, region and company, and the one a request without `office` gets.
-ApiResponse Offices(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+ApiResponse Offices(const ApiRequest&, const ParamTexts&) {
   platform::JsonWriter json;
   json.BeginObject().Key("offices").BeginArray();
   for (int i = 0; i < kOfficeCount; ++i) {
@@ -100,12 +103,10 @@ ApiResponse Offices(const ApiRequest& request) {
   return JsonAnswer(json.Text());
 }
 
-ApiResponse ChartPdf(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {"office"}, {"imperial"});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  QString error;
-  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), error);
-  if (!office) return ErrorAnswer(400, QStringLiteral("chart: ") + error);
+ApiResponse ChartPdf(const ApiRequest&, const ParamTexts& params) {
+  platform::Refusal refusal;
+  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), refusal);
+  if (!office) return ErrorAnswer(400, refusal);
   const bool metric = !params.Flag("imperial");
   QByteArray pdf;
   platform::Printer printer;
@@ -126,15 +127,12 @@ void AddWarnings(ApiResponse& answer, const QStringList& warnings) {
                                   .toStdString());
 }
 
-ApiResponse DataSheetPdf(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {"model", "air", "gas", "office"}, {"graph", "drawing", "metric", "inches"});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  platform::OptionError error;
-  const std::optional<DataSheetRequest> sheet = ReadDataSheetOptions(params, error);
-  if (!sheet) return ErrorAnswer(400, error.Message);
-  QString officeError;
-  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), officeError);
-  if (!office) return ErrorAnswer(400, QStringLiteral("datasheet: ") + officeError);
+ApiResponse DataSheetPdf(const ApiRequest&, const ParamTexts& params) {
+  platform::Refusal refusal;
+  const std::optional<DataSheetRequest> sheet = ReadDataSheetOptions(params, refusal);
+  if (!sheet) return ErrorAnswer(400, refusal);
+  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), refusal);
+  if (!office) return ErrorAnswer(400, refusal);
   const PaintedPicture picture = DataSheetPicture(*sheet);
   QByteArray pdf;
   platform::Printer printer;
@@ -142,7 +140,8 @@ ApiResponse DataSheetPdf(const ApiRequest& request) {
   if (!PrintDataSheet(printer, picture.Repaint, Shared.Offices[static_cast<size_t>(*office)],
                       platform::ShortDateToday()))
     return ErrorAnswer(500, printer.FailureMessage(kDataSheetPrintFailed));
-  ApiResponse answer = PdfAnswer(pdf, FileNameOf(*CatalogueRow(sheet->Model)) + QStringLiteral("-data-sheet.pdf"));
+  ApiResponse answer =
+      PdfAnswer(pdf, FileNameOf(TrimmedDesignation(*CatalogueRow(sheet->Model))) + QStringLiteral("-data-sheet.pdf"));
   AddWarnings(answer, picture.Warnings);
   return answer;
 }
@@ -154,7 +153,8 @@ const TextMeasure& ThreadMeasure() {
 }
 
 // A duty read from its JSON and run: its outcome, or the answer that refuses it (400) or
-// asks its question (409, unless the duty says "answers": "yes").
+// asks its question (409, unless the duty says "answers": "yes"); a refusal names the
+// duty's field or entry it concerns.
 struct RanDuty {
   std::optional<TypedDuty> Duty;
   std::optional<SearchOutcome> Outcome;
@@ -164,14 +164,14 @@ RanDuty RunDutyJson(const QByteArray& json) {
   RanDuty ran;
   DutyReading reading = ReadDutyJson(json);
   if (!reading.Duty) {
-    ran.Refusal = ErrorAnswer(400, reading.Message);
+    ran.Refusal = ErrorAnswer(400, platform::Refusal::Said(reading.Message, reading.Field));
     return ran;
   }
   ran.Duty = std::move(reading.Duty);
   DutyRun run = RunDuty(*ran.Duty, ThreadMeasure());
   switch (run.Outcome) {
     case DutyOutcome::Refused:
-      ran.Refusal = ErrorAnswer(400, run.Message);
+      ran.Refusal = ErrorAnswer(400, platform::Refusal::Said(run.Message, run.Field));
       break;
     case DutyOutcome::Question: {
       platform::JsonWriter json;
@@ -187,9 +187,7 @@ RanDuty RunDutyJson(const QByteArray& json) {
   return ran;
 }
 
-ApiResponse Select(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
+ApiResponse Select(const ApiRequest& request, const ParamTexts&) {
   const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
   if (!ran.Outcome) return ran.Refusal;
   return JsonAnswer(SelectionJson(*ran.Outcome));
@@ -204,93 +202,236 @@ ApiResponse PictureAnswer(const PaintedPicture& picture, PictureFormat format) {
   return answer;
 }
 
+const QString kDuty = QStringLiteral("duty");
+
+// A graph's parameters: a model's graph as the Dimensions & Graphs screen draws it, or
+// with `duty` a listed model's graph with its duty marked.
+const std::vector<platform::OptionSpec>& GraphQuery() {
+  static const std::vector<platform::OptionSpec> options = platform::Joined(
+      {GraphOptions(),
+       {{.Name = kDuty,
+         .Kind = platform::OptionKind::Json,
+         .Help = QStringLiteral("a duty (its JSON): the graph of the listed model with the duty marked, as the "
+                                "selection screen's Show Graph draws it; with model alone"),
+         .Fronts = platform::kWeb}}});
+  return options;
+}
+
 // A listed model's graph with its duty marked, as the selection screen's Show Graph draws
 // it for the same search; the duty's JSON in the parameter `duty`.
-ApiResponse DutyGraph(const ApiRequest& request, PictureFormat format) {
-  const ParamTexts params(request.Query, {"model", "duty"}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  const QString command = QStringLiteral("graph: ");
-  platform::OptionError error;
-  const std::optional<int> model = ReadGraphModelOption(params, command, error);
-  if (!model) return ErrorAnswer(400, error.Message);
-  const RanDuty ran = RunDutyJson(params.Value("duty")->toUtf8());
+ApiResponse DutyGraph(const ParamTexts& params, PictureFormat format) {
+  for (const platform::OptionSpec& option : GraphOptions())
+    if (option.Name != QLatin1String("model") && params.Has(option.Name))
+      return ErrorAnswer(
+          400, platform::Refusal::Said(
+                   QStringLiteral("parameter \"%1\" does not go with \"%2\"").arg(option.Name, kDuty), option.Name));
+  platform::Refusal refusal;
+  const std::optional<int> model = ReadModelOption(params, refusal);
+  if (!model) return ErrorAnswer(400, refusal);
+  const RanDuty ran = RunDutyJson(params.Value(kDuty)->toUtf8());
   if (!ran.Outcome) return ran.Refusal;
   const auto chosen = std::find_if(ran.Outcome->Results.begin(), ran.Outcome->Results.end(),
                                    [&](const SelectionResult& r) { return r.Model == *model; });
   if (chosen == ran.Outcome->Results.end())
-    return ErrorAnswer(400, command + NotListedMessage(TrimmedDesignation(*CatalogueRow(*model))));
+    return ErrorAnswer(400, platform::Refusal::Said(NotListedMessage(TrimmedDesignation(*CatalogueRow(*model))),
+                                                    QStringLiteral("model")));
   return PictureAnswer(DutyGraphPicture(*ran.Outcome, *chosen, format), format);
 }
 
-ApiResponse Graph(const ApiRequest& request, PictureFormat format) {
-  for (const auto& [name, value] : request.Query)
-    if (name == "duty") return DutyGraph(request, format);
-  const ParamTexts params(request.Query, {"model", "air", "inlet-scale", "gas"}, {"metric"});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  platform::OptionError error;
-  const std::optional<GraphRequest> graph = ReadGraphOptions(params, error);
-  if (!graph) return ErrorAnswer(400, error.Message);
+ApiResponse Graph(const ParamTexts& params, PictureFormat format) {
+  if (params.Value(kDuty)) return DutyGraph(params, format);
+  platform::Refusal refusal;
+  const std::optional<GraphRequest> graph = ReadGraphOptions(params, refusal);
+  if (!graph) return ErrorAnswer(400, refusal);
   return PictureAnswer(PaintGraphPicture(*graph, nullptr, format), format);
 }
-ApiResponse GraphPng(const ApiRequest& request) { return Graph(request, PictureFormat::Png); }
-ApiResponse GraphSvg(const ApiRequest& request) { return Graph(request, PictureFormat::Svg); }
+ApiResponse GraphPng(const ApiRequest&, const ParamTexts& params) { return Graph(params, PictureFormat::Png); }
+ApiResponse GraphSvg(const ApiRequest&, const ParamTexts& params) { return Graph(params, PictureFormat::Svg); }
 
-ApiResponse Drawing(const ApiRequest& request, PictureFormat format) {
-  const ParamTexts params(request.Query, {"model"}, {"inches"});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  platform::OptionError error;
-  const std::optional<DrawingRequest> drawing = ReadDrawingOptions(params, error);
-  if (!drawing) return ErrorAnswer(400, error.Message);
+ApiResponse Drawing(const ParamTexts& params, PictureFormat format) {
+  platform::Refusal refusal;
+  const std::optional<DrawingRequest> drawing = ReadDrawingOptions(params, refusal);
+  if (!drawing) return ErrorAnswer(400, refusal);
   return PictureAnswer(PaintDrawingPicture(drawing->Model, drawing->Inches, nullptr, format), format);
 }
-ApiResponse DrawingPng(const ApiRequest& request) { return Drawing(request, PictureFormat::Png); }
-ApiResponse DrawingSvg(const ApiRequest& request) { return Drawing(request, PictureFormat::Svg); }
+ApiResponse DrawingPng(const ApiRequest&, const ParamTexts& params) { return Drawing(params, PictureFormat::Png); }
+ApiResponse DrawingSvg(const ApiRequest&, const ParamTexts& params) { return Drawing(params, PictureFormat::Svg); }
 
-// The duty report of a listed model for the duty in the body, in memory.
-ApiResponse ReportPdf(const ApiRequest& request) {
-  const ParamTexts params(request.Query, {"model", "office", "specific-power", "energy-price", "currency"}, {});
-  if (!params.Error().isEmpty()) return ErrorAnswer(400, params.Error());
-  if (const QString refusal = ReportOptionsRefusal(params); !refusal.isEmpty()) return ErrorAnswer(400, refusal);
-  QString officeError;
-  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), officeError);
-  if (!office) return ErrorAnswer(400, QStringLiteral("select: ") + officeError);
-  const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
-  if (!ran.Outcome) return ran.Refusal;
-  const DutyReport report = DutyReportOf(params, *ran.Outcome, CorrectedEntryTexts(*ran.Duty, *ran.Outcome),
-                                         Shared.Offices[static_cast<size_t>(*office)], platform::ShortDateToday());
-  if (!ChosenResult(report)) return ErrorAnswer(400, ReportNotListedMessage(report));
-  QByteArray pdf;
-  platform::Printer printer;
-  printer.SetPdfOutput(pdf);
-  if (PrintDutyReport(printer, report).End != ReportEnd::Written)
-    return ErrorAnswer(500, printer.FailureMessage(kReportFailed));
-  return PdfAnswer(pdf, FileNameOf(*CatalogueRow(report.Model)) + QStringLiteral("-duty-report.pdf"));
+// The duty report's parameters: the report's options (a listed model or arrangement,
+// the energy estimate), the offer's fields and the office that heads it.
+const std::vector<platform::OptionSpec>& ReportQuery() {
+  static const std::vector<platform::OptionSpec> options = platform::Joined(
+      {ReportOptions(),
+       {ArrangementOption(),
+        platform::WithHelp(MaxUnitsOption(), QStringLiteral("with arrangement: ") + MaxUnitsOption().Help)},
+       OfferOptions(),
+       {OfficeOption()}});
+  return options;
 }
 
-struct Route {
-  const char* Method;  // GET answers HEAD too
-  const char* Path;
-  ApiResponse (*Handle)(const ApiRequest&);
-};
+// A report's refusals of its parameters before the duty runs: of a model's report or an arrangement's.
+std::optional<platform::Refusal> ReportQueryRefusal(const ParamTexts& params, int& maxUnits) {
+  const bool arrangement = params.Has(QStringLiteral("arrangement"));
+  if (std::optional<platform::Refusal> refusal =
+          arrangement ? ArrangementOptionsRefusal(params) : ReportOptionsRefusal(params))
+    return refusal;
+  if (!arrangement && params.Has(QStringLiteral("max-units")))
+    return platform::Refusal::GoesWith(QStringLiteral("max-units"), {QStringLiteral("arrangement")});
+  platform::Refusal refusal;
+  const std::optional<int> units = ReadMaxUnits(params, refusal);
+  if (!units) return refusal;
+  maxUnits = *units;
+  return OfferOptionsRefusal(params);
+}
 
-const Route kRoutes[] = {
-    {"GET", "/", Page},
-    {"GET", "/app.js", Script},
-    {"GET", "/style.css", Style},
-    {"GET", "/strings.js", Strings},
-    {"GET", "/favicon.svg", Favicon},
-    {"GET", "/api/models", Models},
-    {"GET", "/api/perf", Perf},
-    {"POST", "/api/select", Select},
-    {"GET", "/api/graph.png", GraphPng},
-    {"GET", "/api/graph.svg", GraphSvg},
-    {"GET", "/api/drawing.png", DrawingPng},
-    {"GET", "/api/drawing.svg", DrawingSvg},
-    {"GET", "/api/offices", Offices},
-    {"GET", "/api/chart.pdf", ChartPdf},
-    {"GET", "/api/datasheet.pdf", DataSheetPdf},
-    {"POST", "/api/report.pdf", ReportPdf},
-};
+ApiResponse ReportAnswer(platform::Printer& printer, const QByteArray& pdf, ReportEnd end, const QString& fileName) {
+  if (end == ReportEnd::NotListed)
+    return ErrorAnswer(400, QStringLiteral("The report cannot be made of what was listed."));
+  if (end != ReportEnd::Written) return ErrorAnswer(500, printer.FailureMessage(kReportFailed));
+  return PdfAnswer(pdf, fileName);
+}
+
+// The duty report of a listed model, or of a listed arrangement, for the duty in the
+// body, in memory; the duty's "offer" under the offer's parameters.
+ApiResponse ReportPdf(const ApiRequest& request, const ParamTexts& params) {
+  int maxUnits = kDefaultMaxUnits;
+  if (const std::optional<platform::Refusal> refusal = ReportQueryRefusal(params, maxUnits))
+    return ErrorAnswer(400, *refusal);
+  platform::Refusal refusal;
+  const std::optional<int> office = ReadOfficeOption(params, StartUpOffice(), refusal);
+  if (!office) return ErrorAnswer(400, refusal);
+  const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
+  if (!ran.Outcome) return ran.Refusal;
+  const std::array<QString, kSelectionEntryCount> entryTexts = CorrectedEntryTexts(*ran.Duty, *ran.Outcome);
+  const TAddressData& heading = Shared.Offices[static_cast<size_t>(*office)];
+  QByteArray pdf;
+  platform::Printer printer;
+  if (params.Has(QStringLiteral("arrangement"))) {
+    const ArrangementReportRequest asked = ArrangementReportOf(params, *ran.Outcome, entryTexts, maxUnits, heading,
+                                                               platform::ShortDateToday(), ran.Duty->Offer);
+    if (!asked.Report) return ErrorAnswer(400, asked.Refusal.value_or(platform::Refusal::Missing("arrangement")));
+    printer.SetPdfOutput(pdf);
+    return ReportAnswer(printer, pdf, PrintArrangementReport(printer, *asked.Report).End,
+                        FileNameOf(asked.Report->Chosen.Name()) + QStringLiteral("-duty-report.pdf"));
+  }
+  const DutyReport report =
+      DutyReportOf(params, *ran.Outcome, entryTexts, heading, platform::ShortDateToday(), ran.Duty->Offer);
+  if (!ChosenResult(report)) return ErrorAnswer(400, ReportNotListed(report));
+  printer.SetPdfOutput(pdf);
+  return ReportAnswer(printer, pdf, PrintDutyReport(printer, report).End,
+                      FileNameOf(TrimmedDesignation(*CatalogueRow(report.Model))) + QStringLiteral("-duty-report.pdf"));
+}
+
+// max-units: the arrangements' bound.
+const std::vector<platform::OptionSpec>& ArrangementsQuery() {
+  static const std::vector<platform::OptionSpec> options = {MaxUnitsOption()};
+  return options;
+}
+
+// The arrangements of several boosters that do the duty in the body, as select --arrangements --json.
+ApiResponse Arrangements(const ApiRequest& request, const ParamTexts& params) {
+  platform::Refusal refusal;
+  const std::optional<int> maxUnits = ReadMaxUnits(params, refusal);
+  if (!maxUnits) return ErrorAnswer(400, refusal);
+  const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
+  if (!ran.Outcome) return ran.Refusal;
+  return JsonAnswer(ArrangementsJson(*ran.Outcome, FindArrangements(*ran.Outcome, *maxUnits)));
+}
+
+const QString kModels = QStringLiteral("models");
+
+// models: the listed models compared.
+const std::vector<platform::OptionSpec>& CompareQuery() {
+  static const std::vector<platform::OptionSpec> options = {[] {
+    platform::OptionSpec models = ComparedModelsOption(
+        kModels, QStringLiteral("two to four models the duty lists (numbers or designations, by commas)"));
+    models.Required = true;
+    return models;
+  }()};
+  return options;
+}
+
+// Two to four listed models of the duty in the body on one graph, the duty marked.
+ApiResponse Compare(const ApiRequest& request, const ParamTexts& params, PictureFormat format) {
+  platform::Refusal refusal;
+  const std::optional<std::vector<int>> models = ReadComparedModels(params, kModels, refusal);
+  if (!models) return ErrorAnswer(400, refusal);
+  const RanDuty ran = RunDutyJson(QByteArray::fromStdString(request.Body));
+  if (!ran.Outcome) return ran.Refusal;
+  const Comparison comparison = CompareListed(*ran.Outcome, *models);
+  if (!comparison.Refusal.isEmpty()) return ErrorAnswer(400, platform::Refusal::Said(comparison.Refusal, kModels));
+  return PictureAnswer(PaintComparePicture(comparison.Graph, nullptr, format), format);
+}
+ApiResponse CompareSvg(const ApiRequest& request, const ParamTexts& params) {
+  return Compare(request, params, PictureFormat::Svg);
+}
+ApiResponse ComparePng(const ApiRequest& request, const ParamTexts& params) {
+  return Compare(request, params, PictureFormat::Png);
+}
+
+ApiResponse OpenApi(const ApiRequest&, const ParamTexts&) { return JsonAnswer(OpenApiJson()); }
+
+const std::vector<platform::OptionSpec>& NoParameters() {
+  static const std::vector<platform::OptionSpec> none;
+  return none;
+}
+
+constexpr char kPng[] = "image/png";
+constexpr char kSvg[] = "image/svg+xml";
+
+using Handler = ApiResponse (*)(const ApiRequest&, const ParamTexts&);
+using QuerySpec = const std::vector<platform::OptionSpec>& (*)();
+
+// A route as declared; the body of a POST is a duty.
+Route Declared(const char* method, const char* path, Handler handle, QuerySpec query, const char* summary,
+               const char* type, bool pure) {
+  return Route{method, path, handle, query, summary, type, std::string_view(method) == "POST", pure};
+}
+
+// The routes as declared: a path under /api/ is served under /api/v1/ too. The page's
+// files have no parameters: their query is never read.
+std::vector<Route> DeclaredRoutes() {
+  return {
+      Declared("GET", "/", Page, nullptr, "The selection page", "text/html; charset=utf-8", true),
+      Declared("GET", "/app.js", Script, nullptr, "The page's script", "text/javascript; charset=utf-8", true),
+      Declared("GET", "/style.css", Style, nullptr, "The page's style sheet", "text/css; charset=utf-8", true),
+      Declared("GET", "/strings.js", Strings, nullptr, "The page's texts in its languages",
+               "text/javascript; charset=utf-8", false),
+      Declared("GET", "/favicon.svg", Favicon, nullptr, "The page's icon", kSvg, false),
+      Declared("GET", "/api/openapi.json", OpenApi, NoParameters, "This description of the API (OpenAPI 3)", kJson,
+               true),
+      Declared("GET", "/api/models", Models, NoParameters, "The catalogue: every model's record, as models --json",
+               kJson, true),
+      Declared("GET", "/api/perf", Perf, FlowQueryOptions, "One flow computation, as perf", kJson, true),
+      Declared("POST", "/api/select", Select, NoParameters, "The models that do a duty, as select --json", kJson, true),
+      Declared("POST", "/api/arrangements", Arrangements, ArrangementsQuery,
+               "The arrangements of two or more boosters that do a duty, as select --arrangements --json", kJson, true),
+      Declared("POST", "/api/compare.svg", CompareSvg, CompareQuery,
+               "Two to four listed models of a duty on one performance graph, as select --compare", kSvg, false),
+      Declared("POST", "/api/compare.png", ComparePng, CompareQuery,
+               "Two to four listed models of a duty on one performance graph, as select --compare", kPng, false),
+      Declared("GET", "/api/graph.png", GraphPng, GraphQuery, "A model's performance graph, as graph", kPng, false),
+      Declared("GET", "/api/graph.svg", GraphSvg, GraphQuery, "A model's performance graph, as graph", kSvg, false),
+      Declared("GET", "/api/drawing.png", DrawingPng, DrawingOptions, "A model's dimension drawing, as drawing", kPng,
+               false),
+      Declared("GET", "/api/drawing.svg", DrawingSvg, DrawingOptions, "A model's dimension drawing, as drawing", kSvg,
+               false),
+      Declared("GET", "/api/offices", Offices, NoParameters, "The offices a printout can name", kJson, true),
+      Declared("GET", "/api/chart.pdf", ChartPdf, ChartOptions, "The model selection chart, as chart", kPdf, false),
+      Declared("GET", "/api/datasheet.pdf", DataSheetPdf, DataSheetOptions, "A model's data sheet, as datasheet", kPdf,
+               false),
+      Declared("POST", "/api/report.pdf", ReportPdf, ReportQuery,
+               "The duty report of a listed model or arrangement, as select --report", kPdf, false),
+  };
+}
+
+// The route's answer: its query read by the route's parameters (refused as a whole when
+// one is unknown, repeated or malformed), then its handler.
+ApiResponse AnswerRoute(const Route& route, const ApiRequest& request) {
+  const ParamTexts params(route.Query ? request.Query : Params(), route.Query ? route.Query() : NoParameters());
+  if (params.Refused()) return ErrorAnswer(400, *params.Refused());
+  return route.Handle(request, params);
+}
 
 bool MethodFits(std::string_view routeMethod, std::string_view method) {
   return method == routeMethod || (routeMethod == "GET" && method == "HEAD");
@@ -298,25 +439,56 @@ bool MethodFits(std::string_view routeMethod, std::string_view method) {
 
 }  // namespace
 
+const std::vector<Route>& Routes() {
+  static const std::vector<Route> routes = [] {
+    std::vector<Route> all = DeclaredRoutes();
+    const std::string api = kApiPrefix;
+    for (size_t i = 0, declared = all.size(); i < declared; ++i) {
+      if (!all[i].Path.starts_with(api)) continue;
+      Route versioned = all[i];
+      versioned.Path = kApiVersionPrefix + versioned.Path.substr(api.size());
+      all.push_back(std::move(versioned));
+    }
+    return all;
+  }();
+  return routes;
+}
+
+const Route* FindRoute(std::string_view method, std::string_view path) {
+  for (const Route& route : Routes())
+    if (path == route.Path && MethodFits(route.Method, method)) return &route;
+  return nullptr;
+}
+
 RouteMatch MatchRoute(std::string_view method, std::string_view path, std::string* allowed) {
   RouteMatch match = RouteMatch::NoSuchPath;
   std::string methods;
-  for (const Route& route : kRoutes) {
+  for (const Route& route : Routes()) {
     if (path != route.Path) continue;
     if (MethodFits(route.Method, method)) return RouteMatch::Found;
     match = RouteMatch::WrongMethod;
     if (!methods.empty()) methods += ", ";
     methods += route.Method;
-    if (std::string_view(route.Method) == "GET") methods += ", HEAD";
+    if (route.Method == "GET") methods += ", HEAD";
   }
   if (allowed) *allowed = methods;
   return match;
 }
 
-ApiResponse ErrorAnswer(int status, const QString& message) {
+ApiResponse ErrorAnswer(int status, const QString& message, const QString& field) {
   platform::JsonWriter json;
-  json.BeginObject().Field("error", QString(message).replace(QLatin1Char('\r'), QLatin1Char('\n'))).EndObject();
+  json.BeginObject().Field("error", QString(message).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  if (!field.isEmpty()) json.Field("field", field);
+  json.EndObject();
   return {status, kJson, json.Text(), {}};
+}
+
+ApiResponse ErrorAnswer(int status, const platform::Refusal& refusal) {
+  return ErrorAnswer(status, WebWords(refusal), refusal.Field);
+}
+
+QString WebWords(const platform::Refusal& refusal) {
+  return platform::Worded(refusal, [](const QString& name) { return name; });
 }
 
 ApiResponse Answer(const ApiRequest& request) {
@@ -336,8 +508,7 @@ ApiResponse Answer(const ApiRequest& request) {
       case RouteMatch::Found:
         break;
     }
-    for (const Route& route : kRoutes)
-      if (request.Path == route.Path && MethodFits(route.Method, request.Method)) return route.Handle(request);
+    if (const Route* route = FindRoute(request.Method, request.Path)) return AnswerRoute(*route, request);
   } catch (const std::exception&) {
   }
   return ErrorAnswer(500, QStringLiteral("The request could not be answered."));

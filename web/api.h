@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/request_spec.h"
+
 namespace web {
 
 using Params = std::vector<std::pair<std::string, std::string>>;
@@ -27,6 +29,32 @@ struct ApiResponse {
   std::vector<std::pair<std::string, std::string>> Headers;  // beyond the content type
 };
 
+class ParamTexts;
+
+// A path the server answers, with one method, and what describes it: the parameters its
+// query takes, declared once (none: the query is never read, as the page's files'), its
+// body and what it answers. Each path of the API is served under /api/ and again under
+// /api/v1/, with the same handler and the same answers.
+struct Route {
+  std::string Method;  // GET (which answers HEAD too) or POST
+  std::string Path;
+  ApiResponse (*Handle)(const ApiRequest&, const ParamTexts&) = nullptr;
+  const std::vector<platform::OptionSpec>& (*Query)() = nullptr;
+  std::string Summary;
+  std::string ContentType;  // of the answer when it succeeds
+  bool TakesDuty = false;   // the body is a duty's JSON
+  // The answer is a function of the request alone (nothing dated, nothing painted), so
+  // the answer cache may keep it.
+  bool Pure = false;
+};
+// Every route, in the order the description lists them.
+const std::vector<Route>& Routes();
+// The route of a request's method and path; none when there is no such route.
+const Route* FindRoute(std::string_view method, std::string_view path);
+
+inline constexpr char kApiPrefix[] = "/api/";
+inline constexpr char kApiVersionPrefix[] = "/api/v1/";
+
 enum class RouteMatch { Found, NoSuchPath, WrongMethod };
 // Whether a request goes anywhere, decided before its body is read; `allowed` gets the
 // path's methods ("GET, HEAD") when the method is wrong.
@@ -35,8 +63,12 @@ RouteMatch MatchRoute(std::string_view method, std::string_view path, std::strin
 // The answer to a request; never throws. Unknown paths are 404, wrong methods 405.
 ApiResponse Answer(const ApiRequest& request);
 
-// {"error": message} with the status.
-ApiResponse ErrorAnswer(int status, const QString& message);
+// {"error": message, "field": field} with the status; no "field" when it is empty.
+ApiResponse ErrorAnswer(int status, const QString& message, const QString& field = QString());
+// A refusal of a request's parameters or its duty in the web's words (each parameter
+// named as it is in the address: "model is required"), with the field it concerns.
+ApiResponse ErrorAnswer(int status, const platform::Refusal& refusal);
+QString WebWords(const platform::Refusal& refusal);
 
 // What every answer needs set up once, before the first request: the offices the
 // program starts with (built-in table, office file, index file).

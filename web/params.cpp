@@ -11,26 +11,33 @@ std::optional<bool> SwitchValue(const QString& text) {
   return std::nullopt;
 }
 
+const platform::OptionSpec* WebOption(const std::vector<platform::OptionSpec>& options, const QString& name) {
+  for (const platform::OptionSpec& option : options)
+    if (option.Name == name && option.TakenBy(platform::kWeb)) return &option;
+  return nullptr;
+}
+
 }  // namespace
 
-ParamTexts::ParamTexts(const Params& params, QStringList values, QStringList flags) {
+ParamTexts::ParamTexts(const Params& params, const std::vector<platform::OptionSpec>& options) {
+  using platform::Refusal;
   QStringList seen;
   for (const auto& [rawName, rawValue] : params) {
     const QString name = QString::fromStdString(rawName);
     const QString value = QString::fromStdString(rawValue);
-    if (!error_.isEmpty()) break;
+    if (refused_) break;
+    const platform::OptionSpec* option = WebOption(options, name);
     if (seen.contains(name)) {
-      error_ = QStringLiteral("parameter \"%1\" is given more than once").arg(name);
-    } else if (values.contains(name)) {
+      refused_ = Refusal::Said(QStringLiteral("parameter \"%1\" is given more than once").arg(name), name);
+    } else if (!option) {
+      refused_ = Refusal::Said(QStringLiteral("unknown parameter \"%1\"").arg(name), name);
+    } else if (option->TakesValue()) {
       given_.append({name, value});
-    } else if (flags.contains(name)) {
-      if (const std::optional<bool> on = SwitchValue(value)) {
-        if (*on) flagsOn_ << name;
-      } else {
-        error_ = QStringLiteral("parameter \"%1\" takes 1 or 0 (true or false), not \"%2\"").arg(name, value);
-      }
+    } else if (const std::optional<bool> on = SwitchValue(value)) {
+      if (*on) flagsOn_ << name;
     } else {
-      error_ = QStringLiteral("unknown parameter \"%1\"").arg(name);
+      refused_ = Refusal::Said(
+          QStringLiteral("parameter \"%1\" takes 1 or 0 (true or false), not \"%2\"").arg(name, value), name);
     }
     seen << name;
   }

@@ -542,6 +542,51 @@ class StderrLog {
   std::thread thread_;
 };
 
+// Stops the server on SIGINT or SIGTERM, through that pipe, while it lives.
+class StopOnSignals {
+ public:
+  explicit StopOnSignals(Server& server) : server_(server) {}
+  // False with the reason when the pipe cannot be made.
+  bool Start(std::string& error) {
+    if (pipe2(gStopPipe, O_CLOEXEC) != 0) {
+      error = std::strerror(errno);
+      return false;
+    }
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    watcher_ = std::thread([this] {
+      char byte = 0;
+      while (read(gStopPipe[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+      server_.Stop();
+    });
+    return true;
+  }
+  ~StopOnSignals() {
+    if (!watcher_.joinable()) return;
+    OnStopSignal(0);  // ends the watcher when the server stopped for another reason
+    watcher_.join();
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    close(gStopPipe[0]);
+    close(gStopPipe[1]);
+    gStopPipe[0] = gStopPipe[1] = -1;
+  }
+
+ private:
+  Server& server_;
+  std::thread watcher_;
+};
+
+void PrintListening(const ServerOptions& options, int port) {
+  const bool ipv6 = options.Bind.find(':') != std::string::npos;
+  std::fprintf(stderr, "serve: http://%s%s%s:%d/ with %d threads; Ctrl+C or SIGTERM stops\n", ipv6 ? "[" : "",
+               options.Bind.c_str(), ipv6 ? "]" : "", port, options.Threads > 0 ? options.Threads : DefaultThreads());
+}
+
 }  // namespace
 
 int Serve(const ServerOptions& given) {
@@ -550,41 +595,21 @@ int Serve(const ServerOptions& given) {
   std::optional<StderrLog> log;
   if (!options.Log) options.Log = [&log](const std::string& line) { log->Write(line); };
   log.emplace();
-  Server server(options);
-  std::string error;
-  if (!server.Bind(error)) {
-    std::fprintf(stderr, "serve: %s\n", error.c_str());
-    return 1;
-  }
-  if (pipe2(gStopPipe, O_CLOEXEC) != 0) {
-    std::fprintf(stderr, "serve: %s\n", std::strerror(errno));
-    return 1;
-  }
-  struct sigaction action {};
-  action.sa_handler = OnStopSignal;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-  std::thread watcher([&server] {
-    char byte = 0;
-    while (read(gStopPipe[0], &byte, 1) < 0 && errno == EINTR) {
+  {
+    Server server(options);
+    std::string error;
+    if (!server.Bind(error)) {
+      std::fprintf(stderr, "serve: %s\n", error.c_str());
+      return 1;
     }
-    server.Stop();
-  });
-
-  const bool ipv6 = options.Bind.find(':') != std::string::npos;
-  std::fprintf(stderr, "serve: http://%s%s%s:%d/ with %d threads; Ctrl+C or SIGTERM stops\n", ipv6 ? "[" : "",
-               options.Bind.c_str(), ipv6 ? "]" : "", server.Port(),
-               options.Threads > 0 ? options.Threads : DefaultThreads());
-  server.Run();  // returns once the requests in work are answered
-
-  OnStopSignal(0);  // ends the watcher when the server stopped for another reason
-  watcher.join();
-  signal(SIGINT, SIG_DFL);
-  signal(SIGTERM, SIG_DFL);
-  close(gStopPipe[0]);
-  close(gStopPipe[1]);
-  gStopPipe[0] = gStopPipe[1] = -1;
+    StopOnSignals stopper(server);
+    if (!stopper.Start(error)) {
+      std::fprintf(stderr, "serve: %s\n", error.c_str());
+      return 1;
+    }
+    PrintListening(options, server.Port());
+    server.Run();  // returns once the requests in work are answered
+  }
   log.reset();  // the last lines written
   std::fprintf(stderr, "serve: stopped\n");
   return 0;

@@ -14,6 +14,9 @@ run() {
   echo "-- exit $?"
 }
 
+run --help
+for command in models perf graph drawing datasheet select chart serve; do run $command --help; done
+run select batch --help
 run models
 run models --json
 for model in 1 5 8 11 17 18 24 27 34 36 40 42 44; do

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,10 +11,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <csignal>
 
 #include "catalogue/pump_record.h"
@@ -61,15 +60,24 @@ TEST(CliModels, UnknownOptionsAndCommandsAreRefused) {
 }
 
 TEST(CliArguments, ValuesFollowEvenWhenEmptyOrNegativeOrAttached) {
-  Arguments a({"inlet", "outlet", "air"}, {"json"});
+  using platform::OptionKind;
+  const platform::RequestSpec spec{.Command = "test",
+                                   .Options = {{.Name = "inlet", .Kind = OptionKind::Pressure},
+                                               {.Name = "outlet", .Kind = OptionKind::Pressure},
+                                               {.Name = "air", .Kind = OptionKind::Pressure},
+                                               {.Name = "json", .Kind = OptionKind::Switch},
+                                               {.Name = "duty", .Kind = OptionKind::Json, .Fronts = platform::kWeb}}};
+  Arguments a(spec);
   ASSERT_TRUE(a.Parse({"--inlet", "-5", "--outlet=", "--air", "", "--json"}));
   EXPECT_EQ(a.Value("inlet"), "-5");
   EXPECT_EQ(a.Value("outlet"), "");
   EXPECT_EQ(a.Value("air"), "");
   EXPECT_TRUE(a.Flag("json"));
-  Arguments b({"inlet"}, {});
+  const platform::RequestSpec inletOnly{.Command = "test", .Options = {spec.Options[0], spec.Options[4]}};
+  Arguments b(inletOnly);
   EXPECT_FALSE(b.Parse({"--inlet"}));
   EXPECT_FALSE(b.Parse({"--json"}));
+  EXPECT_FALSE(b.Parse({"--duty", "{}"}));  // the web's alone
   EXPECT_EQ(ParseModelOption("8KVT-30/150"), 40);
   EXPECT_EQ(ParseModelOption("45"), std::nullopt);
   EXPECT_EQ(ParseGasOption("CO2"), 2);
@@ -103,8 +111,8 @@ TEST(CliOutput, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the old file");
     old.close();
-    const QString out = Shell(QStringLiteral("trap '' XFSZ; ulimit -f 2; exec '%1' %2 --out '%3'")
-                                  .arg(QUORIN_CLI, command.join(' '), png));
+    const QString out = Shell(
+        QStringLiteral("trap '' XFSZ; ulimit -f 2; exec '%1' %2 --out '%3'").arg(QUORIN_CLI, command.join(' '), png));
     EXPECT_TRUE(out.endsWith("exit 1")) << out.toStdString();
     EXPECT_TRUE(out.contains("File too large")) << out.toStdString();
     QFile kept(png);
@@ -131,9 +139,8 @@ TEST(CliOutput, APipeIsWrittenToNotReplaced) {
 
 TEST(CliOutput, AFullDeviceIsReportedAndStaysADevice) {
   if (!IsCharacterDevice("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  for (const QStringList& command :
-       {QStringList{"drawing", "--model", "21"}, QStringList{"graph", "--model", "1"},
-        QStringList{"datasheet", "--model", "1", "--drawing"}}) {
+  for (const QStringList& command : {QStringList{"drawing", "--model", "21"}, QStringList{"graph", "--model", "1"},
+                                     QStringList{"datasheet", "--model", "1", "--drawing"}}) {
     const RunResult r = RunCli(command + QStringList{"--out", "/dev/full"});
     EXPECT_EQ(r.Code, 1) << command.join(' ').toStdString();
     EXPECT_TRUE(r.Err.contains("No space left on device")) << r.Err.toStdString();

@@ -126,6 +126,8 @@ if [[ -f $completion ]]; then
   expect_completion "quorin-booster perf --" "--air --gas --help --inlet --model --outlet "
   expect_completion "quorin-booster select " "--help batch empty fill flow transfer "
   expect_completion "quorin-booster select batch duties.csv --f" "--format "
+  expect_completion "quorin-booster select batch duties.csv --" "--format --help --jobs --out --yes "
+  expect_completion "quorin-booster select batch duties.csv --format " "csv jsonl "
   expect_completion "quorin-booster select --du" "--duty "
   touch "$work/enquiry.qduty"
   expect_completion "quorin-booster select --duty $work/enq" "$work/enquiry.qduty "

@@ -20,25 +20,35 @@ class Options : public platform::OptionTexts {
     return values_.value(name);
   }
   bool Flag(const QString&) const override { return false; }
+  QString Named() const { return values_.firstKey(); }
 
  private:
   QMap<QString, QString> values_;
 };
 
+// A refusal as the command line words it, options with their dashes; empty for none.
+QString Said(const std::optional<platform::Refusal>& refusal) {
+  if (!refusal) return QString();
+  return platform::Worded(*refusal, [](const QString& name) { return QStringLiteral("--") + name; });
+}
+
 TEST(ReportOptions, EachOfferFieldIsCheckedAndNamedByItsOption) {
-  EXPECT_EQ(OfferOptionsRefusal(Options{{"reference", "Q-1"}, {"valid-until", "2027-03-31"}}), QString());
+  EXPECT_EQ(OfferOptionsRefusal(Options{{"reference", "Q-1"}, {"valid-until", "2027-03-31"}}), std::nullopt);
   const struct {
     Options Given;
     const char* Refusal;
   } cases[] = {
-      {{{"customer", QString(161, QLatin1Char('c'))}}, "select: --customer is longer than 160 characters"},
-      {{{"reference", QString(41, QLatin1Char('r'))}}, "select: --reference is longer than 40 characters"},
-      {{{"revision", "123456789"}}, "select: --revision is longer than 8 characters"},
-      {{{"project", "line\nbreak"}}, "select: --project holds U+000A, which cannot be printed on a line"},
-      {{{"engineer", QString(61, QLatin1Char('e'))}}, "select: --engineer is longer than 60 characters"},
-      {{{"valid-until", "31/03/2027"}}, R"(select: --valid-until "31/03/2027" is not a date: give YYYY-MM-DD)"},
+      {{{"customer", QString(161, QLatin1Char('c'))}}, "--customer is longer than 160 characters"},
+      {{{"reference", QString(41, QLatin1Char('r'))}}, "--reference is longer than 40 characters"},
+      {{{"revision", "123456789"}}, "--revision is longer than 8 characters"},
+      {{{"project", "line\nbreak"}}, "--project holds U+000A, which cannot be printed on a line"},
+      {{{"engineer", QString(61, QLatin1Char('e'))}}, "--engineer is longer than 60 characters"},
+      {{{"valid-until", "31/03/2027"}}, R"(--valid-until "31/03/2027" is not a date: give YYYY-MM-DD)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(OfferOptionsRefusal(c.Given), QString::fromUtf8(c.Refusal));
+  for (const auto& c : cases) {
+    EXPECT_EQ(Said(OfferOptionsRefusal(c.Given)), QString::fromUtf8(c.Refusal));
+    EXPECT_EQ(OfferOptionsRefusal(c.Given)->Field, c.Given.Named());
+  }
 }
 
 TEST(ReportOptions, TheOfferOptionsGoOverTheDutysOwnOffer) {
@@ -61,14 +71,14 @@ TEST(ReportOptions, TheOfferOptionsGoOverTheDutysOwnOffer) {
 
 TEST(ReportOptions, AnArrangementIsAskedForByItsPlaceInTheList) {
   InitialiseSharedState();
-  EXPECT_EQ(ArrangementOptionsRefusal(Options{{"arrangement", "2"}}), QString());
-  EXPECT_EQ(ArrangementOptionsRefusal(Options{{"arrangement", "2"}, {"model", "KVD-4"}}),
-            "select: --model and --arrangement do not go together: a report is of one or the other");
+  EXPECT_EQ(ArrangementOptionsRefusal(Options{{"arrangement", "2"}}), std::nullopt);
+  EXPECT_EQ(Said(ArrangementOptionsRefusal(Options{{"arrangement", "2"}, {"model", "KVD-4"}})),
+            "--model and --arrangement do not go together");
   for (const char* bad : {"0", "-1", "two", "1.5", "+1", ""})
-    EXPECT_EQ(ArrangementOptionsRefusal(Options{{"arrangement", bad}}),
-              QStringLiteral("select: --arrangement \"%1\" is not a whole number from 1").arg(bad));
-  EXPECT_EQ(ArrangementOptionsRefusal(Options{{"arrangement", "1"}, {"energy-price", "0.2"}}),
-            "select: --specific-power and --energy-price go together");
+    EXPECT_EQ(Said(ArrangementOptionsRefusal(Options{{"arrangement", bad}})),
+              QStringLiteral("--arrangement \"%1\" is not a whole number from 1").arg(bad));
+  EXPECT_EQ(Said(ArrangementOptionsRefusal(Options{{"arrangement", "1"}, {"energy-price", "0.2"}})),
+            "--specific-power and --energy-price go together");
 
   const ReportBasis basis = BasisOf(FlowDutyOf(90, 2500, 100, 200, 200));
   const ArrangementList list = FindArrangements(basis.Outcome, 3);
@@ -76,22 +86,23 @@ TEST(ReportOptions, AnArrangementIsAskedForByItsPlaceInTheList) {
   const ArrangementReportRequest second =
       ArrangementReportOf(Options{{"arrangement", "2"}, {"customer", "Acme"}}, basis.Outcome, basis.EntryTexts, 3,
                           basis.Office, basis.Date);
-  ASSERT_TRUE(second.Report) << second.Refusal.toStdString();
+  ASSERT_TRUE(second.Report) << Said(second.Refusal).toStdString();
   EXPECT_EQ(second.Report->Chosen.Name(), list.Listed[1].Name());
   EXPECT_EQ(second.Report->Offer.Customer, "Acme");
   const ArrangementReportRequest beyond =
       ArrangementReportOf(Options{{"arrangement", QString::number(list.Listed.size() + 1)}}, basis.Outcome,
                           basis.EntryTexts, 3, basis.Office, basis.Date);
   EXPECT_FALSE(beyond.Report);
-  EXPECT_EQ(beyond.Refusal, QStringLiteral("select: arrangement %1 is not listed: give 1 to %2 (select --arrangements "
-                                           "lists them)")
-                                .arg(list.Listed.size() + 1)
-                                .arg(list.Listed.size()));
+  EXPECT_EQ(
+      Said(beyond.Refusal),
+      QStringLiteral("--arrangement %1 is not listed: give 1 to %2, as the arrangements of up to 3 units are listed")
+          .arg(list.Listed.size() + 1)
+          .arg(list.Listed.size()));
   const ReportBasis single = BasisOf(FlowDutyOf(90, 250, 100, 60000, 10));  // an outlet no booster reaches
-  EXPECT_EQ(ArrangementReportOf(Options{{"arrangement", "1"}}, single.Outcome, single.EntryTexts, 4, single.Office,
-                                single.Date)
-                .Refusal,
-            "select: no arrangement of up to 4 units does this duty");
+  EXPECT_EQ(Said(ArrangementReportOf(Options{{"arrangement", "1"}}, single.Outcome, single.EntryTexts, 4, single.Office,
+                                     single.Date)
+                     .Refusal),
+            "no arrangement of up to 4 units does this duty");
 }
 
 }  // namespace

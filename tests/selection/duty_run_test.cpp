@@ -52,6 +52,32 @@ TEST(DutyRun, TheEntriesAreReadInTheScreensOrderWithItsMessagesNamingThem) {
   EXPECT_FALSE(check.Duty->IgnoreFlowRate);
 }
 
+// A refusal names the entry it is about when it is about one alone: what the web's
+// refusal puts in its "field".
+TEST(DutyRun, ARefusalNamesTheOneEntryItConcerns) {
+  const TextMeasure measure = ListFontMeasure();
+  const struct {
+    TypedDuty Duty;
+    const char* Field;
+  } cases[] = {
+      {Typed(kAppFlow, {{E::Outlet, "2OO"}}), "outlet"},
+      {Typed(kAppFlow, {{E::AirDrive, "150.1"}}), "air"},
+      {Typed(kAppFillCyl, {{E::AirDrive, "30"}}), "air"},
+      {Typed(kAppFlow, {{E::FlowRequired, "0"}}), "flow"},
+      {Typed(kAppTransfer, {{E::SupplyCapacity, "0"}, {E::ReceiverCapacity, "0"}, {E::ReceiverStart, "1000"}}),
+       "supply-capacity"},
+      // Two entries at odds: neither alone.
+      {Typed(kAppFlow, {{E::Inlet, "300"}}), ""},
+      {Typed(kAppEmptyCyl, {{E::SupplyMin, "2000"}, {E::Outlet, "5000"}}), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Field);
+    const DutyRun run = RunDuty(c.Duty, measure);
+    ASSERT_EQ(run.Outcome, DutyOutcome::Refused) << run.Message.toStdString();
+    EXPECT_EQ(run.Field, c.Field) << run.Message.toStdString();
+  }
+}
+
 TEST(DutyRun, EachOutcomeWithItsMessageAndResults) {
   const TextMeasure measure = ListFontMeasure();
   const TypedDuty typical = Typed(kAppFlow, {{E::Outlet, "200"}, {E::FlowRequired, "10"}});

@@ -14,60 +14,8 @@
 
 #include "tests/support/pdf_tools.h"
 #include "tests/support/run_cli.h"
+#include "tests/web/api_fixture.h"
 #include "tests/web/test_server.h"
-
-namespace {
-
-class WebApi : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { server_ = new TestServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-  static TestServer& Server() { return *server_; }
-
-  static HttpResult Get(const std::string& path) { return Server().Client().Get(path); }
-  static HttpResult Post(const std::string& path, const std::string& body) {
-    return Server().Client().Post(path, body, "application/json");
-  }
-  static QString ErrorOf(const HttpResult& r) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).object()["error"].toString();
-  }
-
- private:
-  static TestServer* server_;
-};
-TestServer* WebApi::server_ = nullptr;
-
-// Text of a PDF's pages as pdftotext reads them, without the date line's date.
-QString PdfTextOf(const QByteArray& pdf, QTemporaryDir& dir, const QString& name) {
-  QFile file(dir.filePath(name));
-  if (!file.open(QIODevice::WriteOnly)) return QString();
-  file.write(pdf);
-  file.close();
-  return PdfText(file.fileName());
-}
-
-// The typical request: a continuous flow of 10 scfm from 100 to 200 psig on 90 psig air, 250 scfm of it.
-const char kTypicalDuty[] =
-    R"({"format": "quorin-duty", "version": 1, "type": "flow", "metric": false,
-        "entries": {"air": "90", "air-available": "250", "inlet": "100", "outlet": "200", "flow": "10"},
-        "gas": 0, "ignoreAir": false, "ignoreFlow": false})";
-// A transfer whose receiver starts below the supply: the search asks to equalise first.
-const char kTransferDuty[] =
-    R"({"format": "quorin-duty", "version": 1, "type": "transfer", "entries": {"supply-start": "2000",
-        "supply-min": "500", "supply-capacity": "14.5", "receiver-start": "0", "receiver-final": "1500",
-        "receiver-capacity": "14.5"}})";
-
-QString WriteDuty(QTemporaryDir& dir, const QString& name, const QByteArray& json) {
-  QFile file(dir.filePath(name));
-  if (!file.open(QIODevice::WriteOnly)) return QString();
-  file.write(json);
-  return file.fileName();
-}
-
-}  // namespace
 
 TEST_F(WebApi, SelectAnswersWhatSelectJsonPrintsForTheSameDuty) {
   QTemporaryDir dir;
@@ -277,65 +225,147 @@ TEST_F(WebApi, ModelsAndPerfAnswerExactlyWhatTheCommandLinePrints) {
   }
 }
 
-TEST_F(WebApi, RefusalsCarryTheirStatusAndTheCommandLinesMessage) {
+// Every refusal of one parameter, one duty field or one entry names it in "field", and
+// says what is wrong in the web's words: the parameter by its name, the duty's fields and
+// entries as the duty names them.
+TEST_F(WebApi, RefusalsCarryTheirStatusWordsAndField) {
   struct Case {
     const char* Method;
     std::string Path;
+    std::string Body;
     int Status;
     QString Message;
+    QString Field;  // empty: none
   };
+  const std::string flow = R"({"format": "quorin-duty", "version": 1, "type": "flow", "entries": )";
+  const QString notAModel = R"( is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)";
+  const QString notAGas =
+      R"( is not a gas: give 0..6 or one of Perfect gas, Argon, CO2, Helium, Hydrogen, Natural gas, Nitrogen)";
+  const QString notAPressure = R"( is not a pressure: write a number in psig with a point, such as 150 or -5.5)";
   const Case cases[] = {
-      {"GET", "/api/perf?model=99&outlet=200&inlet=100&air=90", 400,
-       R"(--model "99" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
-      {"GET", "/api/perf?model=KV-15&outlet=2OO&inlet=100&air=90", 400,
-       R"(--outlet "2OO" is not a pressure: write a number in psig with a point, such as 150 or -5.5)"},
-      {"GET", "/api/perf?model=KV-15&outlet=1e999&inlet=100&air=90", 400,
-       R"(--outlet "1e999" is not a pressure: write a number in psig with a point, such as 150 or -5.5)"},
-      {"GET", "/api/perf?model=KV-15&outlet=200&inlet=100", 400, "option --air is required"},
-      {"GET", "/api/perf", 400, "option --model is required"},
-      {"GET", "/api/perf?model=KV-15&outlet=200&inlet=100&air=90&gas=xenon", 400,
-       R"(--gas "xenon" is not a gas: give 0..6 or one of Perfect gas, Argon, CO2, Helium, Hydrogen, Natural gas, Nitrogen)"},
-      {"GET", "/api/perf?model=KV-15&model=KV-16", 400, R"(parameter "model" is given more than once)"},
-      {"GET", "/api/perf?model=KV-15&out=200", 400, R"(unknown parameter "out")"},
-      {"GET", "/api/models?json=1", 400, R"(unknown parameter "json")"},
-      {"GET", "/api/datasheet.pdf?model=1", 400, "datasheet: give either --graph or --drawing"},
-      {"GET", "/api/datasheet.pdf?graph=1", 400, "datasheet: --model is required"},
-      {"GET", "/api/datasheet.pdf?model=1&graph=1&inches=1", 400, "datasheet: --inches goes with --drawing"},
-      {"GET", "/api/datasheet.pdf?model=1&drawing=1&air=90", 400, "datasheet: --air goes with --graph"},
-      {"GET", "/api/datasheet.pdf?model=1&graph=1&air=9O", 400, R"(datasheet: --air "9O" is not a number)"},
-      {"GET", "/api/datasheet.pdf?model=1&graph=1&gas=" + std::string(60, 'x'), 400,
-       "datasheet: unknown gas \"" + QString(40, 'x') + "...\""},
-      {"GET", "/api/datasheet.pdf?model=1&drawing=1&office=-1", 400,
-       R"(datasheet: --office "-1" is not an office index 0..11)"},
-      {"GET", "/api/graph.png?model=KV-99", 400,
-       R"(graph: "KV-99" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
-      {"GET", "/api/graph.svg?model=1&air=30", 400,
-       "Air drive pressure is too low!\nThe lowest air drive pressure is 40 psig."},
-      {"GET", "/api/graph.svg?model=1&inlet-scale=0", 400, "graph: --inlet-scale must be above 0"},
-      {"GET", "/api/graph.svg", 400, "graph: --model is required"},
-      {"GET", "/api/drawing.png?model=x", 400,
-       R"("x" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
-      {"GET", "/api/drawing.svg?model=1&out=a.svg", 400, R"(unknown parameter "out")"},
-      {"GET", "/api/select", 405, "/api/select takes POST, not GET"},
-      {"GET", "/api/chart.pdf?office=12", 400, R"(chart: --office "12" is not an office index 0..11)"},
-      {"GET", "/api/chart.pdf?office=11", 400, "chart: office 11 has no entry in the office table"},
-      {"GET", "/api/chart.pdf?imperial=perhaps", 400,
-       R"(parameter "imperial" takes 1 or 0 (true or false), not "perhaps")"},
-      {"GET", "/api/nothing", 404, "There is nothing at this address."},
-      {"GET", "/api/../etc/passwd", 404, "There is nothing at this address."},
-      {"GET", "/index.html", 404, "There is nothing at this address."},
-      {"POST", "/api/models", 405, "/api/models takes GET, HEAD, not POST"},
-      {"DELETE", "/api/perf", 405, "/api/perf takes GET, HEAD, not DELETE"},
-      {"PUT", "/", 405, "/ takes GET, HEAD, not PUT"},
+      {"GET", "/api/perf?model=99&outlet=200&inlet=100&air=90", "", 400, R"(model "99")" + notAModel, "model"},
+      {"GET", "/api/perf?model=KV-15&outlet=2OO&inlet=100&air=90", "", 400, R"(outlet "2OO")" + notAPressure, "outlet"},
+      {"GET", "/api/perf?model=KV-15&outlet=1e999&inlet=100&air=90", "", 400, R"(outlet "1e999")" + notAPressure,
+       "outlet"},
+      {"GET", "/api/perf?model=KV-15&outlet=200&inlet=100", "", 400, "air is required", "air"},
+      {"GET", "/api/perf", "", 400, "model is required", "model"},
+      {"GET", "/api/perf?model=KV-15&outlet=200&inlet=100&air=90&gas=xenon", "", 400, R"(gas "xenon")" + notAGas,
+       "gas"},
+      {"GET", "/api/perf?model=KV-15&model=KV-16", "", 400, R"(parameter "model" is given more than once)", "model"},
+      {"GET", "/api/perf?model=KV-15&out=200", "", 400, R"(unknown parameter "out")", "out"},
+      {"GET", "/api/models?json=1", "", 400, R"(unknown parameter "json")", "json"},
+      {"GET", "/api/datasheet.pdf?model=1", "", 400, "give either graph or drawing", "graph"},
+      {"GET", "/api/datasheet.pdf?graph=1", "", 400, "model is required", "model"},
+      {"GET", "/api/datasheet.pdf?model=1&graph=1&inches=1", "", 400, "inches goes with drawing", "inches"},
+      {"GET", "/api/datasheet.pdf?model=1&drawing=1&air=90", "", 400, "air goes with graph", "air"},
+      {"GET", "/api/datasheet.pdf?model=1&graph=1&air=9O", "", 400, R"(air "9O" is not a number)", "air"},
+      {"GET", "/api/datasheet.pdf?model=1&graph=1&gas=" + std::string(60, 'x'), "", 400,
+       "gas \"" + QString(40, 'x') + "...\"" + notAGas, "gas"},
+      {"GET", "/api/datasheet.pdf?model=1&drawing=1&office=-1", "", 400, R"(office "-1" is not an office index 0..11)",
+       "office"},
+      {"GET", "/api/graph.png?model=KV-99", "", 400, R"(model "KV-99")" + notAModel, "model"},
+      {"GET", "/api/graph.svg?model=1&air=30", "", 400,
+       "Air drive pressure is too low!\nThe lowest air drive pressure is 40 psig.", "air"},
+      {"GET", "/api/graph.svg?model=1&inlet-scale=0", "", 400, "inlet-scale must be above 0", "inlet-scale"},
+      {"GET", "/api/graph.svg", "", 400, "model is required", "model"},
+      {"GET", "/api/graph.svg?model=9&air=90&duty=%7B%7D", "", 400, R"(parameter "air" does not go with "duty")",
+       "air"},
+      {"GET", "/api/drawing.png?model=x", "", 400, R"(model "x")" + notAModel, "model"},
+      {"GET", "/api/drawing.svg?model=1&out=a.svg", "", 400, R"(unknown parameter "out")", "out"},
+      {"GET", "/api/chart.pdf?office=12", "", 400, R"(office "12" is not an office index 0..11)", "office"},
+      {"GET", "/api/chart.pdf?office=11", "", 400, "office 11 has no entry in the office table", "office"},
+      {"GET", "/api/chart.pdf?imperial=perhaps", "", 400,
+       R"(parameter "imperial" takes 1 or 0 (true or false), not "perhaps")", "imperial"},
+      // The duty's own refusals: its fields, its entries, and the search's check of one entry.
+      {"POST", "/api/select", flow + R"({"outlet": "12x"}})", 400, "outlet: 12x is not valid value", "outlet"},
+      {"POST", "/api/select", flow + R"({"flow": ""}})", 400, "flow: Null is not valid value", "flow"},
+      {"POST", "/api/select", flow + R"({"outlet": 200}})", 400, R"(entry "outlet" must be text, as typed, not 200)",
+       "outlet"},
+      {"POST", "/api/select", flow + R"({"outlt": "200"}})", 400, "outlt: no such entry; did you mean outlet?",
+       "outlt"},
+      {"POST", "/api/select", flow + R"({}, "gas": "Neon"})", 400, R"("gas" "Neon")" + notAGas, "gas"},
+      {"POST", "/api/select", flow + R"({}, "ignoreAir": 1})", 400, R"("ignoreAir" must be true or false, not 1)",
+       "ignoreAir"},
+      {"POST", "/api/select", R"({"format": "quorin-duty", "version": 1, "type": "pump"})", 400,
+       R"("type" "pump" is not an application type: give flow, fill, transfer or empty)", "type"},
+      {"POST", "/api/select", R"({"format": "quorin-duty", "version": 2})", 400,
+       R"("version" 2 is not one this program reads: it reads version 1)", "version"},
+      {"POST", "/api/select", flow + R"({"air": "150.1"}})", 400, "Drive air pressure is too high!", "air"},
+      {"POST", "/api/select", flow + R"({"flow": "0"}})", 400, "Flow rate cannot be zero!\nNo booster needed.", "flow"},
+      // Refusals of the duty as a whole, of two entries at once, or of no parameter name none.
+      {"POST", "/api/select", flow + R"({"inlet": "300"}})", 400,
+       "Outlet pressure must be greater\nthan inlet pressure!", ""},
+      {"POST", "/api/select", "air=90&flow=10", 400, "not JSON: illegal value at character 1", ""},
+      // The report's options.
+      {"POST", "/api/report.pdf", kTypicalDuty, 400, "model is required", "model"},
+      {"POST", "/api/report.pdf?model=KV-15", kTypicalDuty, 400,
+       "KV-15 is not one of the listed models: choose a model from the selection list.", "model"},
+      {"POST", "/api/report.pdf?model=KVD-4&specific-power=20", kTypicalDuty, 400,
+       "specific-power and energy-price go together", "specific-power"},
+      {"POST", "/api/report.pdf?model=KVD-4&currency=EUR", kTypicalDuty, 400, "currency goes with energy-price",
+       "currency"},
+      {"POST", "/api/report.pdf?model=KVD-4&specific-power=x&energy-price=1", kTypicalDuty, 400, "x is not valid value",
+       "specific-power"},
+      {"POST", "/api/report.pdf?model=KVD-4&specific-power=1&energy-price=y", kTypicalDuty, 400, "y is not valid value",
+       "energy-price"},
+      // The arrangements', the compare graph's and the report's newer parameters, and the duty's offer.
+      {"POST", "/api/arrangements?max-units=11", kTypicalDuty, 400,
+       R"(max-units "11" is not a whole number from 2 to 10)", "max-units"},
+      {"POST", "/api/arrangements?models=1,2", kTypicalDuty, 400, R"(unknown parameter "models")", "models"},
+      {"POST", "/api/compare.svg", kTypicalDuty, 400, "models is required", "models"},
+      {"POST", "/api/compare.svg?models=KVD-4", kTypicalDuty, 400,
+       R"(models "KVD-4" names one model: give two to four models, by commas)", "models"},
+      {"POST", "/api/compare.png?models=KVD-4,9", kTypicalDuty, 400, "models names KVD-4 twice", "models"},
+      {"POST", "/api/compare.png?models=KVD-4,KV-15", kTypicalDuty, 400, "KV-15 is not listed for this duty.",
+       "models"},
+      {"POST", "/api/compare.svg?models=KVD-4,KVD-7", flow + R"({"outlet": "12x"}})", 400,
+       "outlet: 12x is not valid value", "outlet"},
+      {"POST", "/api/report.pdf?arrangement=0", kTypicalDuty, 400, R"(arrangement "0" is not a whole number from 1)",
+       "arrangement"},
+      {"POST", "/api/report.pdf?arrangement=1&model=KVD-4", kTypicalDuty, 400,
+       "model and arrangement do not go together", "model"},
+      {"POST", "/api/report.pdf?arrangement=99", kTypicalDuty, 400,
+       "arrangement 99 is not listed: give 1 to 19, as the arrangements of up to 4 units are listed", "arrangement"},
+      {"POST", "/api/report.pdf?arrangement=1&max-units=1", kTypicalDuty, 400,
+       R"(max-units "1" is not a whole number from 2 to 10)", "max-units"},
+      {"POST", "/api/report.pdf?model=KVD-4&max-units=3", kTypicalDuty, 400, "max-units goes with arrangement",
+       "max-units"},
+      {"POST", "/api/report.pdf?model=KVD-4&customer=" + std::string(161, 'c'), kTypicalDuty, 400,
+       "customer is longer than 160 characters", "customer"},
+      {"POST", "/api/report.pdf?model=KVD-4&valid-until=31%2F03%2F2027", kTypicalDuty, 400,
+       R"(valid-until "31/03/2027" is not a date: give YYYY-MM-DD)", "valid-until"},
+      {"POST", "/api/report.pdf?model=KVD-4&reference=Q%0A1", kTypicalDuty, 400,
+       "reference holds U+000A, which cannot be printed on a line", "reference"},
+      {"POST", "/api/report.pdf?model=KVD-4", flow + R"({}, "offer": {"validUntil": "tomorrow"}})", 400,
+       R"("offer" "validUntil" "tomorrow" is not a date: give YYYY-MM-DD)", "validUntil"},
+      {"POST", "/api/select", flow + R"({}, "offer": {"custmer": "Acme"}})", 400,
+       "custmer: no such field of the offer; did you mean customer?", "offer"},
+      {"POST", "/api/select", flow + R"({}, "offer": "Acme"})", 400,
+       R"("offer" must be an object of texts, not "Acme")", "offer"},
+      // The server's own answers concern no parameter.
+      {"GET", "/api/select", "", 405, "/api/select takes POST, not GET", ""},
+      {"GET", "/api/v1/select", "", 405, "/api/v1/select takes POST, not GET", ""},
+      {"GET", "/api/v2/models", "", 404, "There is nothing at this address.", ""},
+      {"GET", "/api/v1", "", 404, "There is nothing at this address.", ""},
+      {"GET", "/api/nothing", "", 404, "There is nothing at this address.", ""},
+      {"GET", "/api/../etc/passwd", "", 404, "There is nothing at this address.", ""},
+      {"GET", "/index.html", "", 404, "There is nothing at this address.", ""},
+      {"POST", "/api/models", "", 405, "/api/models takes GET, HEAD, not POST", ""},
+      {"DELETE", "/api/perf", "", 405, "/api/perf takes GET, HEAD, not DELETE", ""},
+      {"PUT", "/", "", 405, "/ takes GET, HEAD, not PUT", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.Method + (" " + c.Path));
-    const HttpResult response = Server().Client().Send(c.Method, c.Path);
+    SCOPED_TRACE(c.Method + (" " + c.Path) + " " + c.Body);
+    const HttpResult response = std::string_view(c.Method) == "POST"
+                                    ? Server().Client().Post(c.Path, c.Body, "application/json")
+                                    : Server().Client().Send(c.Method, c.Path);
     ASSERT_TRUE(response);
     EXPECT_EQ(response->status, c.Status);
     EXPECT_EQ(response->get_header_value("Content-Type"), "application/json; charset=utf-8");
-    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(response->body)).object()["error"].toString(),
-              c.Message);
+    const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(response->body)).object();
+    EXPECT_EQ(body["error"].toString(), c.Message);
+    EXPECT_EQ(body.contains("field"), !c.Field.isEmpty());
+    EXPECT_EQ(body["field"].toString(), c.Field);
     if (c.Status == 405) {
       const QString allow = QString::fromStdString(response->get_header_value("Allow"));
       EXPECT_TRUE(c.Message.contains(" takes " + allow + ", not ")) << allow.toStdString();
@@ -343,63 +373,85 @@ TEST_F(WebApi, RefusalsCarryTheirStatusAndTheCommandLinesMessage) {
   }
 }
 
-// Figures that are numbers but make no sense are refused by name, on the web and on the
-// command line alike, with the same words: pressures beyond the models' tables, air
-// beyond the drive range, energy figures beyond theirs, a currency that would
-// garble the printed line.
-TEST_F(WebApi, ValuesBeyondTheirRangesAreRefusedAsOnTheCommandLine) {
+// A refusal is one value that each front end words in its own terms: the web names the
+// parameter as its address does, the command line the option with its dashes after the
+// command's name. Figures that are numbers but make no sense are refused so by name:
+// pressures beyond the models' tables, air beyond the drive range, energy figures beyond
+// theirs, a currency that would garble the printed line; and a missing model or an
+// unknown gas are worded alike everywhere.
+TEST_F(WebApi, TheWebAndTheCommandLineWordTheSameRefusal) {
   QTemporaryDir dir;
   const QString duty = WriteDuty(dir, "typical.qduty", kTypicalDuty);
   const QStringList report = {"select", "--duty", duty, "--report", dir.filePath("no.pdf"), "--model", "KVD-4"};
   struct Case {
-    std::string Web;  // a perf query, or a report query with the typical duty
+    std::string Web;  // a GET query, or a report query with the typical duty
     QStringList Cli;
-    QString Message;
+    QString Field;
+    QString Problem;  // after the field's name
   };
   const QStringList perf = {"perf", "--model", "KV-15"};
+  const QStringList pressures = {"--outlet", "200", "--inlet", "100", "--air", "90"};
+  const QString gases = "give 0..6 or one of Perfect gas, Argon, CO2, Helium, Hydrogen, Natural gas, Nitrogen";
   const Case cases[] = {
       {"perf?model=KV-15&outlet=1e308&inlet=100&air=90",
-       perf + QStringList{"--outlet", "1e308", "--inlet", "100", "--air", "90"},
-       R"(--outlet "1e308" is beyond the models' tables: give -14.7..100000 psig)"},
+       perf + QStringList{"--outlet", "1e308", "--inlet", "100", "--air", "90"}, "outlet",
+       R"("1e308" is beyond the models' tables: give -14.7..100000 psig)"},
       {"perf?model=KV-15&outlet=200&inlet=100000.5&air=90",
-       perf + QStringList{"--outlet", "200", "--inlet", "100000.5", "--air", "90"},
-       R"(--inlet "100000.5" is beyond the models' tables: give -14.7..100000 psig)"},
+       perf + QStringList{"--outlet", "200", "--inlet", "100000.5", "--air", "90"}, "inlet",
+       R"("100000.5" is beyond the models' tables: give -14.7..100000 psig)"},
       {"perf?model=KV-15&outlet=200&inlet=-15&air=90",
-       perf + QStringList{"--outlet", "200", "--inlet", "-15", "--air", "90"},
-       R"(--inlet "-15" is beyond the models' tables: give -14.7..100000 psig)"},
+       perf + QStringList{"--outlet", "200", "--inlet", "-15", "--air", "90"}, "inlet",
+       R"("-15" is beyond the models' tables: give -14.7..100000 psig)"},
       {"perf?model=KV-15&outlet=200&inlet=100&air=150.1",
-       perf + QStringList{"--outlet", "200", "--inlet", "100", "--air", "150.1"},
-       R"(--air "150.1" is beyond the air drive range: give 0..150 psig)"},
+       perf + QStringList{"--outlet", "200", "--inlet", "100", "--air", "150.1"}, "air",
+       R"("150.1" is beyond the air drive range: give 0..150 psig)"},
       {"perf?model=KV-15&outlet=200&inlet=100&air=-1",
-       perf + QStringList{"--outlet", "200", "--inlet", "100", "--air", "-1"},
-       R"(--air "-1" is beyond the air drive range: give 0..150 psig)"},
+       perf + QStringList{"--outlet", "200", "--inlet", "100", "--air", "-1"}, "air",
+       R"("-1" is beyond the air drive range: give 0..150 psig)"},
+      {"perf?outlet=200&inlet=100&air=90", QStringList{"perf"} + pressures, "model", "is required"},
+      {"graph.svg?air=90", {"graph", "--air", "90", "--texts"}, "model", "is required"},
+      {"drawing.svg?inches=1", {"drawing", "--inches", "--texts"}, "model", "is required"},
+      {"datasheet.pdf?graph=1", {"datasheet", "--graph", "--out", "x.pdf"}, "model", "is required"},
+      {"perf?model=KV-15&outlet=200&inlet=100&air=90&gas=Neon", perf + pressures + QStringList{"--gas", "Neon"}, "gas",
+       R"("Neon" is not a gas: )" + gases},
+      {"graph.svg?model=1&gas=Neon",
+       {"graph", "--model", "1", "--gas", "Neon", "--texts"},
+       "gas",
+       R"("Neon" is not a gas: )" + gases},
+      {"datasheet.pdf?model=1&graph=1&gas=8",
+       {"datasheet", "--model", "1", "--graph", "--gas", "8", "--out", "x.pdf"},
+       "gas",
+       R"("8" is not a gas: )" + gases},
       {"report.pdf?model=KVD-4&specific-power=1e308&energy-price=1",
-       report + QStringList{"--specific-power", "1e308", "--energy-price", "1"},
-       R"(select: --specific-power "1e308" is beyond 0..1000 kW)"},
+       report + QStringList{"--specific-power", "1e308", "--energy-price", "1"}, "specific-power",
+       R"("1e308" is beyond 0..1000 kW)"},
       {"report.pdf?model=KVD-4&specific-power=20&energy-price=100001",
-       report + QStringList{"--specific-power", "20", "--energy-price", "100001"},
-       R"(select: --energy-price "100001" is beyond 0..100000 per kWh)"},
+       report + QStringList{"--specific-power", "20", "--energy-price", "100001"}, "energy-price",
+       R"("100001" is beyond 0..100000 per kWh)"},
       {"report.pdf?model=KVD-4&specific-power=20&energy-price=1&currency=%E2%80%AEEUR",
        report + QStringList{"--specific-power", "20", "--energy-price", "1", "--currency",
                             QString::fromUtf8("\u202e"
                                               "EUR")},
-       "select: --currency holds U+202E, which is no letter, digit or symbol"},
+       "currency", "holds U+202E, which is no letter, digit or symbol"},
       {"report.pdf?model=KVD-4&specific-power=20&energy-price=1&currency=EU%0AR",
-       report + QStringList{"--specific-power", "20", "--energy-price", "1", "--currency", "EU\nR"},
-       "select: --currency holds U+000A, which is no letter, digit or symbol"},
+       report + QStringList{"--specific-power", "20", "--energy-price", "1", "--currency", "EU\nR"}, "currency",
+       "holds U+000A, which is no letter, digit or symbol"},
       {"report.pdf?model=KVD-4&specific-power=20&energy-price=1&currency=EURO-DOLLAR",
-       report + QStringList{"--specific-power", "20", "--energy-price", "1", "--currency", "EURO-DOLLAR"},
-       "select: --currency is longer than 8 characters"},
+       report + QStringList{"--specific-power", "20", "--energy-price", "1", "--currency", "EURO-DOLLAR"}, "currency",
+       "is longer than 8 characters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Web);
-    const auto web = c.Web.starts_with("perf") ? Get("/api/" + c.Web) : Post("/api/" + c.Web, kTypicalDuty);
+    const auto web = c.Web.starts_with("report") ? Post("/api/" + c.Web, kTypicalDuty) : Get("/api/" + c.Web);
     ASSERT_TRUE(web);
     EXPECT_EQ(web->status, 400);
-    EXPECT_EQ(ErrorOf(web), c.Message);
+    const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(web->body)).object();
+    EXPECT_EQ(body["error"].toString(), c.Field + " " + c.Problem);
+    EXPECT_EQ(body["field"].toString(), c.Field);
     const RunResult cli = RunCli(c.Cli);
     EXPECT_EQ(cli.Code, 2);
-    EXPECT_EQ(QString::fromUtf8(cli.Err.trimmed()), c.Message);
+    // A missing option's refusal is followed by the command's help.
+    EXPECT_EQ(QString::fromUtf8(cli.Err).section('\n', 0, 0), c.Cli[0] + ": --" + c.Field + " " + c.Problem);
   }
   // The edges themselves are figures.
   EXPECT_EQ(Get("/api/perf?model=KV-15&outlet=100000&inlet=-14.7&air=150")->status, 200);
@@ -524,31 +576,39 @@ TEST_F(WebApi, ReportIsTheCommandLinesReportOfTheListedModel) {
     EXPECT_TRUE(text.contains("KVD-4")) << text.toStdString();
     EXPECT_EQ(text, PdfText(dir.filePath("cli.pdf")));
   }
-  // Refusals say what select --report says.
+  // Refusals say what select --report says, each in its own terms.
   struct Refused {
     std::string Query;
     QStringList Args;
-    std::string Body;
+    QString Web;
+    QString Cli;
   };
   const Refused refusals[] = {
-      {"model=KV-15", {"--model", "KV-15"}, kTypicalDuty},
-      {"model=99", {"--model", "99"}, kTypicalDuty},
-      {"model=KVD-4&specific-power=20", {"--model", "KVD-4", "--specific-power", "20"}, kTypicalDuty},
+      {"model=KV-15",
+       {"--model", "KV-15"},
+       "KV-15 is not one of the listed models: choose a model from the selection list.",
+       "select: KV-15 is not one of the listed models: choose a model from the selection list."},
+      {"model=KVD-4&specific-power=20",
+       {"--model", "KVD-4", "--specific-power", "20"},
+       "specific-power and energy-price go together",
+       "select: --specific-power and --energy-price go together"},
       {"model=KVD-4&specific-power=x&energy-price=1",
        {"--model", "KVD-4", "--specific-power", "x", "--energy-price", "1"},
-       kTypicalDuty},
+       "x is not valid value",
+       "x is not valid value"},
   };
   for (const Refused& r : refusals) {
     SCOPED_TRACE(r.Query);
-    const auto web = Post("/api/report.pdf?" + r.Query, r.Body);
+    const auto web = Post("/api/report.pdf?" + r.Query, kTypicalDuty);
     ASSERT_TRUE(web);
     EXPECT_EQ(web->status, 400);
+    EXPECT_EQ(ErrorOf(web), r.Web);
     const RunResult cli = RunCli(QStringList{"select", "--duty", duty, "--report", dir.filePath("no.pdf")} + r.Args);
     EXPECT_EQ(cli.Code, 2);
-    EXPECT_EQ(ErrorOf(web), QString::fromUtf8(cli.Err.trimmed()));
+    EXPECT_TRUE(QString::fromUtf8(cli.Err).endsWith(r.Cli + "\n")) << cli.Err.toStdString();
   }
-  EXPECT_EQ(ErrorOf(Post("/api/report.pdf", kTypicalDuty)),
-            "select: --report needs --model M, one of the listed models");
+  // The command line's model goes with --report; the web's report always needs one.
+  EXPECT_EQ(ErrorOf(Post("/api/report.pdf", kTypicalDuty)), "model is required");
   EXPECT_EQ(Post("/api/report.pdf?model=KV-30", kTransferDuty)->status, 409);
 }
 
@@ -572,10 +632,8 @@ TEST_F(WebApi, GraphWithADutyIsTheListedModelsGraphWithTheDutyMarked) {
   const auto notListed = Get("/api/graph.svg?model=KV-15&duty=" + duty);
   ASSERT_TRUE(notListed);
   EXPECT_EQ(notListed->status, 400);
-  EXPECT_TRUE(ErrorOf(notListed).startsWith("graph: ")) << ErrorOf(notListed).toStdString();
-  EXPECT_TRUE(ErrorOf(notListed).contains("KV-15"));
+  EXPECT_EQ(ErrorOf(notListed), "KV-15 is not one of the listed models: choose a model from the selection list.");
   EXPECT_EQ(Get("/api/graph.svg?model=KV-30&duty=" + UrlEncoded(kTransferDuty))->status, 409);
-  EXPECT_EQ(ErrorOf(Get("/api/graph.svg?model=9&air=90&duty=" + duty)), R"(unknown parameter "air")");
   EXPECT_EQ(Get("/api/graph.svg?model=9&duty=%7B")->status, 400);
 }
 

@@ -1,0 +1,25 @@
+#include "cli/command_table.h"
+
+#include "cli/commands.h"
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {ModelsCommandSpec, RunModelsCommand, Needs::Core},      {PerfCommandSpec, RunPerfCommand, Needs::Core},
+      {GraphCommandSpec, RunGraphCommand, Needs::Gui},         {DrawingCommandSpec, RunDrawingCommand, Needs::Gui},
+      {DatasheetCommandSpec, RunDatasheetCommand, Needs::Gui}, {SelectCommandSpec, RunSelectCommand, Needs::Gui},
+      {ChartCommandSpec, RunChartCommand, Needs::Gui},         {ServeCommandSpec, RunServeCommand, Needs::Gui},
+  };
+  return commands;
+}
+
+const Command* FindCommand(const QString& name) {
+  for (const Command& c : Commands())
+    if (name == c.Name()) return &c;
+  return nullptr;
+}
+
+QString ProgramHelp() {
+  QString usage = QStringLiteral("usage: quorin-booster <command> [options]\n\ncommands:\n");
+  for (const Command& c : Commands()) usage += QStringLiteral("  %1 %2\n").arg(c.Name(), -10).arg(c.Spec().Summary);
+  return usage + QStringLiteral("\n'quorin-booster <command> --help' describes a command.");
+}
