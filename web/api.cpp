@@ -164,14 +164,14 @@ RanDuty RunDutyJson(const QByteArray& json) {
   RanDuty ran;
   DutyReading reading = ReadDutyJson(json);
   if (!reading.Duty) {
-    ran.Refusal = ErrorAnswer(400, platform::Refusal::Said(reading.Message, reading.Field));
+    ran.Refusal = ErrorAnswer(400, reading.Message, reading.Field);
     return ran;
   }
   ran.Duty = std::move(reading.Duty);
   DutyRun run = RunDuty(*ran.Duty, ThreadMeasure());
   switch (run.Outcome) {
     case DutyOutcome::Refused:
-      ran.Refusal = ErrorAnswer(400, platform::Refusal::Said(run.Message, run.Field));
+      ran.Refusal = ErrorAnswer(400, run.Message, run.Field);
       break;
     case DutyOutcome::Question: {
       platform::JsonWriter json;
