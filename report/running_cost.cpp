@@ -1,6 +1,7 @@
 #include "report/running_cost.h"
 
 #include "catalogue/numeric_entry.h"
+#include "selection/offer_fields.h"
 
 namespace {
 constexpr double kMinutesPerHour = 60;
@@ -12,22 +13,9 @@ QString CurrencyFault(const QString& currency) {
   const QList<uint> characters = currency.toUcs4();
   if (characters.size() > kMostCurrencyCharacters)
     return QStringLiteral("is longer than %1 characters").arg(kMostCurrencyCharacters);
-  for (const uint c : characters) {
-    switch (QChar::category(char32_t(c))) {
-      case QChar::Other_Control:
-      case QChar::Other_Format:  // the direction marks and overrides among them
-      case QChar::Other_Surrogate:
-      case QChar::Other_PrivateUse:
-      case QChar::Other_NotAssigned:
-      case QChar::Separator_Space:
-      case QChar::Separator_Line:
-      case QChar::Separator_Paragraph:
-        return QStringLiteral("holds U+%1, which is no letter, digit or symbol")
-            .arg(QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')));
-      default:
-        break;
-    }
-  }
+  for (const uint c : characters)
+    if (BreaksPrintedLine(c) || QChar::category(char32_t(c)) == QChar::Separator_Space)
+      return QStringLiteral("holds %1, which is no letter, digit or symbol").arg(CodePoint(c));
   return QString();
 }
 

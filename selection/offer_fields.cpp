@@ -30,8 +30,9 @@ const FieldName& NameOf(OfferField field) {
   return kFieldNames[0];
 }
 
-// Characters that would break a printed line, reorder it or print as nothing.
-bool Unprintable(uint c) {
+}  // namespace
+
+bool BreaksPrintedLine(uint c) {
   switch (QChar::category(char32_t(c))) {
     case QChar::Other_Control:
     case QChar::Other_Format:  // the direction marks and overrides among them
@@ -45,6 +46,12 @@ bool Unprintable(uint c) {
       return false;
   }
 }
+
+QString CodePoint(uint c) {
+  return QStringLiteral("U+%1").arg(QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+namespace {
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
@@ -105,9 +112,7 @@ QString OfferFieldProblem(OfferField field, const QString& text) {
   if (t.isEmpty()) return QString();
   const QList<uint> characters = t.toUcs4();
   for (const uint c : characters)
-    if (Unprintable(c))
-      return QStringLiteral("holds U+%1, which cannot be printed on a line")
-          .arg(QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    if (BreaksPrintedLine(c)) return QStringLiteral("holds %1, which cannot be printed on a line").arg(CodePoint(c));
   if (field == OfferField::ValidUntil && !IsIsoDate(t))
     return QStringLiteral("\"%1\" is not a date: give YYYY-MM-DD").arg(platform::EchoedText(t));
   if (characters.size() > OfferFieldLength(field))

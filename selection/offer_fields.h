@@ -52,5 +52,12 @@ struct OfferFault {
 // The first field of `offer` that cannot be taken, in the report's order.
 std::optional<OfferFault> CheckOffer(const OfferFields& offer);
 
+// Whether a character would break a printed line, reorder it or print as nothing:
+// a control, a format character (the direction marks and overrides among them), a
+// line or paragraph separator, a surrogate, a private-use or unassigned one.
+bool BreaksPrintedLine(uint c);
+// "U+000A".
+QString CodePoint(uint c);
+
 // The fields with the blanks around each removed.
 OfferFields Trimmed(const OfferFields& offer);
