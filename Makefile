@@ -3,6 +3,7 @@
 # make test  - build and run every test
 # make bench - build and run the benchmarks
 # make sanitize - run the tests in an AddressSanitizer + UndefinedBehaviorSanitizer build
+# make tsan  - the web's and the batch's tests in a ThreadSanitizer build (build-tsan)
 # make install [PREFIX=/usr/local] [DESTDIR=/staging] - build, then install under DESTDIR/PREFIX
 # make package - build, then the Debian package of what make install installs (build/*.deb)
 # make fuzz  - build the libFuzzer targets with clang and run each briefly (FUZZ_SECONDS=25)
@@ -12,13 +13,14 @@
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+TSAN_BUILD ?= build-tsan
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # Objects are shared between build folders and clones: paths below here are hashed relative.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: all bootstrap build programs run serve test bench sanitize fuzz measure long-walk screenshots install package clean
+.PHONY: all bootstrap build programs run serve test bench sanitize tsan fuzz measure long-walk screenshots install package clean
 
 all: build
 
@@ -73,6 +75,17 @@ sanitize: bootstrap
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Only what runs threads: the web's tests (the server, the concurrent answers, the page)
+# and select batch's, whose program is built with the sanitizer too. Qt and the C library
+# are not: tests/sanitizer/tsan_suppressions.txt names what of theirs it cannot see ordered.
+TSAN_RUN = QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+  TSAN_OPTIONS="suppressions=$(CURDIR)/tests/sanitizer/tsan_suppressions.txt second_deadlock_stack=1"
+tsan: bootstrap
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORIN_TSAN=ON -DQUORIN_WERROR=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target web_tests cli_tests quorin-booster
+	$(TSAN_RUN) $(TSAN_BUILD)/tests/web/web_tests
+	$(TSAN_RUN) $(TSAN_BUILD)/tests/cli/cli_tests --gtest_filter='BatchCommandTest.*'
+
 fuzz: bootstrap
 	scripts/fuzz
 
@@ -97,4 +110,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) build-fuzz

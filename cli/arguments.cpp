@@ -123,22 +123,23 @@ int FailCommand(int code, const platform::RequestSpec& spec, const QString& mess
   return Fail(code, spec.Command + QStringLiteral(": ") + message);
 }
 
-std::optional<Refusal> ChooseStartUpOffice(const Arguments& options) {
+std::optional<CommandRefusal> ChooseStartUpOffice(const Arguments& options) {
   LoadStartUpOffices();
   // Reading the office file has already said on stderr, naming the file, why it lists none.
   const QString command = options.Spec().Command + QStringLiteral(": ");
-  if (!AnyOfficeListed()) return Refusal{kExitFailure, command + QStringLiteral("no office is listed to print for")};
+  if (!AnyOfficeListed())
+    return CommandRefusal{kExitFailure, command + QStringLiteral("no office is listed to print for")};
   if (options.Value("office")) {
     platform::Refusal refusal;
     const std::optional<int> office = ReadOfficeOption(options, Shared.OfficeIndex, refusal);
-    if (!office) return Refusal{kExitInvalid, CommandLineWords(refusal, options.Spec())};
+    if (!office) return CommandRefusal{kExitInvalid, CommandLineWords(refusal, options.Spec())};
     Shared.OfficeIndex = *office;
     return std::nullopt;
   }
   if (!SelectedOffice()[1].trimmed().isEmpty()) return std::nullopt;
   // Only an office file gives the start-up office a label without a company line.
-  return Refusal{kExitFailure,
-                 command + QStringLiteral("office %1 (\"%2\") of the office address file has no company name")
-                               .arg(Shared.OfficeIndex)
-                               .arg(SelectedOffice()[0])};
+  return CommandRefusal{kExitFailure,
+                        command + QStringLiteral("office %1 (\"%2\") of the office address file has no company name")
+                                      .arg(Shared.OfficeIndex)
+                                      .arg(SelectedOffice()[0])};
 }

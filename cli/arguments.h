@@ -54,11 +54,11 @@ int FailOptions(const platform::Refusal& refusal, const platform::RequestSpec& s
 int FailCommand(int code, const platform::RequestSpec& spec, const QString& message);
 
 // Why a command cannot go on, with its exit code.
-struct Refusal {
+struct CommandRefusal {
   int Code;
   QString Message;
 };
 // The offices the program starts with (built-in table, office file, index file),
 // then office K of --office K when given; nullopt when that office can head a page.
 // The refusal's message is in the command line's words, with the command's name.
-std::optional<Refusal> ChooseStartUpOffice(const Arguments& options);
+std::optional<CommandRefusal> ChooseStartUpOffice(const Arguments& options);

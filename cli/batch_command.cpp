@@ -4,12 +4,10 @@
 // them and only a few chunks are in flight, so memory stays flat however long
 // the file.
 #include <QFile>
-#include <QFuture>
 #include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cstdio>
 #include <deque>
+#include <future>
 #include <memory>
 
 #include "cli/arguments.h"
@@ -19,6 +17,7 @@
 #include "platform/csv.h"
 #include "platform/json_writer.h"
 #include "platform/output_file.h"
+#include "platform/work_queue.h"
 #include "selection/duty_format.h"
 #include "selection/duty_run.h"
 #include "selection/selection_json.h"
@@ -302,12 +301,12 @@ std::optional<int> OpenDuties(DutySource& source, BatchSettings& settings) {
 // started then). `rows` counts the rows read.
 bool RunRows(DutySource& source, const BatchSettings& settings, int jobs, RecordSink& sink, int& rows) {
   bool written = settings.Format != OutputFormat::Csv || sink.Write(kCsvHeader);
-  QThreadPool pool;
-  pool.setMaxThreadCount(jobs);
-  std::deque<QFuture<std::string>> inFlight;
   const size_t window = static_cast<size_t>(jobs) * kChunksPerJob;
+  // No more chunks are in flight than may wait, so each is taken at once.
+  platform::WorkQueue pool(jobs, window);
+  std::deque<std::future<std::string>> inFlight;
   auto writeFirst = [&] {
-    const std::string records = inFlight.front().takeResult();
+    const std::string records = inFlight.front().get();
     inFlight.pop_front();
     written = written && sink.Write(records);
   };
@@ -324,8 +323,16 @@ bool RunRows(DutySource& source, const BatchSettings& settings, int jobs, Record
       source.More = source.Lines.Next(source.Line, source.TooLong);
     }
     if (inFlight.size() >= window) writeFirst();
-    inFlight.push_back(
-        QtConcurrent::run(&pool, [chunk = std::move(chunk), &settings] { return RunChunk(chunk, settings); }));
+    auto records = std::make_shared<std::promise<std::string>>();
+    inFlight.push_back(records->get_future());
+    std::function<void()> job = [chunk = std::move(chunk), &settings, records] {
+      try {
+        records->set_value(RunChunk(chunk, settings));
+      } catch (...) {
+        records->set_exception(std::current_exception());
+      }
+    };
+    if (!pool.TryPost(job)) job();
   }
   while (!inFlight.empty()) writeFirst();
   return written;

@@ -27,7 +27,8 @@ int RunChartCommand(const QStringList& args) {
   Arguments options(spec);
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
 
-  if (const std::optional<Refusal> office = ChooseStartUpOffice(options)) return Fail(office->Code, office->Message);
+  if (const std::optional<CommandRefusal> office = ChooseStartUpOffice(options))
+    return Fail(office->Code, office->Message);
 
   const std::optional<QString> out = options.Value("out");
   if (!out || out->isEmpty())

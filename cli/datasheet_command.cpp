@@ -36,7 +36,8 @@ int RunDatasheetCommand(const QStringList& args) {
   const std::optional<DataSheetRequest> request = ReadDataSheetOptions(options, refusal);
   if (!request) return FailOptions(refusal, spec);
 
-  if (const std::optional<Refusal> office = ChooseStartUpOffice(options)) return Fail(office->Code, office->Message);
+  if (const std::optional<CommandRefusal> office = ChooseStartUpOffice(options))
+    return Fail(office->Code, office->Message);
 
   const std::optional<QString> out = options.Value("out");
   if (!out || out->isEmpty())

@@ -28,25 +28,24 @@ using platform::OptionSpec;
 
 constexpr qsizetype kTypeLineWidth = 110;  // a type's line is broken before it grows longer
 
-// "select flow     --air P ... [--ignore-flow]": the entries a type reads, then the options of that type alone.
-platform::HelpItem TypeItem(const QString& type, const std::vector<OptionSpec>& options) {
+// "select flow     --air P ... [--ignore-flow]": the entries a type reads, then the options of that
+// type alone, the line broken where the help would grow too wide (its text begins at `column`).
+platform::HelpItem TypeItem(const QString& type, const std::vector<OptionSpec>& options, qsizetype column) {
   QStringList terms;
   for (const OptionSpec& o : options)
     if (o.Kind == OptionKind::Entry && o.GoesWithType(type)) terms << o.Term();
   for (const OptionSpec& o : options)
     if (o.Kind != OptionKind::Entry && o.Types == QStringList{type})
       terms << QLatin1Char('[') + o.Term() + QLatin1Char(']');
-  const QString term = QStringLiteral("select ") + type;
-  const qsizetype indent = 2 + term.size() + QStringLiteral("transfer").size() - type.size() + 1;
   QString text, line;
   for (const QString& t : terms) {
-    if (!line.isEmpty() && indent + line.size() + 1 + t.size() > kTypeLineWidth) {
+    if (!line.isEmpty() && column + line.size() + 1 + t.size() > kTypeLineWidth) {
       text += line + QLatin1Char('\n');
       line.clear();
     }
     line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + t;
   }
-  return {term, text + line};
+  return {QStringLiteral("select ") + type, text + line};
 }
 
 std::vector<OptionSpec> SelectOptions() {
@@ -208,7 +207,7 @@ std::optional<int> CheckOutputOptions(const Arguments& options, const TypedDuty&
   if (pdf && pdf->isEmpty()) return Refuse(QStringLiteral("--print needs a file name"));
   if (const std::optional<int> refused = CheckReportOptions(options)) return *refused;
   if (pdf || reportWanted) {
-    if (const std::optional<Refusal> refusal = ChooseStartUpOffice(options))
+    if (const std::optional<CommandRefusal> refusal = ChooseStartUpOffice(options))
       return Fail(refusal->Code, refusal->Message);
   }
   if (const std::optional<QString> path = options.Value("save-duty")) {
@@ -280,10 +279,12 @@ const platform::RequestSpec& SelectCommandSpec() {
     s.Intro =
         QStringLiteral("Lists the models that can do a duty, as the selection screen's \"List Selections\" does.");
     s.Options = SelectOptions();
-    for (std::uint8_t t = kAppFlow; t <= kAppEmptyCyl; ++t) {
-      s.Types << ApplicationTypeName(t);
-      s.Items.push_back(TypeItem(ApplicationTypeName(t), s.Options));
-    }
+    for (std::uint8_t t = kAppFlow; t <= kAppEmptyCyl; ++t) s.Types << ApplicationTypeName(t);
+    qsizetype longest = 0;
+    for (const QString& type : s.Types) longest = std::max(longest, type.size());
+    // The items' texts begin a blank after the longest "select TYPE", as the help lays them out.
+    const qsizetype column = 2 + QStringLiteral("select ").size() + longest + 1;
+    for (const QString& type : s.Types) s.Items.push_back(TypeItem(type, s.Options, column));
     s.Items.push_back(
         {batch.Command, batch.UsageLines().front().mid(batch.Command.size() + 1) + QLatin1Char('\n') + batch.Summary});
     s.Subcommands = {&batch};

@@ -42,6 +42,12 @@ QString RoffLines(const QString& text) {
   for (const QString& line : text.split(QLatin1Char('\n'))) out += Roff(line.trimmed()) + QLatin1Char('\n');
   return out;
 }
+// Lines kept as the help breaks them: an item's (a type's options, a usage and what it does).
+QString BrokenLines(const QString& text) {
+  QStringList lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines << Roff(line.trimmed());
+  return lines.join(QStringLiteral("\n.br\n")) + QLatin1Char('\n');
+}
 // A term in bold, its value placeholder in italics.
 QString Term(const QString& name, const QString& value = QString()) {
   QString term = QStringLiteral("\\fB") + Roff(name) + QStringLiteral("\\fR");
@@ -59,7 +65,7 @@ QString CommandSection(const RequestSpec& spec) {
         Roff(line.startsWith(QLatin1Char(' ')) ? line : QStringLiteral("quorin-booster ") + line) + QLatin1Char('\n');
   out += QStringLiteral(".fi\n") + Paragraph(spec.Intro);
   for (const platform::HelpItem& item : spec.Items)
-    out += QStringLiteral(".TP\n") + Term(item.Term) + RoffLines(item.Text);
+    out += QStringLiteral(".TP\n") + Term(item.Term) + BrokenLines(item.Text);
   out += Paragraph(spec.Lead);
   for (const OptionSpec* option : spec.OptionsOf(platform::kCommandLine))
     if (option->OwnLine)

@@ -164,14 +164,14 @@ RanDuty RunDutyJson(const QByteArray& json) {
   RanDuty ran;
   DutyReading reading = ReadDutyJson(json);
   if (!reading.Duty) {
-    ran.Refusal = ErrorAnswer(400, platform::Refusal::Said(reading.Message, reading.Field));
+    ran.Refusal = ErrorAnswer(400, reading.Message, reading.Field);
     return ran;
   }
   ran.Duty = std::move(reading.Duty);
   DutyRun run = RunDuty(*ran.Duty, ThreadMeasure());
   switch (run.Outcome) {
     case DutyOutcome::Refused:
-      ran.Refusal = ErrorAnswer(400, platform::Refusal::Said(run.Message, run.Field));
+      ran.Refusal = ErrorAnswer(400, run.Message, run.Field);
       break;
     case DutyOutcome::Question: {
       platform::JsonWriter json;
@@ -379,43 +379,49 @@ const std::vector<platform::OptionSpec>& NoParameters() {
 constexpr char kPng[] = "image/png";
 constexpr char kSvg[] = "image/svg+xml";
 
-// The routes as declared: a path under /api/ is served under /api/v1/ too.
+using Handler = ApiResponse (*)(const ApiRequest&, const ParamTexts&);
+using QuerySpec = const std::vector<platform::OptionSpec>& (*)();
+
+// A route as declared; the body of a POST is a duty.
+Route Declared(const char* method, const char* path, Handler handle, QuerySpec query, const char* summary,
+               const char* type, bool pure) {
+  return Route{method, path, handle, query, summary, type, std::string_view(method) == "POST", pure};
+}
+
+// The routes as declared: a path under /api/ is served under /api/v1/ too. The page's
+// files have no parameters: their query is never read.
 std::vector<Route> DeclaredRoutes() {
-  using Q = const std::vector<platform::OptionSpec>& (*)();
-  const auto page = [](const char* path, ApiResponse (*handle)(const ApiRequest&, const ParamTexts&),
-                       const char* summary, const char* type,
-                       bool pure) { return Route{"GET", path, handle, nullptr, summary, type, false, pure}; };
-  const auto get = [](const char* path, ApiResponse (*handle)(const ApiRequest&, const ParamTexts&), Q query,
-                      const char* summary, const char* type,
-                      bool pure) { return Route{"GET", path, handle, query, summary, type, false, pure}; };
-  const auto post = [](const char* path, ApiResponse (*handle)(const ApiRequest&, const ParamTexts&), Q query,
-                       const char* summary, const char* type,
-                       bool pure) { return Route{"POST", path, handle, query, summary, type, true, pure}; };
   return {
-      page("/", Page, "The selection page", "text/html; charset=utf-8", true),
-      page("/app.js", Script, "The page's script", "text/javascript; charset=utf-8", true),
-      page("/style.css", Style, "The page's style sheet", "text/css; charset=utf-8", true),
-      page("/strings.js", Strings, "The page's texts in its languages", "text/javascript; charset=utf-8", false),
-      page("/favicon.svg", Favicon, "The page's icon", kSvg, false),
-      get("/api/openapi.json", OpenApi, NoParameters, "This description of the API (OpenAPI 3)", kJson, true),
-      get("/api/models", Models, NoParameters, "The catalogue: every model's record, as models --json", kJson, true),
-      get("/api/perf", Perf, FlowQueryOptions, "One flow computation, as perf", kJson, true),
-      post("/api/select", Select, NoParameters, "The models that do a duty, as select --json", kJson, true),
-      post("/api/arrangements", Arrangements, ArrangementsQuery,
-           "The arrangements of two or more boosters that do a duty, as select --arrangements --json", kJson, true),
-      post("/api/compare.svg", CompareSvg, CompareQuery,
-           "Two to four listed models of a duty on one performance graph, as select --compare", kSvg, false),
-      post("/api/compare.png", ComparePng, CompareQuery,
-           "Two to four listed models of a duty on one performance graph, as select --compare", kPng, false),
-      get("/api/graph.png", GraphPng, GraphQuery, "A model's performance graph, as graph", kPng, false),
-      get("/api/graph.svg", GraphSvg, GraphQuery, "A model's performance graph, as graph", kSvg, false),
-      get("/api/drawing.png", DrawingPng, DrawingOptions, "A model's dimension drawing, as drawing", kPng, false),
-      get("/api/drawing.svg", DrawingSvg, DrawingOptions, "A model's dimension drawing, as drawing", kSvg, false),
-      get("/api/offices", Offices, NoParameters, "The offices a printout can name", kJson, true),
-      get("/api/chart.pdf", ChartPdf, ChartOptions, "The model selection chart, as chart", kPdf, false),
-      get("/api/datasheet.pdf", DataSheetPdf, DataSheetOptions, "A model's data sheet, as datasheet", kPdf, false),
-      post("/api/report.pdf", ReportPdf, ReportQuery,
-           "The duty report of a listed model or arrangement, as select --report", kPdf, false),
+      Declared("GET", "/", Page, nullptr, "The selection page", "text/html; charset=utf-8", true),
+      Declared("GET", "/app.js", Script, nullptr, "The page's script", "text/javascript; charset=utf-8", true),
+      Declared("GET", "/style.css", Style, nullptr, "The page's style sheet", "text/css; charset=utf-8", true),
+      Declared("GET", "/strings.js", Strings, nullptr, "The page's texts in its languages",
+               "text/javascript; charset=utf-8", false),
+      Declared("GET", "/favicon.svg", Favicon, nullptr, "The page's icon", kSvg, false),
+      Declared("GET", "/api/openapi.json", OpenApi, NoParameters, "This description of the API (OpenAPI 3)", kJson,
+               true),
+      Declared("GET", "/api/models", Models, NoParameters, "The catalogue: every model's record, as models --json",
+               kJson, true),
+      Declared("GET", "/api/perf", Perf, FlowQueryOptions, "One flow computation, as perf", kJson, true),
+      Declared("POST", "/api/select", Select, NoParameters, "The models that do a duty, as select --json", kJson, true),
+      Declared("POST", "/api/arrangements", Arrangements, ArrangementsQuery,
+               "The arrangements of two or more boosters that do a duty, as select --arrangements --json", kJson, true),
+      Declared("POST", "/api/compare.svg", CompareSvg, CompareQuery,
+               "Two to four listed models of a duty on one performance graph, as select --compare", kSvg, false),
+      Declared("POST", "/api/compare.png", ComparePng, CompareQuery,
+               "Two to four listed models of a duty on one performance graph, as select --compare", kPng, false),
+      Declared("GET", "/api/graph.png", GraphPng, GraphQuery, "A model's performance graph, as graph", kPng, false),
+      Declared("GET", "/api/graph.svg", GraphSvg, GraphQuery, "A model's performance graph, as graph", kSvg, false),
+      Declared("GET", "/api/drawing.png", DrawingPng, DrawingOptions, "A model's dimension drawing, as drawing", kPng,
+               false),
+      Declared("GET", "/api/drawing.svg", DrawingSvg, DrawingOptions, "A model's dimension drawing, as drawing", kSvg,
+               false),
+      Declared("GET", "/api/offices", Offices, NoParameters, "The offices a printout can name", kJson, true),
+      Declared("GET", "/api/chart.pdf", ChartPdf, ChartOptions, "The model selection chart, as chart", kPdf, false),
+      Declared("GET", "/api/datasheet.pdf", DataSheetPdf, DataSheetOptions, "A model's data sheet, as datasheet", kPdf,
+               false),
+      Declared("POST", "/api/report.pdf", ReportPdf, ReportQuery,
+               "The duty report of a listed model or arrangement, as select --report", kPdf, false),
   };
 }
 

@@ -27,8 +27,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/work_queue.h"
 #include "web/answer_cache.h"
-#include "web/work_queue.h"
 
 namespace web {
 
@@ -95,7 +95,7 @@ struct ServerState {
   std::optional<tcp::acceptor> Acceptor;                                            // on the first loop
   std::optional<asio::steady_timer> AcceptPause;
   std::size_t NextIo = 0;
-  std::unique_ptr<WorkQueue> Work;
+  std::unique_ptr<platform::WorkQueue> Work;
   std::unique_ptr<AnswerCache> Cache;  // with web::Answer only
   int BoundPort = 0;
   std::atomic<bool> Stopping{false};
@@ -416,7 +416,7 @@ Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
     o.Answerer = Answer;
     if (o.CachedAnswers > 0) impl_->Cache = std::make_unique<AnswerCache>(o.CachedAnswers);
   }
-  impl_->Work = std::make_unique<WorkQueue>(o.Threads, o.MaxWaiting);
+  impl_->Work = std::make_unique<platform::WorkQueue>(o.Threads, o.MaxWaiting);
   for (int i = 0; i < o.Threads; ++i) {
     impl_->Ios.push_back(std::make_unique<asio::io_context>(1));
     impl_->Running.push_back(asio::make_work_guard(*impl_->Ios.back()));

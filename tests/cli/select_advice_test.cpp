@@ -1,10 +1,17 @@
 // quorin-booster select's arrangements, recommendation and nearest models, run as a user would.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
+#include "performance/graph_compare.h"
+#include "platform/canvas.h"
+#include "tests/graphs/svg_check.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/run_cli.h"
 
 namespace {
@@ -16,6 +23,7 @@ QStringList FlowArgs(const QString& air, const QString& available, const QString
 }
 const QStringList kMultiPump = FlowArgs("150", "3000", "87", "25000", "0.3");
 const QStringList kTwoHundred = FlowArgs("90", "2500", "100", "200", "200");
+const QStringList kTypical = FlowArgs("90", "250", "100", "200", "10");
 
 QJsonObject Json(const RunResult& r) { return QJsonDocument::fromJson(r.Out).object(); }
 QString Full(double v) { return QString::number(v, 'g', 17); }
@@ -172,6 +180,148 @@ TEST(SelectAdvice, NothingListedNamesTheNearestModelsAndTheArrangements) {
                                    "--outlet", "13.8", "--flow", "5663", "--metric"});
   ASSERT_EQ(metric.Code, 0) << metric.Err.toStdString();
   EXPECT_TRUE(metric.Out.contains(" nl/min\n")) << metric.Out.toStdString();
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The graph names both models and draws both curves, each in its colour; the figures are
+// select --json's for those models, in the order named.
+TEST(SelectAdvice, CompareWritesTheGraphOfTheModelsNamedAndTheirFiguresSideBySide) {
+  QTemporaryDir dir;
+  const QString svg = dir.filePath("c.svg");
+  const RunResult r = RunCli(kTypical + QStringList{"--compare", "KVD-7,9", "--out", svg, "--json"});
+  ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+  const QByteArray picture = FileBytes(svg);
+  const QStringList texts = ReadSvg(picture).TextStrings();
+  EXPECT_TRUE(texts.contains("KVD-4")) << texts.join('|').toStdString();
+  EXPECT_TRUE(texts.contains("KVD-7")) << texts.join('|').toStdString();
+  // KVD-7 was named first: its curve is in the first colour.
+  EXPECT_GE(StrokedLines(picture, platform::ColorName(ComparedColour(0)), "2"), 10);
+  EXPECT_GE(StrokedLines(picture, platform::ColorName(ComparedColour(1)), "2"), 10);
+  EXPECT_EQ(StrokedLines(picture, platform::ColorName(ComparedColour(2)), "2"), 0);
+
+  const QJsonObject compared = Json(r);
+  EXPECT_EQ(compared.keys(), QStringList{"models"});
+  const QJsonArray models = compared["models"].toArray();
+  ASSERT_EQ(models.size(), 2);
+  QJsonObject listed;
+  for (const QJsonValue& v : Json(RunCli(kTypical + QStringList{"--json"}))["results"].toArray())
+    listed[v.toObject()["designation"].toString()] = v;
+  EXPECT_EQ(models[0].toObject(), listed["KVD-7"].toObject());
+  EXPECT_EQ(models[1].toObject(), listed["KVD-4"].toObject());
+  EXPECT_TRUE(models[1].toObject().contains("flow_margin"));
+
+  // A PNG for any other name; without --json the figures as a table, the models as its columns.
+  const QString png = dir.filePath("c.png");
+  const RunResult table = RunCli(kTypical + QStringList{"--compare", "KVD-4,KVD-7", "--out", png});
+  ASSERT_EQ(table.Code, 0) << table.Err.toStdString();
+  EXPECT_EQ(QImage(png).size(), QSize(619, 461));
+  const QStringList lines = QString::fromUtf8(table.Out).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 8);
+  EXPECT_EQ(lines[0].simplified(), "At the duty KVD-4 KVD-7");
+  EXPECT_EQ(lines[1].simplified(), "Flow rate 16.2 scfm 10.3 scfm");
+  EXPECT_TRUE(lines.filter(QRegularExpression("^Flow margin +61.9% +3.1%$")).size() == 1) << table.Out.toStdString();
+}
+
+TEST(SelectAdvice, CompareRefusesWhatCannotBeComparedAndWritesNothing) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath("c.svg");
+  const struct {
+    QStringList Args;
+    const char* Error;
+  } refused[] = {
+      {kTypical + QStringList{"--compare", "KVD-4,KV-15", "--out", out}, "select: KV-15 is not listed for this duty."},
+      {kTypical + QStringList{"--compare", "KVD-4", "--out", out},
+       R"(select: --compare "KVD-4" names one model: give two to four models, by commas)"},
+      {kTypical + QStringList{"--compare", "1,2,3,4,5", "--out", out},
+       R"(select: --compare "1,2,3,4,5" names 5 models: give two to four models, by commas)"},
+      {kTypical + QStringList{"--compare", "KVD-4,9", "--out", out}, "select: --compare names KVD-4 twice"},
+      {kTypical + QStringList{"--compare", "KVD-4,KV-99", "--out", out},
+       R"(select: --compare "KV-99" is not a model: give a number 1..44 or a designation such as KV-15 or 8KVT-30/150)"},
+      {kTypical + QStringList{"--compare", "KVD-4,KVD-7"}, "select: --compare needs --out FILE.svg or FILE.png"},
+      {kTypical + QStringList{"--out", out}, "select: --out goes with --compare"},
+      {kTypical + QStringList{"--compare", "KVD-4,KVD-7", "--out", out, "--arrangements"},
+       "select: --compare and --arrangements do not go together"},
+      // Nothing listed: nothing to compare.
+      {kTwoHundred + QStringList{"--compare", "8KVD-2,8KVD-1", "--out", out},
+       "select: 8KVD-2 is not listed for this duty."},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.Args.join(' ').toStdString());
+    const RunResult r = RunCli(c.Args);
+    EXPECT_EQ(r.Code, 2);
+    EXPECT_EQ(QString::fromUtf8(r.Err).trimmed(), c.Error);
+    EXPECT_TRUE(r.Out.isEmpty());
+    EXPECT_FALSE(QFile::exists(out));
+  }
+}
+
+// The Multi Pump screen's example: the report of KVD-4 then KVT-32/152H, picked by its
+// place in the list --arrangements prints with the same --max-units.
+TEST(SelectAdvice, TheReportOfAnArrangementIsOfTheOneListedAtItsPlace) {
+  QTemporaryDir dir;
+  for (const char* units : {"4", "3"}) {
+    SCOPED_TRACE(units);
+    const QStringList asked = kMultiPump + QStringList{"--arrangements", "--max-units", units};
+    const QJsonArray listed = Json(RunCli(asked + QStringList{"--json"}))["arrangements"].toArray();
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < listed.size() && k == 0; ++i) {
+      const QJsonArray stages = listed[i].toObject()["stages"].toArray();
+      if (stages.size() == 2 && stages[0].toObject()["designation"] == "KVD-4" &&
+          stages[1].toObject()["designation"] == "KVT-32/152H")
+        k = i + 1;
+    }
+    ASSERT_GT(k, 0);
+    const QString pdf = dir.filePath(QStringLiteral("arrangement-%1.pdf").arg(units));
+    const RunResult r = RunCli(asked + QStringList{"--report", pdf, "--arrangement", QString::number(k)});
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    EXPECT_TRUE(r.Out.contains("KVD-4 then KVT-32/152H"));  // the list is printed as ever
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("The arrangement: KVD-4 then KVT-32/152H")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Model\\s+KVD-4\\s+KVT-32/152H")));
+    EXPECT_TRUE(text.contains("Performance: KVT-32/152H"));
+    EXPECT_FALSE(PdfImages(pdf, true).join('\n').contains("jpeg"));
+
+    const QString beyond = dir.filePath("beyond.pdf");
+    const RunResult out =
+        RunCli(asked + QStringList{"--report", beyond, "--arrangement", QString::number(listed.size() + 1)});
+    EXPECT_EQ(out.Code, 2);
+    EXPECT_EQ(QString::fromUtf8(out.Err).trimmed(),
+              QStringLiteral("select: --arrangement %1 is not listed: give 1 to %2, as the arrangements of up to %3 "
+                             "units are listed")
+                  .arg(listed.size() + 1)
+                  .arg(listed.size())
+                  .arg(units));
+    EXPECT_FALSE(QFile::exists(beyond));
+  }
+  const QString pdf = dir.filePath("refused.pdf");
+  const struct {
+    QStringList Args;
+    const char* Error;
+  } refused[] = {
+      {kMultiPump + QStringList{"--arrangements", "--report", pdf},
+       "select: --report with --arrangements needs --arrangement K, one of the listed arrangements"},
+      {kMultiPump + QStringList{"--report", pdf, "--arrangement", "1"},
+       "select: --arrangement goes with --arrangements"},
+      {kMultiPump + QStringList{"--arrangements", "--arrangement", "1"}, "select: --arrangement goes with --report"},
+      {kMultiPump + QStringList{"--arrangements", "--report", pdf, "--arrangement", "1", "--model", "KVD-4"},
+       "select: --model and --arrangement do not go together"},
+      {kMultiPump + QStringList{"--arrangements", "--report", pdf, "--arrangement", "0"},
+       R"(select: --arrangement "0" is not a whole number from 1)"},
+      {FlowArgs("150", "3000", "87", "60000", "0.3") +
+           QStringList{"--arrangements", "--report", pdf, "--arrangement", "1"},
+       "select: no arrangement of up to 4 units does this duty"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.Args.join(' ').toStdString());
+    const RunResult r = RunCli(c.Args);
+    EXPECT_EQ(r.Code, 2);
+    EXPECT_EQ(QString::fromUtf8(r.Err).trimmed(), c.Error);
+    EXPECT_FALSE(QFile::exists(pdf));
+  }
 }
 
 }  // namespace

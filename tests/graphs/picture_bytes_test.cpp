@@ -65,26 +65,6 @@ TEST_F(PictureBytesTest, TheDrawingsSvgIsItsPictureInBothUnits) {
   }
 }
 
-// The polylines drawn with a stroke of this colour and width, as the SVG groups them.
-int StrokedLines(const QByteArray& svg, const QString& colour, const QString& width) {
-  QXmlStreamReader xml(svg);
-  std::vector<bool> inStroke{false};
-  int lines = 0;
-  while (!xml.atEnd()) {
-    const QXmlStreamReader::TokenType token = xml.readNext();
-    if (token == QXmlStreamReader::StartElement) {
-      const QXmlStreamAttributes a = xml.attributes();
-      if (xml.name() == QLatin1String("g"))
-        inStroke.push_back(a.value("stroke") == colour && a.value("stroke-width") == width);
-      else if (inStroke.back() && (xml.name() == QLatin1String("polyline") || xml.name() == QLatin1String("path")))
-        ++lines;
-    } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g") && inStroke.size() > 1) {
-      inStroke.pop_back();
-    }
-  }
-  return lines;
-}
-
 TEST_F(PictureBytesTest, TheCompareGraphNamesBothModelsAndHasBothCurvesInItsSvg) {
   CompareGraphSettings settings;
   settings.Duty = {kAppFlow, 90, 100, 200, 10, 0, 0};

@@ -26,6 +26,8 @@ TEST(RequestSpec, EachFormOfARefusalIsWordedWithTheFrontsNames) {
        "office goes with print or report", false, false},
       {Refusal::Together("specific-power", "energy-price"), "--specific-power and --energy-price go together",
        "specific-power and energy-price go together", false, false},
+      {Refusal::Apart("model", "arrangement"), "--model and --arrangement do not go together",
+       "model and arrangement do not go together", false, false},
       {Refusal::Either("graph", "drawing"), "give either --graph or --drawing", "give either graph or drawing", false,
        true},
       {Refusal::Said("office 11 has no entry in the office table", "office"),

@@ -14,60 +14,8 @@
 
 #include "tests/support/pdf_tools.h"
 #include "tests/support/run_cli.h"
+#include "tests/web/api_fixture.h"
 #include "tests/web/test_server.h"
-
-namespace {
-
-class WebApi : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { server_ = new TestServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-  static TestServer& Server() { return *server_; }
-
-  static HttpResult Get(const std::string& path) { return Server().Client().Get(path); }
-  static HttpResult Post(const std::string& path, const std::string& body) {
-    return Server().Client().Post(path, body, "application/json");
-  }
-  static QString ErrorOf(const HttpResult& r) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).object()["error"].toString();
-  }
-
- private:
-  static TestServer* server_;
-};
-TestServer* WebApi::server_ = nullptr;
-
-// Text of a PDF's pages as pdftotext reads them, without the date line's date.
-QString PdfTextOf(const QByteArray& pdf, QTemporaryDir& dir, const QString& name) {
-  QFile file(dir.filePath(name));
-  if (!file.open(QIODevice::WriteOnly)) return QString();
-  file.write(pdf);
-  file.close();
-  return PdfText(file.fileName());
-}
-
-// The typical request: a continuous flow of 10 scfm from 100 to 200 psig on 90 psig air, 250 scfm of it.
-const char kTypicalDuty[] =
-    R"({"format": "quorin-duty", "version": 1, "type": "flow", "metric": false,
-        "entries": {"air": "90", "air-available": "250", "inlet": "100", "outlet": "200", "flow": "10"},
-        "gas": 0, "ignoreAir": false, "ignoreFlow": false})";
-// A transfer whose receiver starts below the supply: the search asks to equalise first.
-const char kTransferDuty[] =
-    R"({"format": "quorin-duty", "version": 1, "type": "transfer", "entries": {"supply-start": "2000",
-        "supply-min": "500", "supply-capacity": "14.5", "receiver-start": "0", "receiver-final": "1500",
-        "receiver-capacity": "14.5"}})";
-
-QString WriteDuty(QTemporaryDir& dir, const QString& name, const QByteArray& json) {
-  QFile file(dir.filePath(name));
-  if (!file.open(QIODevice::WriteOnly)) return QString();
-  file.write(json);
-  return file.fileName();
-}
-
-}  // namespace
 
 TEST_F(WebApi, SelectAnswersWhatSelectJsonPrintsForTheSameDuty) {
   QTemporaryDir dir;
@@ -360,8 +308,45 @@ TEST_F(WebApi, RefusalsCarryTheirStatusWordsAndField) {
        "specific-power"},
       {"POST", "/api/report.pdf?model=KVD-4&specific-power=1&energy-price=y", kTypicalDuty, 400, "y is not valid value",
        "energy-price"},
+      // The arrangements', the compare graph's and the report's newer parameters, and the duty's offer.
+      {"POST", "/api/arrangements?max-units=11", kTypicalDuty, 400,
+       R"(max-units "11" is not a whole number from 2 to 10)", "max-units"},
+      {"POST", "/api/arrangements?models=1,2", kTypicalDuty, 400, R"(unknown parameter "models")", "models"},
+      {"POST", "/api/compare.svg", kTypicalDuty, 400, "models is required", "models"},
+      {"POST", "/api/compare.svg?models=KVD-4", kTypicalDuty, 400,
+       R"(models "KVD-4" names one model: give two to four models, by commas)", "models"},
+      {"POST", "/api/compare.png?models=KVD-4,9", kTypicalDuty, 400, "models names KVD-4 twice", "models"},
+      {"POST", "/api/compare.png?models=KVD-4,KV-15", kTypicalDuty, 400, "KV-15 is not listed for this duty.",
+       "models"},
+      {"POST", "/api/compare.svg?models=KVD-4,KVD-7", flow + R"({"outlet": "12x"}})", 400,
+       "outlet: 12x is not valid value", "outlet"},
+      {"POST", "/api/report.pdf?arrangement=0", kTypicalDuty, 400, R"(arrangement "0" is not a whole number from 1)",
+       "arrangement"},
+      {"POST", "/api/report.pdf?arrangement=1&model=KVD-4", kTypicalDuty, 400,
+       "model and arrangement do not go together", "model"},
+      {"POST", "/api/report.pdf?arrangement=99", kTypicalDuty, 400,
+       "arrangement 99 is not listed: give 1 to 19, as the arrangements of up to 4 units are listed", "arrangement"},
+      {"POST", "/api/report.pdf?arrangement=1&max-units=1", kTypicalDuty, 400,
+       R"(max-units "1" is not a whole number from 2 to 10)", "max-units"},
+      {"POST", "/api/report.pdf?model=KVD-4&max-units=3", kTypicalDuty, 400, "max-units goes with arrangement",
+       "max-units"},
+      {"POST", "/api/report.pdf?model=KVD-4&customer=" + std::string(161, 'c'), kTypicalDuty, 400,
+       "customer is longer than 160 characters", "customer"},
+      {"POST", "/api/report.pdf?model=KVD-4&valid-until=31%2F03%2F2027", kTypicalDuty, 400,
+       R"(valid-until "31/03/2027" is not a date: give YYYY-MM-DD)", "valid-until"},
+      {"POST", "/api/report.pdf?model=KVD-4&reference=Q%0A1", kTypicalDuty, 400,
+       "reference holds U+000A, which cannot be printed on a line", "reference"},
+      {"POST", "/api/report.pdf?model=KVD-4", flow + R"({}, "offer": {"validUntil": "tomorrow"}})", 400,
+       R"("offer" "validUntil" "tomorrow" is not a date: give YYYY-MM-DD)", "validUntil"},
+      {"POST", "/api/select", flow + R"({}, "offer": {"custmer": "Acme"}})", 400,
+       "custmer: no such field of the offer; did you mean customer?", "offer"},
+      {"POST", "/api/select", flow + R"({}, "offer": "Acme"})", 400,
+       R"("offer" must be an object of texts, not "Acme")", "offer"},
       // The server's own answers concern no parameter.
       {"GET", "/api/select", "", 405, "/api/select takes POST, not GET", ""},
+      {"GET", "/api/v1/select", "", 405, "/api/v1/select takes POST, not GET", ""},
+      {"GET", "/api/v2/models", "", 404, "There is nothing at this address.", ""},
+      {"GET", "/api/v1", "", 404, "There is nothing at this address.", ""},
       {"GET", "/api/nothing", "", 404, "There is nothing at this address.", ""},
       {"GET", "/api/../etc/passwd", "", 404, "There is nothing at this address.", ""},
       {"GET", "/index.html", "", 404, "There is nothing at this address.", ""},

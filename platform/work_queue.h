@@ -1,8 +1,9 @@
 #pragma once
-// The server's workers: a fixed number of threads answer the requests, taking them from
-// a queue of bounded length. A request that finds the queue full is not queued (the
-// server answers it "busy" at once), so at most `workers` requests are in work and no
-// queue grows without bound.
+// A fixed number of threads running jobs taken from a queue of bounded length: the web
+// server's workers, the batch's searches. A job that finds the queue full is not queued
+// (the server answers its request "busy" at once), so at most `workers` jobs are in work
+// and no queue grows without bound. Only the standard library's threads and locks, which
+// a ThreadSanitizer build sees through.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -11,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace web {
+namespace platform {
 
 class WorkQueue {
  public:
@@ -39,4 +40,4 @@ class WorkQueue {
   std::vector<std::thread> threads_;
 };
 
-}  // namespace web
+}  // namespace platform

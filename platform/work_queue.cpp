@@ -1,8 +1,8 @@
-#include "web/work_queue.h"
+#include "platform/work_queue.h"
 
 #include <algorithm>
 
-namespace web {
+namespace platform {
 
 WorkQueue::WorkQueue(int workers, std::size_t waiting) : waiting_(std::max<std::size_t>(1, waiting)) {
   for (int i = 0; i < std::max(1, workers); ++i) threads_.emplace_back([this] { Work(); });
@@ -50,4 +50,4 @@ void WorkQueue::Shutdown() {
   threads_.clear();
 }
 
-}  // namespace web
+}  // namespace platform
