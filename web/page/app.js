@@ -474,8 +474,8 @@ async function listSelections({
   else if (wanted) showMessage(t("linkModel", model), false);
   if (!focus && index < 0 && !arrangement) $("results").scrollIntoView({ block: "start" });
   remember(address);
-  // Nothing single fits: say whether arrangements of several boosters do.
-  if (arrangement || body.results.length === 0) await askArrangements({ show: arrangement > 0, arrangement });
+  // Nothing single fits: the arrangements of several boosters that do, listed at once.
+  if (arrangement || body.results.length === 0) await askArrangements({ show: true, arrangement });
 }
 
 // A list line: a tab, the designation, a tab, the value columns (the screen's), the model number last.
@@ -500,13 +500,6 @@ function showResults({ focus, announce: say }) {
   const [sortColumn, sortWay] = state.sort.split(":");
   const head = $("list-table").querySelector("thead tr");
   head.replaceChildren();
-  if (ticks) {
-    const th = document.createElement("th");
-    th.scope = "col";
-    th.className = "tick";
-    th.textContent = t("compareColumn");
-    head.append(th);
-  }
   titles.forEach((title, i) => {
     const th = document.createElement("th");
     th.scope = "col";
@@ -535,13 +528,14 @@ function showResults({ focus, announce: say }) {
     const result = outcome.results[index];
     const tr = gridRow(grids.list, position, index, index === state.picked);
     tr.dataset.model = result.designation;
-    if (ticks) tr.append(tickCell(index, position));
     const values = cells(outcome.lines[index], titles.length);
     titles.forEach((_, i) => {
       const cell = document.createElement(i === 0 ? "th" : "td");
       if (i === 0) {
         cell.scope = "row";
-        cell.textContent = result.designation;
+        // The box that ticks it for comparing goes in the model's cell: the screen's columns stay as they are.
+        if (ticks) cell.append(tickBox(index, position));
+        cell.append(result.designation);
         if (result.recommended) cell.append(" ", badge());
       } else {
         cell.textContent = values[i] ?? "";
@@ -556,7 +550,6 @@ function showResults({ focus, announce: say }) {
   $("arrangements-tool").hidden = outcome.results.length === 0;  // then the offer below the list says it
   showRecommendation($("recommendation"), $("recommendation-model"), $("recommendation-reason"));
   showNearMisses();
-  showArrangementsOffer();
   $("transfer-note").textContent = transferNote(outcome);
   $("transfer-note").hidden = !$("transfer-note").textContent;
   $("list-hint").hidden = outcome.results.length === 0;
@@ -713,11 +706,10 @@ function updateScrollCues() {
 
 // The box that ticks a line for comparing: a click ticks it without picking the line,
 // and leaves the focus on the line, so that the list stays one tab stop.
-function tickCell(index, position) {
-  const td = document.createElement("td");
-  td.className = "tick";
+function tickBox(index, position) {
   const box = document.createElement("input");
   box.type = "checkbox";
+  box.className = "tick";
   box.tabIndex = -1;
   box.checked = state.ticked.includes(index);
   box.setAttribute("aria-label", t("compareTick", state.outcome.results[index].designation));
@@ -727,8 +719,7 @@ function tickCell(index, position) {
     moveStop(grids.list, position);
     tick(index);
   });
-  td.append(box);
-  return td;
+  return box;
 }
 
 function tick(index) {
@@ -755,7 +746,7 @@ function tick(index) {
 
 function showTicks() {
   for (const row of listRows()) {
-    const box = row.querySelector(".tick input");
+    const box = row.querySelector("input.tick");
     if (box) box.checked = state.ticked.includes(Number(row.dataset.index));
   }
   $("compare-button").textContent = t("compareButton", state.ticked.length);
@@ -1043,7 +1034,9 @@ async function downloadReport() {
   }
   if (!response.ok) {
     const body = await response.json().catch(() => ({}));
-    const field = kOfferFields.includes(body.field) ? offerInput(body.field) : null;
+    // The field as the parameter names it ("valid-until") or as the duty's offer does ("validUntil").
+    const name = typeof body.field === "string" ? body.field.replace(/[A-Z]/g, (c) => "-" + c.toLowerCase()) : "";
+    const field = kOfferFields.includes(name) ? offerInput(name) : null;
     if (field && body.error) {
       $("offer").open = true;
       markRefused(field, String(body.error));
@@ -1089,7 +1082,7 @@ function dropArrangements() {
   state.arrangementsShown = false;
   state.arranged = -1;
   grids.arrangements.stop = 0;
-  for (const id of ["arrangements", "arrangement", "arrangements-offer"]) $(id).hidden = true;
+  for (const id of ["arrangements", "arrangement"]) $(id).hidden = true;
 }
 
 // Asks the server for the listed duty's arrangements; `show` lists them, `arrangement`
@@ -1110,9 +1103,8 @@ async function askArrangements({ show = false, arrangement = 0 } = {}) {
   if (asked !== state.arranging || request !== state.request) return false;
   state.arrangements = response && response.ok && Array.isArray(body.arrangements) ? body
     : { arrangements: [], refusal: !response ? t("unreachable") : body.error || t("serverAnswered", response.status) };
-  showArrangementsOffer();
   if (show) showArrangements({ focus: false });
-  else if (state.outcome.results.length === 0) announce(t("listedNone") + " " + $("arrangements-offer-text").textContent);
+  if (state.outcome.results.length === 0) announce(t("listedNone") + " " + arrangementsCount("arrangementsOffer"));
   if (arrangement) {
     if (arrangement <= state.arrangements.arrangements.length) pickArrangement(arrangement - 1, { address: "" });
     else showMessage(t("linkArrangement", arrangement), false);
@@ -1127,19 +1119,7 @@ function arrangementsCount(key) {
   return n === 0 ? t(key + "None", state.maxUnits) : n === 1 ? t(key + "One") : t(key + "Many", n);
 }
 
-// Below "No selections" and the nearest models: whether arrangements do the duty.
-function showArrangementsOffer() {
-  const box = $("arrangements-offer");
-  box.hidden = !state.outcome || state.outcome.results.length > 0 || !state.arrangements;
-  if (box.hidden) return;
-  const text = $("arrangements-offer-text");
-  text.textContent = arrangementsCount("arrangementsOffer");
-  if (state.arrangements.refusal) text.lang = "en";
-  else text.removeAttribute("lang");
-  $("arrangements-offer-button").hidden = state.arrangements.arrangements.length === 0;
-}
-
-// The arrangements listed, from the list's tools or the offer below "No selections".
+// The arrangements listed on request, from the list's tools.
 async function openArrangements() {
   if (!state.arrangements && !(await askArrangements())) return;
   showArrangements({ focus: true });
@@ -1436,7 +1416,6 @@ document.addEventListener("DOMContentLoaded", () => {
   $("sort").addEventListener("change", () => sortBy($("sort").value));
   $("compare-button").addEventListener("click", compareTicked);
   $("arrangements-button").addEventListener("click", openArrangements);
-  $("arrangements-offer-button").addEventListener("click", openArrangements);
   $("max-units").addEventListener("change", changeMaxUnits);
   $("copy-link").addEventListener("click", copyLink);
   for (const wrap of document.querySelectorAll(".table-wrap")) wrap.addEventListener("scroll", updateScrollCues, { passive: true });
