@@ -812,6 +812,14 @@ TEST_F(WebPage, WhenNothingSingleFitsTheArrangementsAreListedAndAPickedOneIsInTh
       Js(b, "decodeURIComponent(document.querySelectorAll('#stages img')[1].src)").contains(R"("inlet":"161.2)"));
   EXPECT_EQ(Js(b, "String(document.querySelector('#arrangement-downloads #report') !== null)"), "true");
 
+  // Printed: the arrangement's stages and graphs, without the bound, the offer's form and the report's button.
+  b.Cdp("Emulation.setEmulatedMedia", {{"media", "print"}});
+  for (const char* control : {"#max-units", "#offer", "#report"})
+    EXPECT_EQ(Js(b, QStringLiteral("String(document.querySelector(\"%1\").getClientRects().length)").arg(control)), "0")
+        << control;
+  EXPECT_EQ(Js(b, "String(document.querySelector('#stages img').getClientRects().length)"), "1");
+  b.Cdp("Emulation.setEmulatedMedia", {{"media", ""}});
+
   // Its report, headed by the offer: the server's PDF of the arrangement.
   b.Click(b.Find("#offer summary"));
   b.Type(b.Find("#o-customer"), "Northwind Gas");
