@@ -812,6 +812,17 @@ TEST_F(WebPage, WhenNothingSingleFitsTheArrangementsAreListedAndAPickedOneIsInTh
       Js(b, "decodeURIComponent(document.querySelectorAll('#stages img')[1].src)").contains(R"("inlet":"161.2)"));
   EXPECT_EQ(Js(b, "String(document.querySelector('#arrangement-downloads #report') !== null)"), "true");
 
+  // In German: the page's words translated, the pick kept.
+  const char* toLanguage =
+      "const s = document.getElementById('language'); s.value = arguments[0]; s.dispatchEvent(new Event('change'));";
+  b.Execute(toLanguage, {"de"});
+  EXPECT_EQ(b.Text(b.Find("#arrangements-note")), "6 Anordnungen gelistet.");
+  EXPECT_EQ(b.Text(b.Find("#arrangement-title")), "2 x 8KVD-1, danach 8KVD-1");
+  EXPECT_EQ(Js(b, "document.querySelector('#stages h4').textContent"), "Stufe 1: 8KVD-1");
+  EXPECT_EQ(Js(b, "document.querySelector('#arrangements-table tr[aria-selected=true] td:nth-child(3)').textContent"),
+            "213,6 scfm");
+  b.Execute(toLanguage, {"en"});
+
   // Printed: the arrangement's stages and graphs, without the bound, the offer's form and the report's button.
   b.Cdp("Emulation.setEmulatedMedia", {{"media", "print"}});
   for (const char* control : {"#max-units", "#offer", "#report"})

@@ -116,7 +116,7 @@ function applyLanguage(language) {
   showResults({ focus: false, announce: false });
   showPrintedDuty();
   if (state.compared) showCompare();
-  if (state.arrangementsShown) showArrangements();
+  if (state.arrangementsShown) showArrangements({ focus: false });
   if (state.arranged >= 0) showArrangement();
 }
 
