@@ -760,11 +760,12 @@ TEST_F(WebPage, TwoModelsTickedFromTheListAreComparedOnOneGraphWithTheirFiguresS
     EXPECT_EQ(Js(b, QStringLiteral("String(document.querySelector(\"%1\").getClientRects().length)").arg(control)), "0")
         << control;
   b.Cdp("Emulation.setEmulatedMedia", {{"media", ""}});
-  // A new listing drops the ticks and the comparison.
+  // A new listing drops the ticks and the comparison (the old list stays until the new one is there).
   b.Click(b.Find("#list"));
-  ASSERT_TRUE(Listed(b, 8));
-  EXPECT_EQ(Visible(b, "#compare"), "no");
-  EXPECT_EQ(Js(b, "String(document.querySelectorAll('input.tick:checked').length)"), "0");
+  EXPECT_FALSE(b.WaitFor("return document.getElementById('compare').hidden && "
+                         "document.querySelectorAll('input.tick:checked').length === 0")
+                   .isNull());
+  EXPECT_TRUE(Listed(b, 8));
 }
 
 TEST_F(WebPage, WhenNothingSingleFitsTheArrangementsAreListedAndAPickedOneIsInTheAddressWithItsStagesAndReport) {
