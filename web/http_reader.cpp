@@ -100,7 +100,8 @@ std::string WriteAnswer(const ApiResponse& answer, bool head, bool close) {
   out.append("HTTP/1.1 ").append(std::to_string(answer.Status)).append(" ").append(reason).append("\r\n");
   if (!answer.ContentType.empty()) headerLine(out, "Content-Type", answer.ContentType);
   headerLine(out, "Content-Length", std::to_string(answer.Body.size()));
-  headerLine(out, "Content-Security-Policy", "default-src 'self'");
+  // blob: images: the page shows the pictures it fetched by POST (the compare graph) from its own memory.
+  headerLine(out, "Content-Security-Policy", "default-src 'self'; img-src 'self' blob:");
   headerLine(out, "X-Content-Type-Options", "nosniff");
   headerLine(out, "Referrer-Policy", "no-referrer");
   for (const auto& [name, value] : answer.Headers) headerLine(out, name, value);

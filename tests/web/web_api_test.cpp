@@ -483,7 +483,7 @@ TEST_F(WebApi, EveryAnswerCarriesTheSafetyHeadersAndItsContentType) {
     const auto r = Get(c.Path);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->get_header_value("Content-Type"), c.ContentType);
-    EXPECT_EQ(r->get_header_value("Content-Security-Policy"), "default-src 'self'");
+    EXPECT_EQ(r->get_header_value("Content-Security-Policy"), "default-src 'self'; img-src 'self' blob:");
     EXPECT_EQ(r->get_header_value("X-Content-Type-Options"), "nosniff");
   }
   // The page fetches nothing from elsewhere and runs no inline script.

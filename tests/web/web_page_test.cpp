@@ -79,6 +79,7 @@ const QString kDownKey = QStringLiteral("\uE015");
 const QString kUpKey = QStringLiteral("\uE013");
 const QString kHomeKey = QStringLiteral("\uE011");
 const QString kEndKey = QStringLiteral("\uE010");
+const QString kSpaceKey = QStringLiteral("\uE00D");
 
 QString ListedModels(WebDriver& b) {
   return Js(b,
@@ -111,6 +112,43 @@ QString Loaded(WebDriver& b, const QString& id) {
                               "return i.complete && i.naturalWidth === 619 && i.naturalHeight === 461 ? i.src : '';")
                    .arg(id))
       .toString();
+}
+
+// 200 scfm from 100 to 200 psig on 90 psig air, 2500 scfm of it: no single booster, six arrangements of up to four.
+const char kArrangedDuty[] =
+    R"({"format":"quorin-duty","version":1,"type":"flow","metric":false,"entries":{"air":"90","air-available":"2500",)"
+    R"("inlet":"100","outlet":"200","flow":"200"},"gas":0,"ignoreAir":false,"ignoreFlow":false})";
+QString LinkOf(const char* duty) {
+  return QStringLiteral("/?duty=") + QString::fromLatin1(QUrl::toPercentEncoding(duty));
+}
+
+// The arrangements' lines as the page lists them, each "name|units|flow|air|interstage".
+QString ArrangementLines(WebDriver& b) {
+  return Js(b,
+            "[...document.querySelectorAll('#arrangements-table tbody tr')].map(r => [...r.children].map(c => "
+            "c.textContent).join('|')).join('\\n')");
+}
+
+// Every line of a table, its heading's among them, as its cells' texts joined by |.
+QString TableText(WebDriver& b, const QString& table) {
+  return b
+      .Execute(
+          "return [...document.querySelectorAll(arguments[0] + ' tr')].map(r => [...r.children].map(c => "
+          "c.textContent).join('|')).join('\\n')",
+          {table})
+      .toString();
+}
+
+// Waits, with a deadline, for a new PDF in `folder` whose name ends as `ending`; its first bytes.
+QByteArray DownloadedPdf(const QString& folder, const QString& ending) {
+  for (int i = 0; i < 300; ++i) {
+    for (const QString& name : QDir(folder).entryList({"*" + ending}, QDir::Files)) {
+      QFile file(QDir(folder).filePath(name));
+      if (file.open(QIODevice::ReadOnly) && file.size() > 5) return file.read(5);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return {};
 }
 
 // The transfer whose receiver starts below the supply: the search asks to equalise first.
@@ -639,8 +677,278 @@ TEST_F(WebPage, TheLanguageComesFromTheBrowserWithASwitchAndADecimalCommaWhereIt
   EXPECT_EQ(Js(b, "document.getElementById('e-flow-error').textContent"), "flow: 10,5 is not valid value");
 }
 
-// axe-core on every state of the page: empty, listed, picked, refused, asking, nothing
-// listed; at desktop width in English and at a phone's in German.
+TEST_F(WebPage, TwoModelsTickedFromTheListAreComparedOnOneGraphWithTheirFiguresSideBySide) {
+  auto browser = Open(1280, 900);
+  ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
+  WebDriver& b = *browser;
+  ListTypical(b);
+  ASSERT_TRUE(Listed(b, 8));
+  // Too few ticked: the button says how to tick.
+  b.Click(b.Find("#compare-button"));
+  EXPECT_EQ(b.Text(b.Find("#compare-status")),
+            "Tick 2 to 4 lines of the list to compare them (their boxes, or Space on a line).");
+  EXPECT_EQ(Visible(b, "#compare"), "no");
+  // One by its box, one by Space on its line: the list stays one tab stop, the line keeps it.
+  b.Click(b.Find("#list-table tbody tr[data-model='KVD-4'] input.tick"));
+  EXPECT_EQ(Js(b, "document.activeElement.dataset.model"), "KVD-4");
+  Press(b, kDownKey);
+  Press(b, kDownKey);
+  Press(b, kUpKey);
+  Press(b, kSpaceKey);
+  EXPECT_EQ(Js(b,
+               "[...document.querySelectorAll('#list-table tbody tr')].filter(r => r.tabIndex === 0).map(r => "
+               "r.dataset.model).join(' ') + ' ' + document.querySelectorAll('#list-table input.tick').length + ' ' + "
+               "[...document.querySelectorAll('#list-table input.tick')].filter(e => e.tabIndex === 0).length"),
+            "KVD-7 8 0");
+  EXPECT_EQ(
+      Js(b, "[...document.querySelectorAll('input.tick:checked')].map(e => e.closest('tr').dataset.model).join(' ')"),
+      "KVD-4 KVD-7");
+  EXPECT_EQ(Visible(b, "#model"), "no");  // ticking picks nothing
+  EXPECT_EQ(b.Text(b.Find("#compare-button")), "Compare the ticked (2)");
+  // What the page asks the server for, and whether the picture it gets names both models.
+  b.Execute(
+      "const f = window.fetch; window.asked = []; window.fetch = (u, o) => f(u, o).then(r => { if "
+      "(String(u).includes('compare')) r.clone().text().then(t => window.asked.push(u + ' ' + t.includes('KVD-4') + ' "
+      "' "
+      "+ t.includes('KVD-7'))); return r; });");
+  b.Click(b.Find("#compare-button"));
+  ASSERT_FALSE(b.WaitFor("return !document.getElementById('compare').hidden").isNull())
+      << b.Text(b.Find("#compare-status")).toStdString();
+  EXPECT_TRUE(Loaded(b, "compare-graph").startsWith("blob:"));
+  EXPECT_EQ(b.Text(b.Find("#compare-title")), "KVD-4, KVD-7 compared");
+  EXPECT_EQ(Js(b, "document.getElementById('compare-graph').alt"),
+            "Performance graph comparing KVD-4, KVD-7 at the duty");
+  EXPECT_FALSE(b.WaitFor("return document.getElementById('status').textContent === "
+                         "'KVD-4, KVD-7 compared: the graph and their figures are shown below.'")
+                   .isNull());
+  // Their figures as the list shows them, then their margins, a column each.
+  EXPECT_EQ(TableText(b, "#compare-table"),
+            "Figure|KVD-4|KVD-7\n"
+            "Flow rate Scfm|16.2|10.3\n"
+            "Air Used Scfm|69|71\n"
+            "Cycles / Min|213|92\n"
+            "Flow margin|61.9% above the flow rate asked|3.1% above the flow rate asked\n"
+            "Drive air at the duty|45 scfm when giving just the flow rate asked|70 scfm when giving just the flow rate "
+            "asked\n"
+            "Cycle rate|87% of its maximum|92.3% of its maximum\n"
+            "Compression ratio|18.7% of its maximum|9.4% of its maximum\n"
+            "Held back by the air available|no|no");
+  // The graph is the server's compare graph of both (models 9 and 10), at the duty.
+  EXPECT_EQ(b.WaitFor("return window.asked.join('|')").toString(), "/api/compare.svg?models=9%2C10 true true");
+
+  // Four at most: a fifth is refused and stays unticked; the comparison shown stays.
+  for (const char* model : {"8KVD-2", "8KVD-5", "8KVD-14"})
+    b.Click(b.Find(QStringLiteral("#list-table tbody tr[data-model='%1'] input.tick").arg(model)));
+  EXPECT_EQ(b.Text(b.Find("#compare-status")), "At most 4 models can be compared: untick one first.");
+  EXPECT_EQ(Js(b, "String(document.querySelectorAll('input.tick:checked').length)"), "4");
+  EXPECT_EQ(Js(b, "String(document.querySelector(\"tr[data-model='8KVD-14'] input.tick\").checked)"), "false");
+  b.Click(b.Find("#compare-button"));
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('compare-title').textContent === "
+                         "'KVD-4, KVD-7, 8KVD-2, 8KVD-5 compared'")
+                   .isNull());
+  EXPECT_EQ(Js(b, "String(document.querySelectorAll('#compare-table thead th').length)"), "5");
+  // In German, the page's words translated, the program's figures and captions as they are.
+  b.Execute("const s = document.getElementById('language'); s.value = 'de'; s.dispatchEvent(new Event('change'));");
+  EXPECT_EQ(b.Text(b.Find("#compare-title")), "KVD-4, KVD-7, 8KVD-2, 8KVD-5 im Vergleich");
+  EXPECT_TRUE(Js(b, "document.querySelector('#compare-table tbody tr:nth-child(4)').textContent")
+                  .startsWith(QStringLiteral("Förderreserve")));
+  // Printed: the comparison without the ticks and tools.
+  b.Cdp("Emulation.setEmulatedMedia", {{"media", "print"}});
+  EXPECT_TRUE(
+      b.Execute("return getComputedStyle(document.getElementById('compare-graph')).display !== 'none'").toBool());
+  for (const char* control : {"#compare-button", "#arrangements-button", "input.tick"})
+    EXPECT_EQ(Js(b, QStringLiteral("String(document.querySelector(\"%1\").getClientRects().length)").arg(control)), "0")
+        << control;
+  b.Cdp("Emulation.setEmulatedMedia", {{"media", ""}});
+  // A new listing drops the ticks and the comparison (the old list stays until the new one is there).
+  b.Click(b.Find("#list"));
+  EXPECT_FALSE(b.WaitFor("return document.getElementById('compare').hidden && "
+                         "document.querySelectorAll('input.tick:checked').length === 0")
+                   .isNull());
+  EXPECT_TRUE(Listed(b, 8));
+}
+
+TEST_F(WebPage, WhenNothingSingleFitsTheArrangementsAreListedAndAPickedOneIsInTheAddressWithItsStagesAndReport) {
+  auto browser = Open(1280, 900);
+  ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
+  WebDriver& b = *browser;
+  EnterDuty(b, "flow",
+            {{"air", "90"}, {"air-available", "2500"}, {"inlet", "100"}, {"outlet", "200"}, {"flow", "200"}});
+  b.Click(b.Find("#list"));
+  ASSERT_FALSE(b.WaitFor("return !document.getElementById('arrangements').hidden").isNull())
+      << b.Text(b.Find("#message")).toStdString();
+  EXPECT_EQ(Js(b, "document.querySelector('#list-table tbody td').textContent"), "No selections");
+  EXPECT_EQ(Visible(b, "#near-misses"), "yes");
+  EXPECT_EQ(b.Text(b.Find("#arrangements-note")), "6 arrangements listed.");
+  // Three 8KVD-2 in parallel first: three times one unit's 89.5 scfm and 132 scfm of air.
+  const QStringList lines = ArrangementLines(b).split('\n');
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[0], "3 x 8KVD-2|3|268.5 scfm|396 scfm|—");
+  EXPECT_EQ(lines[1], "2 x 8KVD-1 then 8KVD-1|3|213.6 scfm|374 scfm|161 psig");
+  EXPECT_EQ(Js(b, "document.querySelector('#arrangements-table thead tr').textContent"),
+            "ArrangementBoostersGas flowDrive airInterstage pressure");
+  EXPECT_FALSE(b.WaitFor("return document.getElementById('status').textContent === "
+                         "'No model listed. 6 arrangements of two or more boosters do this duty.'")
+                   .isNull());
+
+  // Picked with the keyboard: one tab stop, the arrow keys, Enter.
+  b.Execute("document.querySelector('#arrangements-table tbody tr[tabindex=\"0\"]').focus()");
+  Press(b, kDownKey);
+  Press(b, kEnterKey);
+  ASSERT_FALSE(b.WaitFor("return !document.getElementById('arrangement').hidden").isNull());
+  EXPECT_EQ(Js(b, "new URLSearchParams(location.search).get('arrangement')"), "2");
+  EXPECT_EQ(b.Text(b.Find("#arrangement-title")), "2 x 8KVD-1 then 8KVD-1");
+  EXPECT_EQ(Js(b, "[...document.querySelectorAll('#stages h4')].map(e => e.textContent).join('|')"),
+            "Stage 1: 8KVD-1|Stage 2: 8KVD-1");
+  EXPECT_EQ(Js(b,
+               "[...document.querySelectorAll('#stages .stage:first-child .margins div')].map(e => "
+               "e.children[1].textContent).join('|')"),
+            "2|100 psig|161 psig|106.8 scfm|115 scfm|67 cycles/min");
+  // Each stage's graph with its operating point: the stage's model at its own pressures.
+  ASSERT_FALSE(b.WaitFor("return [...document.querySelectorAll('#stages img')].filter(i => i.complete && "
+                         "i.naturalWidth === 619).length === 2")
+                   .isNull())
+      << Js(b, "document.getElementById('stages').textContent").toStdString();
+  EXPECT_TRUE(
+      Js(b, "decodeURIComponent(document.querySelectorAll('#stages img')[1].src)").contains(R"("inlet":"161.2)"));
+  EXPECT_EQ(Js(b, "String(document.querySelector('#arrangement-downloads #report') !== null)"), "true");
+
+  // In German: the page's words translated, the pick kept.
+  const char* toLanguage =
+      "const s = document.getElementById('language'); s.value = arguments[0]; s.dispatchEvent(new Event('change'));";
+  b.Execute(toLanguage, {"de"});
+  EXPECT_EQ(b.Text(b.Find("#arrangements-note")), "6 Anordnungen gelistet.");
+  EXPECT_EQ(b.Text(b.Find("#arrangement-title")), "2 x 8KVD-1, danach 8KVD-1");
+  EXPECT_EQ(Js(b, "document.querySelector('#stages h4').textContent"), "Stufe 1: 8KVD-1");
+  EXPECT_EQ(Js(b, "document.querySelector('#arrangements-table tr[aria-selected=true] td:nth-child(3)').textContent"),
+            "213,6 scfm");
+  b.Execute(toLanguage, {"en"});
+
+  // Printed: the arrangement's stages and graphs, without the bound, the offer's form and the report's button.
+  b.Cdp("Emulation.setEmulatedMedia", {{"media", "print"}});
+  for (const char* control : {"#max-units", "#offer", "#report"})
+    EXPECT_EQ(Js(b, QStringLiteral("String(document.querySelector(\"%1\").getClientRects().length)").arg(control)), "0")
+        << control;
+  EXPECT_EQ(Js(b, "String(document.querySelector('#stages img').getClientRects().length)"), "1");
+  b.Cdp("Emulation.setEmulatedMedia", {{"media", ""}});
+
+  // Its report, headed by the offer: the server's PDF of the arrangement.
+  b.Click(b.Find("#offer summary"));
+  b.Type(b.Find("#o-customer"), "Northwind Gas");
+  b.Type(b.Find("#o-valid-until"), "2027-03-31");
+  b.Click(b.Find("#report"));
+  EXPECT_TRUE(DownloadedPdf(downloads_.path(), "-duty-report.pdf").startsWith("%PDF"))
+      << b.Text(b.Find("#download-message")).toStdString();
+  EXPECT_EQ(Js(b, "String(document.querySelectorAll('[aria-invalid]').length)"), "0");
+
+  // Reloaded, and opened from a link: the same arrangement picked.
+  b.Execute("location.reload()");
+  WaitForPage(b);
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('arrangement-title').textContent === '2 x 8KVD-1 then 8KVD-1'")
+                   .isNull());
+  EXPECT_EQ(Js(b, "document.querySelector('#arrangements-table tr[aria-selected=true] th').textContent"),
+            "2 x 8KVD-1 then 8KVD-1");
+  b.Navigate(Url(LinkOf(kArrangedDuty) + "&arrangement=1"));
+  WaitForPage(b);
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('arrangement-title').textContent === '3 x 8KVD-2' && "
+                         "!document.getElementById('arrangement').hidden")
+                   .isNull());
+  EXPECT_EQ(Js(b, "[...document.querySelectorAll('#stages h4')].map(e => e.textContent).join('|')"),
+            "Each of the 3 boosters: 8KVD-2");
+  EXPECT_EQ(Js(b, "document.getElementById('e-flow').value"), "200");
+  // Back: the arrangement picked before.
+  b.Execute("history.back()");
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('arrangement-title').textContent === '2 x 8KVD-1 then 8KVD-1'")
+                   .isNull());
+
+  // Fewer boosters allowed: none of three units is listed, and the address keeps the bound with a pick.
+  b.Execute("const s = document.getElementById('max-units'); s.value = '3'; s.dispatchEvent(new Event('change'));");
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('arrangements-note').textContent === "
+                         "'5 arrangements listed.'")
+                   .isNull());
+  EXPECT_EQ(Visible(b, "#arrangement"), "no");
+  b.Click(b.Find("#arrangements-table tbody tr:last-child"));
+  ASSERT_FALSE(b.WaitFor("return new URLSearchParams(location.search).get('max-units') === '3'").isNull());
+  EXPECT_EQ(Js(b, "new URLSearchParams(location.search).get('arrangement')"), "5");
+  b.Execute("const s = document.getElementById('max-units'); s.value = '2'; s.dispatchEvent(new Event('change'));");
+  ASSERT_FALSE(b.WaitFor("return document.getElementById('arrangements-note').textContent === "
+                         "'No arrangement of up to 2 boosters does this duty.'")
+                   .isNull());
+  EXPECT_EQ(Visible(b, "#arrangements-table"), "no");
+
+  // A link to an arrangement that is not listed, or no number: said, nothing picked.
+  struct Case {
+    const char* Query;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {"&arrangement=7", "The link's arrangement 7 is not listed for this duty."},
+      {"&arrangement=x1", "The link's arrangement is no whole number in its range."},
+      {"&arrangement=1&max-units=11", "The link's max-units is no whole number in its range."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Query);
+    b.Navigate(Url(LinkOf(kArrangedDuty) + c.Query));
+    WaitForPage(b);
+    ASSERT_FALSE(b.WaitFor("return !document.getElementById('message').hidden").isNull());
+    EXPECT_EQ(Js(b, "document.getElementById('message-text').textContent"), c.Message);
+    EXPECT_EQ(Visible(b, "#arrangement"), "no");
+  }
+}
+
+TEST_F(WebPage, TheArrangementsComeOnRequestAndAnOfferFieldTheReportRefusesIsMarkedAndFocused) {
+  auto browser = Open(1280, 900);
+  ASSERT_TRUE(browser->Error().isEmpty()) << browser->Error().toStdString();
+  WebDriver& b = *browser;
+  ListTypical(b);
+  ASSERT_TRUE(Listed(b, 8));
+  EXPECT_EQ(Visible(b, "#arrangements"), "no");
+  b.Click(b.Find("#arrangements-button"));
+  ASSERT_FALSE(b.WaitFor("return !document.getElementById('arrangements').hidden").isNull());
+  EXPECT_TRUE(ArrangementLines(b).startsWith("8KVD-1 then "));
+  EXPECT_EQ(Js(b, "String(document.activeElement.closest('#arrangements-table') !== null)"), "true");
+
+  // A model's report: each offer field the server refuses is marked where it was typed.
+  b.Click(b.Find("#list-table tbody tr[data-model='KVD-4']"));
+  ASSERT_FALSE(b.WaitFor("return !document.getElementById('model').hidden").isNull());
+  EXPECT_EQ(Visible(b, "#arrangement"), "no");
+  b.Click(b.Find("#offer summary"));
+  struct Case {
+    const char* Field;
+    QString Text;
+    const char* Refusal;
+  };
+  const Case cases[] = {
+      {"valid-until", QStringLiteral("2025-13-45"), R"(valid-until "2025-13-45" is not a date: give YYYY-MM-DD)"},
+      {"customer", QString(161, 'x'), "customer is longer than 160 characters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Field);
+    const QString field = b.Find(QStringLiteral("#o-%1").arg(c.Field));
+    b.Clear(field);
+    b.Type(field, c.Text);
+    b.Click(b.Find("#report"));
+    ASSERT_FALSE(b.WaitFor(QStringLiteral("return document.getElementById('o-%1').getAttribute('aria-invalid') === "
+                                          "'true'")
+                               .arg(c.Field))
+                     .isNull())
+        << b.Text(b.Find("#download-message")).toStdString();
+    EXPECT_EQ(Js(b, "document.activeElement.id"), QStringLiteral("o-%1").arg(c.Field));
+    EXPECT_EQ(Js(b, "document.activeElement.getAttribute('aria-describedby').split(' ')[0]"),
+              QStringLiteral("o-%1-error").arg(c.Field));
+    EXPECT_EQ(Js(b, QStringLiteral("document.getElementById('o-%1-error').textContent").arg(c.Field)), c.Refusal);
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "refused offer field";
+    b.Clear(field);  // cleared, the mark goes
+    b.Type(field, "A");
+    EXPECT_EQ(
+        Js(b, QStringLiteral("String(document.getElementById('o-%1').getAttribute('aria-invalid'))").arg(c.Field)),
+        "null");
+    b.Clear(field);
+  }
+}
+
+// axe-core on every state of the page: empty, listed, picked, compared, the arrangements,
+// refused, asking, nothing listed; at desktop width in English and at a phone's in German.
 TEST_F(WebPage, AxeFindsNoViolationInAnyState) {
   for (const auto& [width, languages] : {std::pair{1280, "en-GB,en"}, std::pair{360, "de-DE,de"}}) {
     SCOPED_TRACE(languages);
@@ -658,6 +966,14 @@ TEST_F(WebPage, AxeFindsNoViolationInAnyState) {
     ASSERT_FALSE(b.WaitFor("return document.getElementById('viewer').open").isNull());
     EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "enlarged";
     b.Click(b.Find("#viewer-close"));
+    for (const char* model : {"KVD-4", "KVD-7"})
+      b.Click(b.Find(QStringLiteral("#list-table tbody tr[data-model='%1'] input.tick").arg(model)));
+    b.Click(b.Find("#compare-button"));
+    Loaded(b, "compare-graph");
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "compared";
+    b.Click(b.Find("#arrangements-button"));
+    ASSERT_FALSE(b.WaitFor("return !document.getElementById('arrangements').hidden").isNull());
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "arrangements on request";
     Enter(b, "outlet", "2OO");
     b.Click(b.Find("#list"));
     ASSERT_FALSE(b.WaitFor("return document.getElementById('e-outlet-error')").isNull());
@@ -666,6 +982,19 @@ TEST_F(WebPage, AxeFindsNoViolationInAnyState) {
     b.Click(b.Find("#list"));
     ASSERT_FALSE(b.WaitFor("return !document.getElementById('near-misses').hidden").isNull());
     EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "nothing listed";
+    Enter(b, "outlet", "200");
+    Enter(b, "air-available", "2500");
+    Enter(b, "flow", "200");
+    b.Click(b.Find("#list"));
+    ASSERT_FALSE(b.WaitFor("return document.querySelectorAll('#arrangements-table tbody tr').length === 6").isNull());
+    b.Click(b.Find("#arrangements-table tbody tr:nth-child(2)"));
+    ASSERT_FALSE(b.WaitFor("return [...document.querySelectorAll('#stages img')].filter(i => i.complete && "
+                           "i.naturalWidth === 619).length === 2")
+                     .isNull());
+    b.Click(b.Find("#offer summary"));
+    EXPECT_EQ(AxeViolations(b).join('\n').toStdString(), "") << "arrangement picked, offer open";
+    Enter(b, "air-available", "250");
+    Enter(b, "flow", "10");
     Enter(b, "outlet", "100");
     Enter(b, "inlet", "200");
     b.Click(b.Find("#list"));
