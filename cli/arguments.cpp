@@ -8,8 +8,8 @@
 #include "cli/help_text.h"
 #include "offices/offices.h"
 
-Arguments::Arguments(const platform::RequestSpec& spec, const QString& type) : spec_(spec) {
-  for (const platform::OptionSpec* option : spec.OptionsOf(platform::kCommandLine, type))
+Arguments::Arguments(const platform::RequestDeclaration& declaration, const QString& type) : declaration_(declaration) {
+  for (const platform::OptionDeclaration* option : declaration.OptionsOf(platform::kCommandLine, type))
     (option->TakesValue() ? valueOptions_ : knownFlags_) << option->Name;
   knownFlags_ << QStringLiteral("help");
 }
@@ -100,7 +100,7 @@ QString CloseStandardOutput() {
 }
 
 std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args) {
-  const QString help = HelpText(options.Spec());
+  const QString help = HelpText(options.Declaration());
   if (!options.Parse(args)) return Fail(kExitInvalid, options.Error() + "\n" + help);
   if (options.Flag("help")) {
     PrintOut(help.toStdString());
@@ -109,30 +109,30 @@ std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& ar
   return std::nullopt;
 }
 
-QString CommandLineWords(const platform::Refusal& refusal, const platform::RequestSpec& spec) {
+QString CommandLineWords(const platform::Refusal& refusal, const platform::RequestDeclaration& declaration) {
   const QString words = platform::Worded(refusal, [](const QString& name) { return QStringLiteral("--") + name; });
-  return refusal.StandsAlone() ? words : spec.Command + QStringLiteral(": ") + words;
+  return refusal.StandsAlone() ? words : declaration.Command + QStringLiteral(": ") + words;
 }
 
-int FailOptions(const platform::Refusal& refusal, const platform::RequestSpec& spec) {
-  const QString words = CommandLineWords(refusal, spec);
-  return Fail(kExitInvalid, refusal.WantsUsage() ? words + QLatin1Char('\n') + HelpText(spec) : words);
+int FailOptions(const platform::Refusal& refusal, const platform::RequestDeclaration& declaration) {
+  const QString words = CommandLineWords(refusal, declaration);
+  return Fail(kExitInvalid, refusal.WantsUsage() ? words + QLatin1Char('\n') + HelpText(declaration) : words);
 }
 
-int FailCommand(int code, const platform::RequestSpec& spec, const QString& message) {
-  return Fail(code, spec.Command + QStringLiteral(": ") + message);
+int FailCommand(int code, const platform::RequestDeclaration& declaration, const QString& message) {
+  return Fail(code, declaration.Command + QStringLiteral(": ") + message);
 }
 
 std::optional<CommandRefusal> ChooseStartUpOffice(const Arguments& options) {
   LoadStartUpOffices();
   // Reading the office file has already said on stderr, naming the file, why it lists none.
-  const QString command = options.Spec().Command + QStringLiteral(": ");
+  const QString command = options.Declaration().Command + QStringLiteral(": ");
   if (!AnyOfficeListed())
     return CommandRefusal{kExitFailure, command + QStringLiteral("no office is listed to print for")};
   if (options.Value("office")) {
     platform::Refusal refusal;
     const std::optional<int> office = ReadOfficeOption(options, Shared.OfficeIndex, refusal);
-    if (!office) return CommandRefusal{kExitInvalid, CommandLineWords(refusal, options.Spec())};
+    if (!office) return CommandRefusal{kExitInvalid, CommandLineWords(refusal, options.Declaration())};
     Shared.OfficeIndex = *office;
     return std::nullopt;
   }

@@ -10,22 +10,22 @@
 #include "catalogue/option_values.h"
 #include "platform/echoed_text.h"  // values quoted back in messages
 #include "platform/option_texts.h"
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 
 class Arguments : public platform::OptionTexts {
  public:
-  // The command line's options of `spec`, those of the type `type` when one is named.
-  explicit Arguments(const platform::RequestSpec& spec, const QString& type = QString());
+  // The command line's options of `declaration`, those of the type `type` when one is named.
+  explicit Arguments(const platform::RequestDeclaration& declaration, const QString& type = QString());
   // False with Error() set when an option is unknown or lacks its value.
   bool Parse(const QStringList& args);
   QString Error() const { return error_; }
-  const platform::RequestSpec& Spec() const { return spec_; }
+  const platform::RequestDeclaration& Declaration() const { return declaration_; }
 
   bool Flag(const QString& name) const override { return flags_.contains(name); }
   std::optional<QString> Value(const QString& name) const override;
 
  private:
-  const platform::RequestSpec& spec_;
+  const platform::RequestDeclaration& declaration_;
   QStringList valueOptions_;
   QStringList knownFlags_;
   QMap<QString, QString> values_;
@@ -47,11 +47,11 @@ QString CloseStandardOutput();
 std::optional<int> ParseCommandOptions(Arguments& options, const QStringList& args);
 // A refusal in the command line's words: the command's name before it (unless it is the
 // screen's own message) and each option named with its dashes: "graph: --model is required".
-QString CommandLineWords(const platform::Refusal& refusal, const platform::RequestSpec& spec);
+QString CommandLineWords(const platform::Refusal& refusal, const platform::RequestDeclaration& declaration);
 // Prints the refusal, with the command's help after it when an option was left out; exit code 2.
-int FailOptions(const platform::Refusal& refusal, const platform::RequestSpec& spec);
+int FailOptions(const platform::Refusal& refusal, const platform::RequestDeclaration& declaration);
 // Prints "<command>: <message>" with the exit code.
-int FailCommand(int code, const platform::RequestSpec& spec, const QString& message);
+int FailCommand(int code, const platform::RequestDeclaration& declaration, const QString& message);
 
 // Why a command cannot go on, with its exit code.
 struct CommandRefusal {

@@ -228,7 +228,9 @@ class RecordSink {
   std::unique_ptr<platform::OutputFile> file_;
 };
 
-int BatchFailure(int code, const QString& message) { return FailCommand(code, SelectBatchCommandSpec(), message); }
+int BatchFailure(int code, const QString& message) {
+  return FailCommand(code, SelectBatchCommandDeclaration(), message);
+}
 
 // The options beside the duties' file: the records' format, the searches at once, the answers, the output.
 struct BatchOptions {
@@ -340,12 +342,12 @@ bool RunRows(DutySource& source, const BatchSettings& settings, int jobs, Record
 
 }  // namespace
 
-const platform::RequestSpec& SelectBatchCommandSpec() {
-  static const platform::RequestSpec spec = [] {
+const platform::RequestDeclaration& SelectBatchCommandDeclaration() {
+  static const platform::RequestDeclaration declaration = [] {
     using platform::OptionKind;
     // A table's columns: the entries, then the type and the duty's options.
     const QStringList columns = DutyTableColumns::FieldNames();
-    platform::RequestSpec s;
+    platform::RequestDeclaration s;
     s.Command = QStringLiteral("select batch");
     s.Summary = QStringLiteral("every duty of a CSV or JSONL file, or - for standard input (see select batch --help)");
     s.Usage = {QStringLiteral("select batch DUTIES [--out FILE] [--format jsonl|csv] [--jobs N] [--yes]")};
@@ -392,17 +394,18 @@ const platform::RequestSpec& SelectBatchCommandSpec() {
     s.Column = 20;
     return s;
   }();
-  return spec;
+  return declaration;
 }
 
 int RunSelectBatchCommand(const QStringList& args) {
-  const platform::RequestSpec& spec = SelectBatchCommandSpec();
+  const platform::RequestDeclaration& declaration = SelectBatchCommandDeclaration();
   // DUTIES comes first; "-" is a name, not an option.
-  if (args.isEmpty()) return BatchFailure(kExitInvalid, QStringLiteral("give the duties file\n") + HelpText(spec));
+  if (args.isEmpty())
+    return BatchFailure(kExitInvalid, QStringLiteral("give the duties file\n") + HelpText(declaration));
   const bool named = args.front() == QLatin1String("-") || !args.front().startsWith(QLatin1String("--"));
-  Arguments options(spec);
+  Arguments options(declaration);
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args.mid(named ? 1 : 0))) return *exitCode;
-  if (!named) return BatchFailure(kExitInvalid, QStringLiteral("give the duties file first\n") + HelpText(spec));
+  if (!named) return BatchFailure(kExitInvalid, QStringLiteral("give the duties file first\n") + HelpText(declaration));
 
   BatchOptions batch;
   if (const std::optional<int> refused = ReadBatchOptions(options, batch)) return *refused;

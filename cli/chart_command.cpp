@@ -10,8 +10,8 @@
 #include "screens/chart_printout.h"
 #include "screens/chart_rows.h"
 
-const platform::RequestSpec& ChartCommandSpec() {
-  static const platform::RequestSpec spec = {
+const platform::RequestDeclaration& ChartCommandDeclaration() {
+  static const platform::RequestDeclaration declaration = {
       .Command = QStringLiteral("chart"),
       .Summary = QStringLiteral("the model selection chart as a PDF"),
       .Intro = QStringLiteral(
@@ -19,12 +19,12 @@ const platform::RequestSpec& ChartCommandSpec() {
           "name, the title with today's date, the 44 models in nine columns and the office's contact lines."),
       .Options = platform::Joined({ChartOptions(), {PdfOutOption(QStringLiteral("where to write the chart"))}}),
   };
-  return spec;
+  return declaration;
 }
 
 int RunChartCommand(const QStringList& args) {
-  const platform::RequestSpec& spec = ChartCommandSpec();
-  Arguments options(spec);
+  const platform::RequestDeclaration& declaration = ChartCommandDeclaration();
+  Arguments options(declaration);
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
 
   if (const std::optional<CommandRefusal> office = ChooseStartUpOffice(options))
@@ -32,13 +32,15 @@ int RunChartCommand(const QStringList& args) {
 
   const std::optional<QString> out = options.Value("out");
   if (!out || out->isEmpty())
-    return FailCommand(kExitInvalid, spec, QStringLiteral("--out FILE.pdf is required\n") + HelpText(spec));
+    return FailCommand(kExitInvalid, declaration,
+                       QStringLiteral("--out FILE.pdf is required\n") + HelpText(declaration));
 
   const bool metric = !options.Flag("imperial");
   platform::Printer printer;
   printer.SetOrientation(platform::Orientation::Portrait);
   printer.SetPdfOutput(*out);
   if (!PrintModelSelectionChart(printer, ChartLines(metric), metric, SelectedOffice(), platform::ShortDateToday()))
-    return FailCommand(kExitFailure, spec, QStringLiteral("cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
+    return FailCommand(kExitFailure, declaration,
+                       QStringLiteral("cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
   return kExitSuccess;
 }

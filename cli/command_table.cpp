@@ -4,10 +4,14 @@
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {ModelsCommandSpec, RunModelsCommand, Needs::Core},      {PerfCommandSpec, RunPerfCommand, Needs::Core},
-      {GraphCommandSpec, RunGraphCommand, Needs::Gui},         {DrawingCommandSpec, RunDrawingCommand, Needs::Gui},
-      {DatasheetCommandSpec, RunDatasheetCommand, Needs::Gui}, {SelectCommandSpec, RunSelectCommand, Needs::Gui},
-      {ChartCommandSpec, RunChartCommand, Needs::Gui},         {ServeCommandSpec, RunServeCommand, Needs::Gui},
+      {ModelsCommandDeclaration, RunModelsCommand, Needs::Core},
+      {PerfCommandDeclaration, RunPerfCommand, Needs::Core},
+      {GraphCommandDeclaration, RunGraphCommand, Needs::Gui},
+      {DrawingCommandDeclaration, RunDrawingCommand, Needs::Gui},
+      {DatasheetCommandDeclaration, RunDatasheetCommand, Needs::Gui},
+      {SelectCommandDeclaration, RunSelectCommand, Needs::Gui},
+      {ChartCommandDeclaration, RunChartCommand, Needs::Gui},
+      {ServeCommandDeclaration, RunServeCommand, Needs::Gui},
   };
   return commands;
 }
@@ -20,6 +24,7 @@ const Command* FindCommand(const QString& name) {
 
 QString ProgramHelp() {
   QString usage = QStringLiteral("usage: quorin-booster <command> [options]\n\ncommands:\n");
-  for (const Command& c : Commands()) usage += QStringLiteral("  %1 %2\n").arg(c.Name(), -10).arg(c.Spec().Summary);
+  for (const Command& c : Commands())
+    usage += QStringLiteral("  %1 %2\n").arg(c.Name(), -10).arg(c.Declaration().Summary);
   return usage + QStringLiteral("\n'quorin-booster <command> --help' describes a command.");
 }

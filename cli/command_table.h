@@ -1,20 +1,20 @@
 #pragma once
 // The commands of quorin-booster in the order its --help lists them, each with its
-// spec, its run and the application it needs.
+// declaration, its run and the application it needs.
 #include <QString>
 #include <vector>
 
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 
 // Commands that paint, measure text or print need Qt's GUI application for its fonts
 // (never its widgets); the others start much faster on a plain core application.
 enum class Needs { Core, Gui };
 
 struct Command {
-  const platform::RequestSpec& (*Spec)();
+  const platform::RequestDeclaration& (*Declaration)();
   int (*Run)(const QStringList& args);
   Needs Application;
-  QString Name() const { return Spec().Command; }
+  QString Name() const { return Declaration().Command; }
 };
 
 const std::vector<Command>& Commands();

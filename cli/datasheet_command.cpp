@@ -11,8 +11,8 @@
 #include "platform/app_paths.h"
 #include "platform/printer.h"
 
-const platform::RequestSpec& DatasheetCommandSpec() {
-  static const platform::RequestSpec spec = {
+const platform::RequestDeclaration& DatasheetCommandDeclaration() {
+  static const platform::RequestDeclaration declaration = {
       .Command = QStringLiteral("datasheet"),
       .Summary = QStringLiteral("the data sheet of a model's graph or drawing as a PDF"),
       .Usage = {QStringLiteral("datasheet --model N (--graph [--metric] [--air P] | --drawing [--inches])"),
@@ -24,24 +24,25 @@ const platform::RequestSpec& DatasheetCommandSpec() {
       .Notes = QStringLiteral(
           "Warnings the screen would show while drawing go to standard error; the sheet is still printed."),
   };
-  return spec;
+  return declaration;
 }
 
 int RunDatasheetCommand(const QStringList& args) {
-  const platform::RequestSpec& spec = DatasheetCommandSpec();
-  Arguments options(spec);
+  const platform::RequestDeclaration& declaration = DatasheetCommandDeclaration();
+  Arguments options(declaration);
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
 
   platform::Refusal refusal;
   const std::optional<DataSheetRequest> request = ReadDataSheetOptions(options, refusal);
-  if (!request) return FailOptions(refusal, spec);
+  if (!request) return FailOptions(refusal, declaration);
 
   if (const std::optional<CommandRefusal> office = ChooseStartUpOffice(options))
     return Fail(office->Code, office->Message);
 
   const std::optional<QString> out = options.Value("out");
   if (!out || out->isEmpty())
-    return FailCommand(kExitInvalid, spec, QStringLiteral("--out FILE.pdf is required\n") + HelpText(spec));
+    return FailCommand(kExitInvalid, declaration,
+                       QStringLiteral("--out FILE.pdf is required\n") + HelpText(declaration));
 
   const PaintedPicture picture = DataSheetPicture(*request);
   PrintWarnings(picture.Warnings);
@@ -49,6 +50,7 @@ int RunDatasheetCommand(const QStringList& args) {
   platform::Printer printer;
   printer.SetPdfOutput(*out);
   if (!PrintDataSheet(printer, picture.Repaint, SelectedOffice(), platform::ShortDateToday()))
-    return FailCommand(kExitFailure, spec, QStringLiteral("cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
+    return FailCommand(kExitFailure, declaration,
+                       QStringLiteral("cannot write \"%1\": %2").arg(*out, printer.ErrorString()));
   return kExitSuccess;
 }

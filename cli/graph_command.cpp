@@ -12,8 +12,8 @@
 #include "graphs/picture_options.h"
 #include "platform/output_file.h"
 
-const platform::RequestSpec& GraphCommandSpec() {
-  static const platform::RequestSpec spec = {
+const platform::RequestDeclaration& GraphCommandDeclaration() {
+  static const platform::RequestDeclaration declaration = {
       .Command = QStringLiteral("graph"),
       .Summary = QStringLiteral("the performance graph of a model as a PNG"),
       .Usage = {QStringLiteral("graph --model N [--air P] [--inlet-scale K] [--metric] [--gas G]"),
@@ -26,23 +26,24 @@ const platform::RequestSpec& GraphCommandSpec() {
             TextsOption(QStringLiteral("print every text of the picture as a JSON array, in drawing order"))}}),
       .Notes = QStringLiteral("Warnings the screen would show go to standard error; the picture is still written."),
   };
-  return spec;
+  return declaration;
 }
 
 int RunGraphCommand(const QStringList& args) {
-  const platform::RequestSpec& spec = GraphCommandSpec();
-  Arguments options(spec);
+  const platform::RequestDeclaration& declaration = GraphCommandDeclaration();
+  Arguments options(declaration);
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
 
   platform::Refusal refusal;
   const std::optional<GraphRequest> request = ReadGraphOptions(options, refusal);
-  if (!request) return FailOptions(refusal, spec);
+  if (!request) return FailOptions(refusal, declaration);
 
   const std::optional<QString> out = options.Value("out");
   const bool texts = options.Flag("texts");
   if (!out && !texts)
-    return FailCommand(kExitInvalid, spec, QStringLiteral("--out FILE.png or --texts is required\n") + HelpText(spec));
-  if (out && out->isEmpty()) return FailCommand(kExitInvalid, spec, QStringLiteral("--out needs a file name"));
+    return FailCommand(kExitInvalid, declaration,
+                       QStringLiteral("--out FILE.png or --texts is required\n") + HelpText(declaration));
+  if (out && out->isEmpty()) return FailCommand(kExitInvalid, declaration, QStringLiteral("--out needs a file name"));
 
   std::vector<platform::TextRecord> log;
   const PaintedPicture picture =
@@ -53,7 +54,7 @@ int RunGraphCommand(const QStringList& args) {
   if (out) {
     const QString error = platform::WriteFileBytes(PictureBytes(picture, PictureFormatOfName(*out)), *out);
     if (!error.isEmpty())
-      return FailCommand(kExitFailure, spec, QStringLiteral("cannot write \"%1\": %2").arg(*out, error));
+      return FailCommand(kExitFailure, declaration, QStringLiteral("cannot write \"%1\": %2").arg(*out, error));
   }
   if (texts) PrintOut(TextRecordsJson(log));
   return kExitSuccess;

@@ -9,10 +9,10 @@ const QString kProgram = QStringLiteral("quorin-booster ");
 
 }  // namespace
 
-int OptionColumn(const platform::RequestSpec& spec) {
-  if (spec.Column > 0) return spec.Column;
+int OptionColumn(const platform::RequestDeclaration& declaration) {
+  if (declaration.Column > 0) return declaration.Column;
   qsizetype longest = 0;
-  for (const platform::OptionSpec* option : spec.OptionsOf(platform::kCommandLine))
+  for (const platform::OptionDeclaration* option : declaration.OptionsOf(platform::kCommandLine))
     if (option->OwnLine) longest = std::max(longest, option->Term().size());
   return kIndent + static_cast<int>(longest) + 2;
 }
@@ -40,9 +40,9 @@ QString WrappedText(const QString& text, int width) {
   return lines.join(QLatin1Char('\n'));
 }
 
-QString HelpText(const platform::RequestSpec& spec) {
+QString HelpText(const platform::RequestDeclaration& declaration) {
   QStringList out;
-  const QStringList usage = spec.UsageLines();
+  const QStringList usage = declaration.UsageLines();
   for (qsizetype i = 0; i < usage.size(); ++i) {
     // A line that begins with blanks goes on with the one before it.
     const QString& line = usage[i];
@@ -53,15 +53,15 @@ QString HelpText(const platform::RequestSpec& spec) {
     else
       out << QString(7, QLatin1Char(' ')) + kProgram + line;
   }
-  if (!spec.Intro.isEmpty()) out << spec.Intro;
+  if (!declaration.Intro.isEmpty()) out << declaration.Intro;
   qsizetype longestItem = 0;
-  for (const platform::HelpItem& item : spec.Items) longestItem = std::max(longestItem, item.Term.size());
-  for (const platform::HelpItem& item : spec.Items)
+  for (const platform::HelpItem& item : declaration.Items) longestItem = std::max(longestItem, item.Term.size());
+  for (const platform::HelpItem& item : declaration.Items)
     out << TermLines(item.Term, item.Text, kIndent + static_cast<int>(longestItem) + 1, 1);
-  if (!spec.Lead.isEmpty()) out << spec.Lead;
-  const int column = OptionColumn(spec);
-  for (const platform::OptionSpec* option : spec.OptionsOf(platform::kCommandLine))
+  if (!declaration.Lead.isEmpty()) out << declaration.Lead;
+  const int column = OptionColumn(declaration);
+  for (const platform::OptionDeclaration* option : declaration.OptionsOf(platform::kCommandLine))
     if (option->OwnLine) out << TermLines(option->Term(), option->Help, column, 2);
-  if (!spec.Notes.isEmpty()) out << spec.Notes;
+  if (!declaration.Notes.isEmpty()) out << declaration.Notes;
   return out.join(QLatin1Char('\n'));
 }

@@ -4,8 +4,8 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 
-const platform::RequestSpec& ModelsCommandSpec() {
-  static const platform::RequestSpec spec = {
+const platform::RequestDeclaration& ModelsCommandDeclaration() {
+  static const platform::RequestDeclaration declaration = {
       .Command = QStringLiteral("models"),
       .Summary = QStringLiteral("the catalogue of 44 models"),
       .Intro = QStringLiteral("Lists the 44 models of the catalogue with every field of the model record."),
@@ -13,11 +13,11 @@ const platform::RequestSpec& ModelsCommandSpec() {
                    .Kind = platform::OptionKind::Switch,
                    .Help = QStringLiteral("an array of 44 objects whose keys are the record's field names")}},
   };
-  return spec;
+  return declaration;
 }
 
 int RunModelsCommand(const QStringList& args) {
-  Arguments options(ModelsCommandSpec());
+  Arguments options(ModelsCommandDeclaration());
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
   if (options.Flag("json")) {
     PrintOut(CatalogueJson());

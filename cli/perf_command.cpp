@@ -3,8 +3,8 @@
 #include "cli/exit_codes.h"
 #include "performance/flow_query.h"
 
-const platform::RequestSpec& PerfCommandSpec() {
-  static const platform::RequestSpec spec = {
+const platform::RequestDeclaration& PerfCommandDeclaration() {
+  static const platform::RequestDeclaration declaration = {
       .Command = QStringLiteral("perf"),
       .Summary = QStringLiteral("one flow computation of a model"),
       .Intro = QStringLiteral("One flow computation: the model at an outlet, gas inlet and air drive pressure,\n"
@@ -15,16 +15,16 @@ const platform::RequestSpec& PerfCommandSpec() {
                               "air_used (scfm), gas_factor. A stalled booster reports a cycle fraction and\n"
                               "cycles per minute of 0."),
   };
-  return spec;
+  return declaration;
 }
 
 int RunPerfCommand(const QStringList& args) {
-  Arguments options(PerfCommandSpec());
+  Arguments options(PerfCommandDeclaration());
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
 
   platform::Refusal refusal;
   const std::optional<FlowQuery> query = ReadFlowQuery(options, refusal);
-  if (!query) return FailOptions(refusal, PerfCommandSpec());
+  if (!query) return FailOptions(refusal, PerfCommandDeclaration());
   PrintOut(FlowQueryJson(*query));
   return kExitSuccess;
 }

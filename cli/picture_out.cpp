@@ -2,7 +2,7 @@
 
 namespace {
 
-platform::OptionSpec OutOption(const QString& file, const QString& help) {
+platform::OptionDeclaration OutOption(const QString& file, const QString& help) {
   return {.Name = QStringLiteral("out"),
           .Kind = platform::OptionKind::File,
           .Value = file,
@@ -12,15 +12,17 @@ platform::OptionSpec OutOption(const QString& file, const QString& help) {
 
 }  // namespace
 
-platform::OptionSpec PictureOutOption(const QString& help) { return OutOption(QStringLiteral("FILE.png"), help); }
+platform::OptionDeclaration PictureOutOption(const QString& help) {
+  return OutOption(QStringLiteral("FILE.png"), help);
+}
 
-platform::OptionSpec PdfOutOption(const QString& help) {
-  platform::OptionSpec out = OutOption(QStringLiteral("FILE.pdf"), help);
+platform::OptionDeclaration PdfOutOption(const QString& help) {
+  platform::OptionDeclaration out = OutOption(QStringLiteral("FILE.pdf"), help);
   out.Required = true;
   return out;
 }
 
-platform::OptionSpec TextsOption(const QString& help) {
+platform::OptionDeclaration TextsOption(const QString& help) {
   return {.Name = QStringLiteral("texts"),
           .Kind = platform::OptionKind::Switch,
           .Help = help,

@@ -11,8 +11,8 @@
 
 namespace {
 
-int Refuse(const QString& message) { return FailCommand(kExitInvalid, SelectCommandSpec(), message); }
-int Refuse(const platform::Refusal& refusal) { return FailOptions(refusal, SelectCommandSpec()); }
+int Refuse(const QString& message) { return FailCommand(kExitInvalid, SelectCommandDeclaration(), message); }
+int Refuse(const platform::Refusal& refusal) { return FailOptions(refusal, SelectCommandDeclaration()); }
 
 const QString kReport = QStringLiteral("report");
 const QString kNotReportable = QStringLiteral("the report cannot be made of what was listed");
@@ -20,12 +20,12 @@ const QString kNotReportable = QStringLiteral("the report cannot be made of what
 // Without --report: the report's own options are refused; the offer's fields may go
 // into a saved duty instead.
 std::optional<int> CheckWithoutReport(const Arguments& options) {
-  std::vector<platform::OptionSpec> reportOnly = ReportOptions();
+  std::vector<platform::OptionDeclaration> reportOnly = ReportOptions();
   reportOnly.push_back(ArrangementOption());
-  for (const platform::OptionSpec& option : reportOnly)
+  for (const platform::OptionDeclaration& option : reportOnly)
     if (options.Has(option.Name)) return Refuse(platform::Refusal::GoesWith(option.Name, {kReport}));
   if (!options.Has("save-duty"))
-    for (const platform::OptionSpec& option : OfferOptions())
+    for (const platform::OptionDeclaration& option : OfferOptions())
       if (options.Has(option.Name))
         return Refuse(platform::Refusal::GoesWith(option.Name, {kReport, QStringLiteral("save-duty")}));
   return std::nullopt;
@@ -33,8 +33,8 @@ std::optional<int> CheckWithoutReport(const Arguments& options) {
 
 int Written(platform::Printer& printer, ReportEnd end, const QString& pdf) {
   if (end == ReportEnd::Written) return kExitSuccess;
-  if (end == ReportEnd::NotListed) return FailCommand(kExitFailure, SelectCommandSpec(), kNotReportable);
-  return FailCommand(kExitFailure, SelectCommandSpec(),
+  if (end == ReportEnd::NotListed) return FailCommand(kExitFailure, SelectCommandDeclaration(), kNotReportable);
+  return FailCommand(kExitFailure, SelectCommandDeclaration(),
                      QStringLiteral("cannot write \"%1\": %2").arg(pdf, printer.ErrorString()));
 }
 

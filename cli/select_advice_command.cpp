@@ -122,10 +122,10 @@ std::optional<int> CheckMaxUnits(const Arguments& options, int& maxUnits) {
   if (!options.Has(QStringLiteral("max-units"))) return std::nullopt;
   if (!options.Flag(QStringLiteral("arrangements")))
     return FailOptions(platform::Refusal::GoesWith(QStringLiteral("max-units"), {QStringLiteral("arrangements")}),
-                       options.Spec());
+                       options.Declaration());
   platform::Refusal refusal;
   const std::optional<int> units = ReadMaxUnits(options, refusal);
-  if (!units) return FailOptions(refusal, options.Spec());
+  if (!units) return FailOptions(refusal, options.Declaration());
   maxUnits = *units;
   return std::nullopt;
 }
@@ -133,17 +133,18 @@ std::optional<int> CheckMaxUnits(const Arguments& options, int& maxUnits) {
 std::optional<int> CheckCompareOptions(const Arguments& options, std::vector<int>& models) {
   const QString compare = QStringLiteral("compare"), out = QStringLiteral("out");
   if (!options.Has(compare)) {
-    if (options.Has(out)) return FailOptions(platform::Refusal::GoesWith(out, {compare}), options.Spec());
+    if (options.Has(out)) return FailOptions(platform::Refusal::GoesWith(out, {compare}), options.Declaration());
     return std::nullopt;
   }
   if (options.Flag(QStringLiteral("arrangements")))
-    return FailOptions(platform::Refusal::Apart(compare, QStringLiteral("arrangements")), options.Spec());
+    return FailOptions(platform::Refusal::Apart(compare, QStringLiteral("arrangements")), options.Declaration());
   platform::Refusal refusal;
   const std::optional<std::vector<int>> named = ReadComparedModels(options, compare, refusal);
-  if (!named) return FailOptions(refusal, options.Spec());
+  if (!named) return FailOptions(refusal, options.Declaration());
   const std::optional<QString> file = options.Value(out);
   if (!file || file->isEmpty())
-    return FailCommand(kExitInvalid, options.Spec(), QStringLiteral("--compare needs --out FILE.svg or FILE.png"));
+    return FailCommand(kExitInvalid, options.Declaration(),
+                       QStringLiteral("--compare needs --out FILE.svg or FILE.png"));
   models = *named;
   return std::nullopt;
 }
@@ -151,12 +152,12 @@ std::optional<int> CheckCompareOptions(const Arguments& options, std::vector<int
 int WriteComparison(const Arguments& options, const SearchOutcome& outcome, const std::vector<int>& models) {
   const Comparison comparison = CompareListed(outcome, models);
   if (!comparison.Refusal.isEmpty())
-    return FailOptions(platform::Refusal::Said(comparison.Refusal, QStringLiteral("compare")), options.Spec());
+    return FailOptions(platform::Refusal::Said(comparison.Refusal, QStringLiteral("compare")), options.Declaration());
   const QString out = options.Value(QStringLiteral("out")).value_or(QString());
   const PictureFormat format = PictureFormatOfName(out);
   const PaintedPicture picture = PaintComparePicture(comparison.Graph, nullptr, format);
   if (const QString error = platform::WriteFileBytes(PictureBytes(picture, format), out); !error.isEmpty())
-    return FailCommand(kExitFailure, options.Spec(), QStringLiteral("cannot write \"%1\": %2").arg(out, error));
+    return FailCommand(kExitFailure, options.Declaration(), QStringLiteral("cannot write \"%1\": %2").arg(out, error));
   if (options.Flag(QStringLiteral("json"))) {
     PrintOut(ComparisonJson(outcome, comparison.Results));
   } else {

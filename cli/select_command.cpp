@@ -23,18 +23,18 @@
 
 namespace {
 
+using platform::OptionDeclaration;
 using platform::OptionKind;
-using platform::OptionSpec;
 
 constexpr qsizetype kTypeLineWidth = 110;  // a type's line is broken before it grows longer
 
 // "select flow     --air P ... [--ignore-flow]": the entries a type reads, then the options of that
 // type alone, the line broken where the help would grow too wide (its text begins at `column`).
-platform::HelpItem TypeItem(const QString& type, const std::vector<OptionSpec>& options, qsizetype column) {
+platform::HelpItem TypeItem(const QString& type, const std::vector<OptionDeclaration>& options, qsizetype column) {
   QStringList terms;
-  for (const OptionSpec& o : options)
+  for (const OptionDeclaration& o : options)
     if (o.Kind == OptionKind::Entry && o.GoesWithType(type)) terms << o.Term();
-  for (const OptionSpec& o : options)
+  for (const OptionDeclaration& o : options)
     if (o.Kind != OptionKind::Entry && o.Types == QStringList{type})
       terms << QLatin1Char('[') + o.Term() + QLatin1Char(']');
   QString text, line;
@@ -48,17 +48,17 @@ platform::HelpItem TypeItem(const QString& type, const std::vector<OptionSpec>& 
   return {QStringLiteral("select ") + type, text + line};
 }
 
-std::vector<OptionSpec> SelectOptions() {
+std::vector<OptionDeclaration> SelectOptions() {
   const auto cli = [](const char* name, OptionKind kind, const char* value, const char* help) {
-    return OptionSpec{.Name = QLatin1String(name),
-                      .Kind = kind,
-                      .Value = QLatin1String(value),
-                      .Help = QLatin1String(help),
-                      .Fronts = platform::kCommandLine};
+    return OptionDeclaration{.Name = QLatin1String(name),
+                             .Kind = kind,
+                             .Value = QLatin1String(value),
+                             .Help = QLatin1String(help),
+                             .Fronts = platform::kCommandLine};
   };
   // The report's options go with --report here: the model is one of the listed ones.
-  std::vector<OptionSpec> report = ReportOptions();
-  for (OptionSpec& o : report) {
+  std::vector<OptionDeclaration> report = ReportOptions();
+  for (OptionDeclaration& o : report) {
     if (o.Name == QLatin1String("model")) {
       o.Value = QStringLiteral("M");
       o.Help = QStringLiteral("the listed model the report is of (its number or designation)");
@@ -66,7 +66,7 @@ std::vector<OptionSpec> SelectOptions() {
     if (o.Name == QLatin1String("model") || o.Name == QLatin1String("specific-power"))
       o.Help = QStringLiteral("with --report: ") + o.Help;
   }
-  std::vector<OptionSpec> offer = OfferOptions();
+  std::vector<OptionDeclaration> offer = OfferOptions();
   offer.front().Help = QStringLiteral("with --report or --save-duty: ") + offer.front().Help;
   return platform::Joined(
       {DutyOptions(),
@@ -99,7 +99,7 @@ std::vector<OptionSpec> SelectOptions() {
             "also write the duty as given to a file, which --duty and the screen's Ctrl+O read")}});
 }
 
-int Refuse(const QString& message) { return FailCommand(kExitInvalid, SelectCommandSpec(), message); }
+int Refuse(const QString& message) { return FailCommand(kExitInvalid, SelectCommandDeclaration(), message); }
 
 // The list as a table under the screen's column headings.
 void PrintTable(const SearchOutcome& outcome) {
@@ -156,7 +156,7 @@ std::optional<int> ReadSelectStart(const QStringList& args, SelectStart& start) 
   if (!path)
     return Refuse(QStringLiteral("unknown application type \"%1\": give flow, fill, transfer or empty\n")
                       .arg(platform::EchoedText(args.front())) +
-                  HelpText(SelectCommandSpec()));
+                  HelpText(SelectCommandDeclaration()));
   QString message;
   start.Saved = ReadDutyArgument(*path, message);
   if (!start.Saved) return Refuse(message);
@@ -184,7 +184,7 @@ std::optional<int> DutyOfOptions(const Arguments& options, SelectStart& start, T
   platform::Refusal refusal;
   if (options.Value("gas")) {
     const std::optional<int> gas = ReadGasOption(options, refusal);
-    if (!gas) return FailOptions(refusal, SelectCommandSpec());
+    if (!gas) return FailOptions(refusal, SelectCommandDeclaration());
     duty.GasType = *gas;
   }
   for (SelectionEntry e : EntriesRead(duty.Type)) {
@@ -192,7 +192,7 @@ std::optional<int> DutyOfOptions(const Arguments& options, SelectStart& start, T
     if (text)
       duty.Entries[static_cast<size_t>(e)] = *text;
     else if (!start.Saved)
-      return FailOptions(platform::Refusal::Missing(EntryOptionName(e)), SelectCommandSpec());
+      return FailOptions(platform::Refusal::Missing(EntryOptionName(e)), SelectCommandDeclaration());
   }
   return std::nullopt;
 }
@@ -213,7 +213,7 @@ std::optional<int> CheckOutputOptions(const Arguments& options, const TypedDuty&
   if (const std::optional<QString> path = options.Value("save-duty")) {
     if (path->isEmpty()) return Refuse(QStringLiteral("--save-duty needs a file name"));
     if (const QString error = WriteDutyFile(duty, *path); !error.isEmpty())
-      return FailCommand(kExitFailure, SelectCommandSpec(),
+      return FailCommand(kExitFailure, SelectCommandDeclaration(),
                          QStringLiteral("cannot write \"%1\": %2").arg(*path, error));
   }
   return std::nullopt;
@@ -260,7 +260,7 @@ int WritePrintouts(const Arguments& options, const TypedDuty& duty, const Search
     platform::Printer printer;
     printer.SetPdfOutput(*pdf);
     if (!PrintSelectionList(printer, report, SelectedOffice(), platform::ShortDateToday()))
-      return FailCommand(kExitFailure, SelectCommandSpec(),
+      return FailCommand(kExitFailure, SelectCommandDeclaration(),
                          QStringLiteral("cannot write \"%1\": %2").arg(*pdf, printer.ErrorString()));
   }
   return WriteReportOption(options, outcome, report.EntryTexts, maxUnits, duty.Offer);
@@ -268,12 +268,12 @@ int WritePrintouts(const Arguments& options, const TypedDuty& duty, const Search
 
 }  // namespace
 
-const platform::RequestSpec& SelectCommandSpec() {
-  static const platform::RequestSpec spec = [] {
-    platform::RequestSpec s;
+const platform::RequestDeclaration& SelectCommandDeclaration() {
+  static const platform::RequestDeclaration declaration = [] {
+    platform::RequestDeclaration s;
     s.Command = QStringLiteral("select");
     s.Summary = QStringLiteral("the models that can do a flow, fill, transfer or emptying duty");
-    const platform::RequestSpec& batch = SelectBatchCommandSpec();
+    const platform::RequestDeclaration& batch = SelectBatchCommandDeclaration();
     s.Usage = {QStringLiteral("select TYPE [entries] [options]"),
                QStringLiteral("select [TYPE] --duty FILE.qduty [entries] [options]"), batch.UsageLines().front()};
     s.Intro =
@@ -298,21 +298,21 @@ const platform::RequestSpec& SelectCommandSpec() {
     s.Column = 20;
     return s;
   }();
-  return spec;
+  return declaration;
 }
 
 int RunSelectCommand(const QStringList& args) {
-  const platform::RequestSpec& spec = SelectCommandSpec();
+  const platform::RequestDeclaration& declaration = SelectCommandDeclaration();
   if (args.isEmpty() || args.front() == QLatin1String("--help") || args.front() == QLatin1String("help")) {
-    if (args.isEmpty()) return Fail(kExitInvalid, HelpText(spec));
-    PrintOut(HelpText(spec).toStdString());
+    if (args.isEmpty()) return Fail(kExitInvalid, HelpText(declaration));
+    PrintOut(HelpText(declaration).toStdString());
     return kExitSuccess;
   }
   if (args.front() == QLatin1String("batch")) return RunSelectBatchCommand(args.mid(1));
 
   SelectStart start;
   if (const std::optional<int> refused = ReadSelectStart(args, start)) return *refused;
-  Arguments options(spec, ApplicationTypeName(start.Type));
+  Arguments options(declaration, ApplicationTypeName(start.Type));
   if (const std::optional<int> exitCode = ParseCommandOptions(options, start.OptionArgs)) return *exitCode;
   if (options.Flag("ignore-flow") && start.Type != kAppFlow)
     return Refuse(QStringLiteral("--ignore-flow goes with select flow"));

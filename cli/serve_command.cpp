@@ -6,7 +6,7 @@
 
 namespace {
 
-platform::OptionSpec WholeNumberOption(const char* name, int lowest, int highest, const char* help) {
+platform::OptionDeclaration WholeNumberOption(const char* name, int lowest, int highest, const char* help) {
   return {.Name = QLatin1String(name),
           .Kind = platform::OptionKind::WholeNumber,
           .Value = QStringLiteral("N"),
@@ -22,7 +22,7 @@ std::optional<int> ReadWholeNumber(const Arguments& options, const QString& name
                                    std::optional<platform::Refusal>& refusal) {
   const std::optional<QString> text = options.Value(name);
   if (!text) return std::nullopt;
-  const platform::OptionSpec& option = *options.Spec().Find(name);
+  const platform::OptionDeclaration& option = *options.Declaration().Find(name);
   const int low = static_cast<int>(*option.Lowest), high = static_cast<int>(*option.Highest);
   bool ok = false;
   const int value = text->trimmed().toInt(&ok);
@@ -36,8 +36,8 @@ std::optional<int> ReadWholeNumber(const Arguments& options, const QString& name
 
 }  // namespace
 
-const platform::RequestSpec& ServeCommandSpec() {
-  static const platform::RequestSpec spec = {
+const platform::RequestDeclaration& ServeCommandDeclaration() {
+  static const platform::RequestDeclaration declaration = {
       .Command = QStringLiteral("serve"),
       .Summary = QStringLiteral("the selection on the web: a JSON API and a page, over HTTP"),
       .Intro =
@@ -59,16 +59,17 @@ const platform::RequestSpec& ServeCommandSpec() {
                                     "0: no bound, for instances behind a proxy that bounds them itself)")},
       .Column = 16,
   };
-  return spec;
+  return declaration;
 }
 
 int RunServeCommand(const QStringList& args) {
-  const platform::RequestSpec& spec = ServeCommandSpec();
-  Arguments options(spec);
+  const platform::RequestDeclaration& declaration = ServeCommandDeclaration();
+  Arguments options(declaration);
   if (const std::optional<int> exitCode = ParseCommandOptions(options, args)) return *exitCode;
   web::ServerOptions server;
   if (const std::optional<QString> bind = options.Value("bind")) {
-    if (bind->trimmed().isEmpty()) return FailCommand(kExitInvalid, spec, QStringLiteral("--bind needs an address"));
+    if (bind->trimmed().isEmpty())
+      return FailCommand(kExitInvalid, declaration, QStringLiteral("--bind needs an address"));
     server.Bind = bind->trimmed().toStdString();
   }
   std::optional<platform::Refusal> refusal;
@@ -76,7 +77,7 @@ int RunServeCommand(const QStringList& args) {
   const std::optional<int> threads = refusal ? std::nullopt : ReadWholeNumber(options, "threads", "a number", refusal);
   const std::optional<int> perClient =
       refusal ? std::nullopt : ReadWholeNumber(options, "per-client", "a number", refusal);
-  if (refusal) return FailOptions(*refusal, spec);
+  if (refusal) return FailOptions(*refusal, declaration);
   if (port) server.Port = *port;
   if (threads) server.Threads = *threads;
   if (perClient) server.MaxPerClient = *perClient;

@@ -1,5 +1,5 @@
 // Writes quorin-booster's manual page and its bash completion from the commands'
-// request specs, the same declarations its --help and its reader are made from, and
+// request declarations, those its --help and its reader are made from, and
 // the catalogue's model designations and gas names:
 //   command_pages man VERSION OUTPUT                 the page quorin-booster(1), in troff
 //   command_pages completion COMPLETION.bash OUTPUT  the functions of the commands, their
@@ -18,9 +18,9 @@
 
 namespace {
 
+using platform::OptionDeclaration;
 using platform::OptionKind;
-using platform::OptionSpec;
-using platform::RequestSpec;
+using platform::RequestDeclaration;
 
 // What is written, kept until it all goes to its file at once.
 QString& Written() {
@@ -58,21 +58,21 @@ QString Paragraph(const QString& text) { return text.isEmpty() ? QString() : ".P
 
 // One command's section: its usage as a synopsis, what it does, its items and options
 // as tagged paragraphs, its notes.
-QString CommandSection(const RequestSpec& spec) {
-  QString out = QStringLiteral(".SS ") + Roff(spec.Command) + QStringLiteral("\n.PP\n.nf\n");
-  for (const QString& line : spec.UsageLines())
+QString CommandSection(const RequestDeclaration& declaration) {
+  QString out = QStringLiteral(".SS ") + Roff(declaration.Command) + QStringLiteral("\n.PP\n.nf\n");
+  for (const QString& line : declaration.UsageLines())
     out +=
         Roff(line.startsWith(QLatin1Char(' ')) ? line : QStringLiteral("quorin-booster ") + line) + QLatin1Char('\n');
-  out += QStringLiteral(".fi\n") + Paragraph(spec.Intro);
-  for (const platform::HelpItem& item : spec.Items)
+  out += QStringLiteral(".fi\n") + Paragraph(declaration.Intro);
+  for (const platform::HelpItem& item : declaration.Items)
     out += QStringLiteral(".TP\n") + Term(item.Term) + BrokenLines(item.Text);
-  out += Paragraph(spec.Lead);
-  for (const OptionSpec* option : spec.OptionsOf(platform::kCommandLine))
+  out += Paragraph(declaration.Lead);
+  for (const OptionDeclaration* option : declaration.OptionsOf(platform::kCommandLine))
     if (option->OwnLine)
       out += QStringLiteral(".TP\n") +
              Term(QStringLiteral("--") + option->Name, option->TakesValue() ? option->Value : QString()) +
              RoffLines(option->Help);
-  return out + Paragraph(spec.Notes);
+  return out + Paragraph(declaration.Notes);
 }
 
 void PrintManualPage(const QString& version) {
@@ -93,10 +93,10 @@ void PrintManualPage(const QString& version) {
       "with a minus sign, or is attached with \\fB=\\fR.\n"
       ".SH COMMANDS\n"));
   for (const Command& command : Commands())
-    Print(QStringLiteral(".TP\n") + Term(command.Name()) + RoffLines(command.Spec().Summary));
+    Print(QStringLiteral(".TP\n") + Term(command.Name()) + RoffLines(command.Declaration().Summary));
   for (const Command& command : Commands()) {
-    Print(CommandSection(command.Spec()));
-    for (const RequestSpec* sub : command.Spec().Subcommands) Print(CommandSection(*sub));
+    Print(CommandSection(command.Declaration()));
+    for (const RequestDeclaration* sub : command.Declaration().Subcommands) Print(CommandSection(*sub));
   }
   Print(
       QStringLiteral(".SH EXIT STATUS\n"
@@ -142,7 +142,7 @@ QString Branch(const QString& label, const QStringList& words) {
 }
 
 // What the completion offers for an option's value.
-QString ValueKind(const OptionSpec& option) {
+QString ValueKind(const OptionDeclaration& option) {
   switch (option.Kind) {
     case OptionKind::Switch:
       return QString();
@@ -159,12 +159,12 @@ QString ValueKind(const OptionSpec& option) {
   }
 }
 
-// A spec's options (those of one type when given) and the case branches of their values.
+// A declaration's options (those of one type when given) and the case branches of their values.
 struct CompletionCases {
   QString Options, Values, Choices, Types;
-  void Add(const QString& key, const RequestSpec& spec, const QString& type = QString()) {
+  void Add(const QString& key, const RequestDeclaration& declaration, const QString& type = QString()) {
     QStringList names;
-    for (const OptionSpec* option : spec.OptionsOf(platform::kCommandLine, type)) {
+    for (const OptionDeclaration* option : declaration.OptionsOf(platform::kCommandLine, type)) {
       names << QStringLiteral("--") + option->Name;
       if (!type.isEmpty()) continue;  // a type's values are its command's
       const QString label = key + QLatin1Char(' ') + names.back();
@@ -183,20 +183,22 @@ void PrintCompletion() {
   QStringList commands, models;
   CompletionCases cases;
   for (const Command& command : Commands()) {
-    const RequestSpec& spec = command.Spec();
-    commands << spec.Command;
-    cases.Add(spec.Command, spec);
-    QStringList types = spec.Types;
-    for (const QString& type : spec.Types) cases.Add(spec.Command + QLatin1Char('/') + type, spec, type);
-    for (const RequestSpec* sub : spec.Subcommands) {
+    const RequestDeclaration& declaration = command.Declaration();
+    commands << declaration.Command;
+    cases.Add(declaration.Command, declaration);
+    QStringList types = declaration.Types;
+    for (const QString& type : declaration.Types)
+      cases.Add(declaration.Command + QLatin1Char('/') + type, declaration, type);
+    for (const RequestDeclaration* sub : declaration.Subcommands) {
       const QString word = sub->Command.section(QLatin1Char(' '), -1);
       types << word;
-      cases.Add(spec.Command + QLatin1Char('/') + word, *sub);
+      cases.Add(declaration.Command + QLatin1Char('/') + word, *sub);
     }
-    if (!types.isEmpty()) cases.Types += Branch(spec.Command, types);
+    if (!types.isEmpty()) cases.Types += Branch(declaration.Command, types);
   }
   for (int number = 1; number <= kModelCount; ++number) models << TrimmedDesignation(*CatalogueRow(number));
-  Print(QStringLiteral("# bash completion for quorin-booster, generated from its commands' specs and catalogue.\n\n"));
+  Print(QStringLiteral(
+      "# bash completion for quorin-booster, generated from its commands' declarations and catalogue.\n\n"));
   Print(QStringLiteral("_quorin_booster_commands() { %1; }\n").arg(PrintWords(commands)));
   // $1: a command, or a command and its type as command/type.
   Print(CaseFunction(QStringLiteral("_quorin_booster_options"), QStringLiteral("$1"), cases.Options));

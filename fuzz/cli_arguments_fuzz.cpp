@@ -15,17 +15,18 @@
 #include "selection/selection_search.h"
 
 namespace {
-// Every option and flag some command takes, from the commands' own specs.
-const platform::RequestSpec& EveryOption() {
-  static const platform::RequestSpec spec = [] {
-    platform::RequestSpec every;
+// Every option and flag some command takes, from the commands' own declarations.
+const platform::RequestDeclaration& EveryOption() {
+  static const platform::RequestDeclaration declaration = [] {
+    platform::RequestDeclaration every;
     every.Command = QStringLiteral("fuzz");
     QStringList names;
     for (const Command& command : Commands()) {
-      std::vector<const platform::RequestSpec*> specs = {&command.Spec()};
-      specs.insert(specs.end(), command.Spec().Subcommands.begin(), command.Spec().Subcommands.end());
-      for (const platform::RequestSpec* s : specs)
-        for (const platform::OptionSpec& option : s->Options)
+      std::vector<const platform::RequestDeclaration*> declarations = {&command.Declaration()};
+      declarations.insert(declarations.end(), command.Declaration().Subcommands.begin(),
+                          command.Declaration().Subcommands.end());
+      for (const platform::RequestDeclaration* s : declarations)
+        for (const platform::OptionDeclaration& option : s->Options)
           if (!names.contains(option.Name)) {
             names << option.Name;
             every.Options.push_back(option);
@@ -34,7 +35,7 @@ const platform::RequestSpec& EveryOption() {
     }
     return every;
   }();
-  return spec;
+  return declaration;
 }
 
 void CheckValue(const QString& value) {
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool parsed = options.Parse(args);
   FUZZ_CHECK(parsed == options.Error().isEmpty());
   if (!parsed) return 0;
-  for (const platform::OptionSpec& option : EveryOption().Options) {
+  for (const platform::OptionDeclaration& option : EveryOption().Options) {
     if (!option.TakesValue()) {
       FUZZ_CHECK(options.Has(option.Name) == options.Flag(option.Name));
       continue;

@@ -81,9 +81,9 @@ std::optional<DataSheetLayout> PrintDataSheet(platform::Printer& printer, const 
   return layout;
 }
 
-const std::vector<platform::OptionSpec>& DataSheetOptions() {
+const std::vector<platform::OptionDeclaration>& DataSheetOptions() {
   using platform::OptionKind;
-  static const std::vector<platform::OptionSpec> options = {
+  static const std::vector<platform::OptionDeclaration> options = {
       ModelOption(),
       {.Name = QStringLiteral("graph"),
        .Kind = OptionKind::Switch,

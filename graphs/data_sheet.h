@@ -11,7 +11,7 @@
 #include "graphs/picture_bytes.h"
 #include "platform/option_texts.h"
 #include "platform/printer.h"
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 
 inline const QString kDataSheetDocumentTitle = QStringLiteral("Quorin gas boosters");
 inline const QString kDataSheetTitle = QStringLiteral("Gas Booster Data sheet");
@@ -57,7 +57,7 @@ struct DataSheetRequest {
 // model, the switches graph or drawing, metric (graph) or inches (drawing), air (graph),
 // gas and office; read (but for the office, which the front ends choose among their
 // offices) to nullopt with the refusal when they do not fit.
-const std::vector<platform::OptionSpec>& DataSheetOptions();
+const std::vector<platform::OptionDeclaration>& DataSheetOptions();
 std::optional<DataSheetRequest> ReadDataSheetOptions(const platform::OptionTexts& options, platform::Refusal& refusal);
 // The Dimensions & Graphs screen's picture the sheet shows, ready to paint as the screen
 // paints it (on no image: the sheet paints it as vectors), with what the screen would have

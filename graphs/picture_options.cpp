@@ -4,8 +4,8 @@
 #include "performance/graph_options.h"
 #include "platform/echoed_text.h"
 
-const std::vector<platform::OptionSpec>& GraphOptions() {
-  static const std::vector<platform::OptionSpec> options = {
+const std::vector<platform::OptionDeclaration>& GraphOptions() {
+  static const std::vector<platform::OptionDeclaration> options = {
       ModelOption(),
       AirSettingOption(QStringLiteral("air drive pressure setting in psig, 40 or more (default 90); a setting\n"
                                       "above the model's maximum is reset to it with a warning, as on the screen")),
@@ -53,8 +53,8 @@ std::optional<GraphRequest> ReadGraphOptions(const platform::OptionTexts& option
   return request;
 }
 
-const std::vector<platform::OptionSpec>& DrawingOptions() {
-  static const std::vector<platform::OptionSpec> options = {
+const std::vector<platform::OptionDeclaration>& DrawingOptions() {
+  static const std::vector<platform::OptionDeclaration> options = {
       ModelOption(),
       {.Name = QStringLiteral("inches"),
        .Kind = platform::OptionKind::Switch,

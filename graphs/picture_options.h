@@ -7,11 +7,11 @@
 
 #include "graphs/picture_bytes.h"
 #include "platform/option_texts.h"
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 
 // model (required), air (psig, 40 or more, default 90), inlet-scale (above 0, default 1),
 // the switch metric and gas (default 0).
-const std::vector<platform::OptionSpec>& GraphOptions();
+const std::vector<platform::OptionDeclaration>& GraphOptions();
 std::optional<GraphRequest> ReadGraphOptions(const platform::OptionTexts& options, platform::Refusal& refusal);
 
 struct DrawingRequest {
@@ -19,5 +19,5 @@ struct DrawingRequest {
   bool Inches = false;
 };
 // model (required) and the switch inches.
-const std::vector<platform::OptionSpec>& DrawingOptions();
+const std::vector<platform::OptionDeclaration>& DrawingOptions();
 std::optional<DrawingRequest> ReadDrawingOptions(const platform::OptionTexts& options, platform::Refusal& refusal);

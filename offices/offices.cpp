@@ -239,7 +239,7 @@ void KeepOfficeIndexInList() {
   }
 }
 
-platform::OptionSpec OfficeOption(const QString& help) {
+platform::OptionDeclaration OfficeOption(const QString& help) {
   return {.Name = QStringLiteral("office"),
           .Kind = platform::OptionKind::Office,
           .Value = QStringLiteral("K"),

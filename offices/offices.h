@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/option_texts.h"
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 
 inline const QString kOfficeFileName = QStringLiteral("QuorinGasBoosterAddresses.txt");
 inline const QString kOfficeIndexFileName = QStringLiteral("QCompanyIdx02.dat");
@@ -49,5 +49,5 @@ void KeepOfficeIndexInList();
 
 // The option `office` with its help, and the office it names: an index 0..11 whose table
 // entry is filled, or `fallback` without the option; nullopt with the refusal.
-platform::OptionSpec OfficeOption(const QString& help = QString());
+platform::OptionDeclaration OfficeOption(const QString& help = QString());
 std::optional<int> ReadOfficeOption(const platform::OptionTexts& options, int fallback, platform::Refusal& refusal);

@@ -54,9 +54,9 @@ std::optional<double> ReadPressure(const platform::OptionTexts& options, const P
 
 }  // namespace
 
-const std::vector<platform::OptionSpec>& FlowQueryOptions() {
-  static const std::vector<platform::OptionSpec> options = [] {
-    std::vector<platform::OptionSpec> o = {ModelOption()};
+const std::vector<platform::OptionDeclaration>& FlowQueryOptions() {
+  static const std::vector<platform::OptionDeclaration> options = [] {
+    std::vector<platform::OptionDeclaration> o = {ModelOption()};
     for (const PressureOption& p : kPressures)
       o.push_back({.Name = QString::fromLatin1(p.Name),
                    .Kind = platform::OptionKind::Pressure,

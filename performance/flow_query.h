@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/option_texts.h"
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 
 struct FlowQuery {
   int Model = 1;      // 1..44
@@ -23,7 +23,7 @@ struct FlowQuery {
 inline constexpr double kLowestPressure = -14.7;    // psig: full vacuum
 inline constexpr double kHighestPressure = 100000;  // psig
 inline constexpr double kHighestAirDrive = 150;     // psig
-const std::vector<platform::OptionSpec>& FlowQueryOptions();
+const std::vector<platform::OptionDeclaration>& FlowQueryOptions();
 // nullopt with the refusal when an option is missing or refused.
 std::optional<FlowQuery> ReadFlowQuery(const platform::OptionTexts& options, platform::Refusal& refusal);
 

@@ -3,7 +3,7 @@
 #include "catalogue/option_values.h"
 #include "platform/echoed_text.h"
 
-platform::OptionSpec AirSettingOption(const QString& help) {
+platform::OptionDeclaration AirSettingOption(const QString& help) {
   return {.Name = QStringLiteral("air"),
           .Kind = platform::OptionKind::Pressure,
           .Value = QStringLiteral("P"),

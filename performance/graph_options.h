@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/option_texts.h"
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 
 // The lowest air drive setting a graph is drawn at (the Adjust operating conditions
 // dialog's), psig, and what is said to a lower one.
@@ -15,5 +15,5 @@ inline const QString kAirSettingTooLow =
     QStringLiteral("Air drive pressure is too low!\rThe lowest air drive pressure is 40 psig.");
 
 // air: the air drive setting, kMinimumAirSetting or more; kDefaultAirSetting when not given.
-platform::OptionSpec AirSettingOption(const QString& help);
+platform::OptionDeclaration AirSettingOption(const QString& help);
 std::optional<double> ReadAirSettingOption(const platform::OptionTexts& options, platform::Refusal& refusal);

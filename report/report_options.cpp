@@ -48,11 +48,11 @@ std::optional<int> ArrangementNumber(const platform::OptionTexts& options) {
 
 }  // namespace
 
-const std::vector<platform::OptionSpec>& ReportOptions() {
+const std::vector<platform::OptionDeclaration>& ReportOptions() {
   using platform::OptionKind;
-  static const std::vector<platform::OptionSpec> options = {
+  static const std::vector<platform::OptionDeclaration> options = {
       [] {
-        platform::OptionSpec model = platform::WithHelp(
+        platform::OptionDeclaration model = platform::WithHelp(
             ModelOption(),
             QStringLiteral("the listed model the report is of (its number or designation); or an arrangement"));
         model.Required = false;  // an arrangement's report names none
@@ -81,7 +81,7 @@ const std::vector<platform::OptionSpec>& ReportOptions() {
   return options;
 }
 
-platform::OptionSpec ArrangementOption() {
+platform::OptionDeclaration ArrangementOption() {
   return {.Name = QStringLiteral("arrangement"),
           .Kind = platform::OptionKind::WholeNumber,
           .Value = QStringLiteral("K"),
@@ -90,9 +90,9 @@ platform::OptionSpec ArrangementOption() {
           .Lowest = 1};
 }
 
-const std::vector<platform::OptionSpec>& OfferOptions() {
-  static const std::vector<platform::OptionSpec> options = [] {
-    std::vector<platform::OptionSpec> o;
+const std::vector<platform::OptionDeclaration>& OfferOptions() {
+  static const std::vector<platform::OptionDeclaration> options = [] {
+    std::vector<platform::OptionDeclaration> o;
     for (const OfferField f : OfferFieldsInOrder()) {
       const bool date = f == OfferField::ValidUntil;
       o.push_back({.Name = OfferOptionName(f),

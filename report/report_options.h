@@ -12,17 +12,17 @@
 #include "catalogue/shared_state.h"
 #include "graphs/picture_bytes.h"
 #include "platform/option_texts.h"
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 #include "report/arrangement_report.h"
 #include "report/duty_report.h"
 #include "selection/selection_search.h"
 
 // model (a listed model; or arrangement instead), specific-power, energy-price and currency.
-const std::vector<platform::OptionSpec>& ReportOptions();
+const std::vector<platform::OptionDeclaration>& ReportOptions();
 // arrangement K: the report of the K-th arrangement listed, from 1.
-platform::OptionSpec ArrangementOption();
+platform::OptionDeclaration ArrangementOption();
 // reference, revision, customer, project, engineer and valid-until.
-const std::vector<platform::OptionSpec>& OfferOptions();
+const std::vector<platform::OptionDeclaration>& OfferOptions();
 
 // None when the model and the energy options fit together, else the refusal.
 std::optional<platform::Refusal> ReportOptionsRefusal(const platform::OptionTexts& options);

@@ -85,8 +85,8 @@ std::optional<ChartPrintLayout> PrintModelSelectionChart(platform::Printer& prin
   return layout;
 }
 
-const std::vector<platform::OptionSpec>& ChartOptions() {
-  static const std::vector<platform::OptionSpec> options = {
+const std::vector<platform::OptionDeclaration>& ChartOptions() {
+  static const std::vector<platform::OptionDeclaration> options = {
       {.Name = QStringLiteral("imperial"),
        .Kind = platform::OptionKind::Switch,
        .Help = QStringLiteral("psig and cubic inches (default: barg and litres, as the screen first shows)")},

@@ -11,7 +11,7 @@
 
 #include "catalogue/shared_state.h"
 #include "platform/printer.h"
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 
 inline const QString kChartDocumentTitle = QStringLiteral("Quorin gas boosters");
 inline const QString kChartTitle = QStringLiteral("Gas Booster  Model Selection Chart");
@@ -43,4 +43,4 @@ std::optional<ChartPrintLayout> PrintModelSelectionChart(platform::Printer& prin
 
 // The chart's options, as `chart` and the web's /api/chart.pdf take them: the switch
 // imperial (psig and cubic inches; else barg and litres) and office.
-const std::vector<platform::OptionSpec>& ChartOptions();
+const std::vector<platform::OptionDeclaration>& ChartOptions();

@@ -9,7 +9,7 @@
 #include "platform/echoed_text.h"
 #include "selection/arrangements.h"
 
-platform::OptionSpec MaxUnitsOption() {
+platform::OptionDeclaration MaxUnitsOption() {
   return {.Name = QStringLiteral("max-units"),
           .Kind = platform::OptionKind::WholeNumber,
           .Value = QStringLiteral("N"),
@@ -36,7 +36,7 @@ std::optional<int> ReadMaxUnits(const platform::OptionTexts& options, platform::
   return std::nullopt;
 }
 
-platform::OptionSpec ComparedModelsOption(const QString& name, const QString& help) {
+platform::OptionDeclaration ComparedModelsOption(const QString& name, const QString& help) {
   return {.Name = name, .Kind = platform::OptionKind::Text, .Value = QStringLiteral("M1,M2[,M3,M4]"), .Help = help};
 }
 

@@ -526,10 +526,10 @@ QString WriteDutyFile(const TypedDuty& duty, const QString& path) {
   return platform::WriteFileBytes(QByteArray::fromStdString(DutyJson(duty) + '\n'), path);
 }
 
-const std::vector<platform::OptionSpec>& DutyOptions() {
+const std::vector<platform::OptionDeclaration>& DutyOptions() {
   using platform::OptionKind;
-  static const std::vector<platform::OptionSpec> options = [] {
-    std::vector<platform::OptionSpec> o;
+  static const std::vector<platform::OptionDeclaration> options = [] {
+    std::vector<platform::OptionDeclaration> o;
     for (const EntryName& n : kEntryNames) {
       QStringList types;
       for (std::uint8_t t = kAppFlow; t <= kAppEmptyCyl; ++t) {
@@ -568,7 +568,7 @@ const std::vector<platform::OptionSpec>& DutyOptions() {
 QStringList DutyTableColumns::FieldNames() {
   QStringList names = EntryNames();
   names << kTypeColumn;
-  for (const platform::OptionSpec& option : DutyOptions())
+  for (const platform::OptionDeclaration& option : DutyOptions())
     if (option.Kind != platform::OptionKind::Entry) names << option.Name;
   return names;
 }

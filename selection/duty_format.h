@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "catalogue/shared_state.h"
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 #include "selection/offer_fields.h"
 #include "selection/selection_search.h"
 
@@ -96,7 +96,7 @@ QString WriteDutyFile(const TypedDuty& duty, const QString& path);
 // The duty's fields as options, as `select` takes them and a table of duties names its
 // columns: the entries (each with the types that read it), metric, gas, ignore-air,
 // ignore-flow and yes.
-const std::vector<platform::OptionSpec>& DutyOptions();
+const std::vector<platform::OptionDeclaration>& DutyOptions();
 
 // A table of duties, one a row (the CSV of `select batch`): a header of the
 // duty's field names — the entries' option names and "type", "metric", "gas",

@@ -206,8 +206,8 @@ const QString kDuty = QStringLiteral("duty");
 
 // A graph's parameters: a model's graph as the Dimensions & Graphs screen draws it, or
 // with `duty` a listed model's graph with its duty marked.
-const std::vector<platform::OptionSpec>& GraphQuery() {
-  static const std::vector<platform::OptionSpec> options = platform::Joined(
+const std::vector<platform::OptionDeclaration>& GraphQuery() {
+  static const std::vector<platform::OptionDeclaration> options = platform::Joined(
       {GraphOptions(),
        {{.Name = kDuty,
          .Kind = platform::OptionKind::Json,
@@ -220,7 +220,7 @@ const std::vector<platform::OptionSpec>& GraphQuery() {
 // A listed model's graph with its duty marked, as the selection screen's Show Graph draws
 // it for the same search; the duty's JSON in the parameter `duty`.
 ApiResponse DutyGraph(const ParamTexts& params, PictureFormat format) {
-  for (const platform::OptionSpec& option : GraphOptions())
+  for (const platform::OptionDeclaration& option : GraphOptions())
     if (option.Name != QLatin1String("model") && params.Has(option.Name))
       return ErrorAnswer(
           400, platform::Refusal::Said(
@@ -259,8 +259,8 @@ ApiResponse DrawingSvg(const ApiRequest&, const ParamTexts& params) { return Dra
 
 // The duty report's parameters: the report's options (a listed model or arrangement,
 // the energy estimate), the offer's fields and the office that heads it.
-const std::vector<platform::OptionSpec>& ReportQuery() {
-  static const std::vector<platform::OptionSpec> options = platform::Joined(
+const std::vector<platform::OptionDeclaration>& ReportQuery() {
+  static const std::vector<platform::OptionDeclaration> options = platform::Joined(
       {ReportOptions(),
        {ArrangementOption(),
         platform::WithHelp(MaxUnitsOption(), QStringLiteral("with arrangement: ") + MaxUnitsOption().Help)},
@@ -323,8 +323,8 @@ ApiResponse ReportPdf(const ApiRequest& request, const ParamTexts& params) {
 }
 
 // max-units: the arrangements' bound.
-const std::vector<platform::OptionSpec>& ArrangementsQuery() {
-  static const std::vector<platform::OptionSpec> options = {MaxUnitsOption()};
+const std::vector<platform::OptionDeclaration>& ArrangementsQuery() {
+  static const std::vector<platform::OptionDeclaration> options = {MaxUnitsOption()};
   return options;
 }
 
@@ -341,9 +341,9 @@ ApiResponse Arrangements(const ApiRequest& request, const ParamTexts& params) {
 const QString kModels = QStringLiteral("models");
 
 // models: the listed models compared.
-const std::vector<platform::OptionSpec>& CompareQuery() {
-  static const std::vector<platform::OptionSpec> options = {[] {
-    platform::OptionSpec models = ComparedModelsOption(
+const std::vector<platform::OptionDeclaration>& CompareQuery() {
+  static const std::vector<platform::OptionDeclaration> options = {[] {
+    platform::OptionDeclaration models = ComparedModelsOption(
         kModels, QStringLiteral("two to four models the duty lists (numbers or designations, by commas)"));
     models.Required = true;
     return models;
@@ -371,8 +371,8 @@ ApiResponse ComparePng(const ApiRequest& request, const ParamTexts& params) {
 
 ApiResponse OpenApi(const ApiRequest&, const ParamTexts&) { return JsonAnswer(OpenApiJson()); }
 
-const std::vector<platform::OptionSpec>& NoParameters() {
-  static const std::vector<platform::OptionSpec> none;
+const std::vector<platform::OptionDeclaration>& NoParameters() {
+  static const std::vector<platform::OptionDeclaration> none;
   return none;
 }
 
@@ -380,10 +380,10 @@ constexpr char kPng[] = "image/png";
 constexpr char kSvg[] = "image/svg+xml";
 
 using Handler = ApiResponse (*)(const ApiRequest&, const ParamTexts&);
-using QuerySpec = const std::vector<platform::OptionSpec>& (*)();
+using QueryDeclaration = const std::vector<platform::OptionDeclaration>& (*)();
 
 // A route as declared; the body of a POST is a duty.
-Route Declared(const char* method, const char* path, Handler handle, QuerySpec query, const char* summary,
+Route Declared(const char* method, const char* path, Handler handle, QueryDeclaration query, const char* summary,
                const char* type, bool pure) {
   return Route{method, path, handle, query, summary, type, std::string_view(method) == "POST", pure};
 }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 
 namespace web {
 
@@ -39,7 +39,7 @@ struct Route {
   std::string Method;  // GET (which answers HEAD too) or POST
   std::string Path;
   ApiResponse (*Handle)(const ApiRequest&, const ParamTexts&) = nullptr;
-  const std::vector<platform::OptionSpec>& (*Query)() = nullptr;
+  const std::vector<platform::OptionDeclaration>& (*Query)() = nullptr;
   std::string Summary;
   std::string ContentType;  // of the answer when it succeeds
   bool TakesDuty = false;   // the body is a duty's JSON

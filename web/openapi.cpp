@@ -29,7 +29,7 @@ QJsonValue Typed(const QString& text, const QString& type) {
   return text;
 }
 
-QJsonObject ParameterSchema(const platform::OptionSpec& option) {
+QJsonObject ParameterSchema(const platform::OptionDeclaration& option) {
   using platform::OptionKind;
   QString type = QStringLiteral("string");
   switch (option.Kind) {
@@ -62,7 +62,7 @@ QJsonObject ParameterSchema(const platform::OptionSpec& option) {
   return schema;
 }
 
-QJsonObject Parameter(const platform::OptionSpec& option) {
+QJsonObject Parameter(const platform::OptionDeclaration& option) {
   QJsonObject parameter{
       {"name", option.Name}, {"in", "query"}, {"required", option.Required}, {"description", Described(option.Help)}};
   if (option.Kind == platform::OptionKind::Json) {
@@ -121,7 +121,7 @@ QJsonObject Operation(const Route& route) {
   QJsonObject operation{{"operationId", id}, {"summary", QString::fromStdString(route.Summary)}};
   if (route.Query) {
     QJsonArray parameters;
-    for (const platform::OptionSpec& option : route.Query())
+    for (const platform::OptionDeclaration& option : route.Query())
       if (option.TakenBy(platform::kWeb)) parameters.append(Parameter(option));
     if (!parameters.isEmpty()) operation.insert(QStringLiteral("parameters"), parameters);
   }

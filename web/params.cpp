@@ -11,22 +11,23 @@ std::optional<bool> SwitchValue(const QString& text) {
   return std::nullopt;
 }
 
-const platform::OptionSpec* WebOption(const std::vector<platform::OptionSpec>& options, const QString& name) {
-  for (const platform::OptionSpec& option : options)
+const platform::OptionDeclaration* WebOption(const std::vector<platform::OptionDeclaration>& options,
+                                             const QString& name) {
+  for (const platform::OptionDeclaration& option : options)
     if (option.Name == name && option.TakenBy(platform::kWeb)) return &option;
   return nullptr;
 }
 
 }  // namespace
 
-ParamTexts::ParamTexts(const Params& params, const std::vector<platform::OptionSpec>& options) {
+ParamTexts::ParamTexts(const Params& params, const std::vector<platform::OptionDeclaration>& options) {
   using platform::Refusal;
   QStringList seen;
   for (const auto& [rawName, rawValue] : params) {
     const QString name = QString::fromStdString(rawName);
     const QString value = QString::fromStdString(rawValue);
     if (refused_) break;
-    const platform::OptionSpec* option = WebOption(options, name);
+    const platform::OptionDeclaration* option = WebOption(options, name);
     if (seen.contains(name)) {
       refused_ = Refusal::Said(QStringLiteral("parameter \"%1\" is given more than once").arg(name), name);
     } else if (!option) {

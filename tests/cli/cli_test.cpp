@@ -61,19 +61,21 @@ TEST(CliModels, UnknownOptionsAndCommandsAreRefused) {
 
 TEST(CliArguments, ValuesFollowEvenWhenEmptyOrNegativeOrAttached) {
   using platform::OptionKind;
-  const platform::RequestSpec spec{.Command = "test",
-                                   .Options = {{.Name = "inlet", .Kind = OptionKind::Pressure},
-                                               {.Name = "outlet", .Kind = OptionKind::Pressure},
-                                               {.Name = "air", .Kind = OptionKind::Pressure},
-                                               {.Name = "json", .Kind = OptionKind::Switch},
-                                               {.Name = "duty", .Kind = OptionKind::Json, .Fronts = platform::kWeb}}};
-  Arguments a(spec);
+  const platform::RequestDeclaration declaration{
+      .Command = "test",
+      .Options = {{.Name = "inlet", .Kind = OptionKind::Pressure},
+                  {.Name = "outlet", .Kind = OptionKind::Pressure},
+                  {.Name = "air", .Kind = OptionKind::Pressure},
+                  {.Name = "json", .Kind = OptionKind::Switch},
+                  {.Name = "duty", .Kind = OptionKind::Json, .Fronts = platform::kWeb}}};
+  Arguments a(declaration);
   ASSERT_TRUE(a.Parse({"--inlet", "-5", "--outlet=", "--air", "", "--json"}));
   EXPECT_EQ(a.Value("inlet"), "-5");
   EXPECT_EQ(a.Value("outlet"), "");
   EXPECT_EQ(a.Value("air"), "");
   EXPECT_TRUE(a.Flag("json"));
-  const platform::RequestSpec inletOnly{.Command = "test", .Options = {spec.Options[0], spec.Options[4]}};
+  const platform::RequestDeclaration inletOnly{.Command = "test",
+                                               .Options = {declaration.Options[0], declaration.Options[4]}};
   Arguments b(inletOnly);
   EXPECT_FALSE(b.Parse({"--inlet"}));
   EXPECT_FALSE(b.Parse({"--json"}));

@@ -312,7 +312,7 @@ QString SchemaFault(const QJsonObject& schema, const QString& at) {
 }  // namespace
 
 // The document describes the routes the server has, no more and no fewer, with the
-// parameters their specs declare, and the answers they give fit it.
+// parameters their declarations declare, and the answers they give fit it.
 TEST_F(WebApi, TheOpenApiDocumentDescribesEveryRouteAsTheServerAnswersIt) {
   const auto served = Get("/api/openapi.json");
   ASSERT_TRUE(served);
@@ -354,15 +354,15 @@ TEST_F(WebApi, TheOpenApiDocumentDescribesEveryRouteAsTheServerAnswersIt) {
     operationIds << id;
     EXPECT_FALSE(operation["summary"].toString().isEmpty());
 
-    // The parameters the route's spec gives the web, each as declared.
-    std::vector<const platform::OptionSpec*> declared;
+    // The parameters the route's declaration gives the web, each as declared.
+    std::vector<const platform::OptionDeclaration*> declared;
     if (route.Query)
-      for (const platform::OptionSpec& option : route.Query())
+      for (const platform::OptionDeclaration& option : route.Query())
         if (option.TakenBy(platform::kWeb)) declared.push_back(&option);
     const QJsonArray parameters = operation["parameters"].toArray();
     ASSERT_EQ(parameters.size(), static_cast<qsizetype>(declared.size()));
     for (size_t i = 0; i < declared.size(); ++i) {
-      const platform::OptionSpec& option = *declared[i];
+      const platform::OptionDeclaration& option = *declared[i];
       const QJsonObject p = parameters[static_cast<qsizetype>(i)].toObject();
       SCOPED_TRACE(option.Name.toStdString());
       EXPECT_EQ(p["name"].toString(), option.Name);

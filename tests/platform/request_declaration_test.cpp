@@ -1,5 +1,5 @@
 // A request's options declared once, and a refusal worded by each front end.
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ using platform::Refusal;
 QString Dashed(const QString& name) { return QStringLiteral("--") + name; }
 QString Plain(const QString& name) { return name; }
 
-TEST(RequestSpec, EachFormOfARefusalIsWordedWithTheFrontsNames) {
+TEST(RequestDeclaration, EachFormOfARefusalIsWordedWithTheFrontsNames) {
   const struct {
     Refusal Given;
     const char* CommandLine;
@@ -47,8 +47,8 @@ TEST(RequestSpec, EachFormOfARefusalIsWordedWithTheFrontsNames) {
   }
 }
 
-TEST(RequestSpec, UsageAndOptionsAreMadeFromTheDeclarations) {
-  const platform::RequestSpec spec{
+TEST(RequestDeclaration, UsageAndOptionsAreMadeFromTheDeclarations) {
+  const platform::RequestDeclaration declaration{
       .Command = "perf",
       .Options = {{.Name = "model", .Kind = OptionKind::Model, .Value = "N", .Required = true},
                   {.Name = "duty", .Kind = OptionKind::Json, .Value = "JSON", .Fronts = platform::kWeb},
@@ -57,22 +57,23 @@ TEST(RequestSpec, UsageAndOptionsAreMadeFromTheDeclarations) {
                   {.Name = "flow", .Kind = OptionKind::Entry, .Value = "Q", .Types = {"flow"}},
                   {.Name = "out", .Kind = OptionKind::File, .Value = "FILE", .Fronts = platform::kCommandLine}}};
   // The command line's options: the required bare, the others in brackets, the web's left out.
-  EXPECT_EQ(spec.UsageLines(), QStringList{"perf --model N [--gas G] [--metric] [--flow Q] [--out FILE]"});
-  const auto names = [](const std::vector<const platform::OptionSpec*>& options) {
+  EXPECT_EQ(declaration.UsageLines(), QStringList{"perf --model N [--gas G] [--metric] [--flow Q] [--out FILE]"});
+  const auto names = [](const std::vector<const platform::OptionDeclaration*>& options) {
     QStringList n;
-    for (const platform::OptionSpec* o : options) n << o->Name;
+    for (const platform::OptionDeclaration* o : options) n << o->Name;
     return n;
   };
-  EXPECT_EQ(names(spec.OptionsOf(platform::kWeb)), QStringList({"model", "duty", "gas", "metric", "flow"}));
-  EXPECT_EQ(names(spec.OptionsOf(platform::kCommandLine, "fill")), QStringList({"model", "gas", "metric", "out"}));
-  EXPECT_EQ(names(spec.OptionsOf(platform::kCommandLine, "flow")),
+  EXPECT_EQ(names(declaration.OptionsOf(platform::kWeb)), QStringList({"model", "duty", "gas", "metric", "flow"}));
+  EXPECT_EQ(names(declaration.OptionsOf(platform::kCommandLine, "fill")),
+            QStringList({"model", "gas", "metric", "out"}));
+  EXPECT_EQ(names(declaration.OptionsOf(platform::kCommandLine, "flow")),
             QStringList({"model", "gas", "metric", "flow", "out"}));
-  ASSERT_NE(spec.Find("gas"), nullptr);
-  EXPECT_EQ(spec.Find("gas")->Term(), "--gas G");
-  EXPECT_EQ(spec.Find("metric")->Term(), "--metric");
-  EXPECT_EQ(spec.Find("nothing"), nullptr);
+  ASSERT_NE(declaration.Find("gas"), nullptr);
+  EXPECT_EQ(declaration.Find("gas")->Term(), "--gas G");
+  EXPECT_EQ(declaration.Find("metric")->Term(), "--metric");
+  EXPECT_EQ(declaration.Find("nothing"), nullptr);
   // Given usage lines stand as they are.
-  platform::RequestSpec given = spec;
+  platform::RequestDeclaration given = declaration;
   given.Usage = {"perf (--model N | --gas G)"};
   EXPECT_EQ(given.UsageLines(), given.Usage);
 }

@@ -33,7 +33,7 @@ enum class OptionKind : std::uint8_t {
 // Where an option is taken.
 enum Front : std::uint8_t { kCommandLine = 1, kWeb = 2, kEveryFront = kCommandLine | kWeb };
 
-struct OptionSpec {
+struct OptionDeclaration {
   QString Name{};  // without dashes: "model"; the command line's --model, the web's model
   OptionKind Kind = OptionKind::Text;
   QString Value{};  // the value's placeholder in the help ("N", "FILE.pdf"); none for a switch
@@ -61,32 +61,32 @@ struct HelpItem {
   QString Text{};  // its lines broken with "\n"
 };
 
-struct RequestSpec {
+struct RequestDeclaration {
   QString Command{};  // the command line's words ("graph", "select batch"), which head its refusals
   QString Summary{};  // its line in the program's list of commands
   // The usage lines after "quorin-booster "; none: the command and its options, the
   // required ones bare and the others in brackets.
   QStringList Usage{};
-  QString Intro{};                                // what the command does, after the usage
-  std::vector<HelpItem> Items{};                  // after the introduction
-  QString Lead{};                                 // after the items, before the options
-  std::vector<OptionSpec> Options{};              // in the help's order
-  QString Notes{};                                // after the options
-  int Column = 0;                                 // where the options' help begins; 0: two blanks after the longest
-  QStringList Types{};                            // words that may follow the command, each with its options
-  std::vector<const RequestSpec*> Subcommands{};  // commands of their own under this one (select batch)
+  QString Intro{};                           // what the command does, after the usage
+  std::vector<HelpItem> Items{};             // after the introduction
+  QString Lead{};                            // after the items, before the options
+  std::vector<OptionDeclaration> Options{};  // in the help's order
+  QString Notes{};                           // after the options
+  int Column = 0;                            // where the options' help begins; 0: two blanks after the longest
+  QStringList Types{};                       // words that may follow the command, each with its options
+  std::vector<const RequestDeclaration*> Subcommands{};  // commands of their own under this one (select batch)
 
-  const OptionSpec* Find(const QString& name) const;
+  const OptionDeclaration* Find(const QString& name) const;
   // The options a front takes, for one of the types (empty: whatever the type).
-  std::vector<const OptionSpec*> OptionsOf(Front front, const QString& type = QString()) const;
+  std::vector<const OptionDeclaration*> OptionsOf(Front front, const QString& type = QString()) const;
   // The usage lines, made from the options when none are given.
   QStringList UsageLines() const;
 };
 
 // Options declared elsewhere, in the order given.
-std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> parts);
+std::vector<OptionDeclaration> Joined(std::initializer_list<std::vector<OptionDeclaration>> parts);
 // An option declared elsewhere with this command's own help.
-OptionSpec WithHelp(OptionSpec option, const QString& help);
+OptionDeclaration WithHelp(OptionDeclaration option, const QString& help);
 
 // Why a request's options were refused, as a value: the option concerned, the form of
 // the sentence and its words. Each front end names the options in its own terms.

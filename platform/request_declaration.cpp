@@ -1,41 +1,41 @@
-#include "platform/request_spec.h"
+#include "platform/request_declaration.h"
 
 namespace platform {
 
-QString OptionSpec::Term() const {
+QString OptionDeclaration::Term() const {
   const QString option = QStringLiteral("--") + Name;
   return TakesValue() && !Value.isEmpty() ? option + QLatin1Char(' ') + Value : option;
 }
 
-const OptionSpec* RequestSpec::Find(const QString& name) const {
-  for (const OptionSpec& option : Options)
+const OptionDeclaration* RequestDeclaration::Find(const QString& name) const {
+  for (const OptionDeclaration& option : Options)
     if (option.Name == name) return &option;
   return nullptr;
 }
 
-std::vector<const OptionSpec*> RequestSpec::OptionsOf(Front front, const QString& type) const {
-  std::vector<const OptionSpec*> taken;
-  for (const OptionSpec& option : Options)
+std::vector<const OptionDeclaration*> RequestDeclaration::OptionsOf(Front front, const QString& type) const {
+  std::vector<const OptionDeclaration*> taken;
+  for (const OptionDeclaration& option : Options)
     if (option.TakenBy(front) && option.GoesWithType(type)) taken.push_back(&option);
   return taken;
 }
 
-QStringList RequestSpec::UsageLines() const {
+QStringList RequestDeclaration::UsageLines() const {
   if (!Usage.isEmpty()) return Usage;
   QString line = Command;
-  for (const OptionSpec* option : OptionsOf(kCommandLine))
+  for (const OptionDeclaration* option : OptionsOf(kCommandLine))
     line +=
         QLatin1Char(' ') + (option->Required ? option->Term() : QLatin1Char('[') + option->Term() + QLatin1Char(']'));
   return {line};
 }
 
-std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> parts) {
-  std::vector<OptionSpec> joined;
-  for (const std::vector<OptionSpec>& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+std::vector<OptionDeclaration> Joined(std::initializer_list<std::vector<OptionDeclaration>> parts) {
+  std::vector<OptionDeclaration> joined;
+  for (const std::vector<OptionDeclaration>& part : parts) joined.insert(joined.end(), part.begin(), part.end());
   return joined;
 }
 
-OptionSpec WithHelp(OptionSpec option, const QString& help) {
+OptionDeclaration WithHelp(OptionDeclaration option, const QString& help) {
   option.Help = help;
   return option;
 }
