@@ -20,21 +20,19 @@
 #include "offices/offices.h"
 #include "selection/duty_run.h"
 #include "selection/selection_form.h"
+#include "tests/selection/selection_screen_test.h"
 #include "tests/support/recording_dialogs.h"
 
 namespace {
 
 using E = SelectionEntry;
 
-class DutyShortcutsTest : public ::testing::Test {
+class DutyShortcutsTest : public SelectionScreenTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    InitialiseSharedState();
-    FillBuiltInOffices();
-    graph = std::make_unique<TgbGraph1Form>();
-    display = std::make_unique<TimageDisplayForm>(graph.get());
-    OpenScreen();
+    SelectionScreenTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Activate());
   }
   void TearDown() override { platform::NoteFileFolder(QString()); }
 
@@ -42,10 +40,8 @@ class DutyShortcutsTest : public ::testing::Test {
   void OpenScreen() {
     form.reset();
     InitialiseSharedState();
-    form = std::make_unique<TgasBoostSelectionForm>(display.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    MakeScreen();
+    ASSERT_NO_FATAL_FAILURE(Activate());
   }
 
   // The key as the user presses it, the file dialog answered with `path`.
@@ -57,10 +53,6 @@ class DutyShortcutsTest : public ::testing::Test {
   QStringList Lines() const { return form->SelectionTabListBox->Lines(); }
 
   QTemporaryDir dir;
-  ScopedRecordingDialogs dialogs;
-  std::unique_ptr<TgbGraph1Form> graph;
-  std::unique_ptr<TimageDisplayForm> display;
-  std::unique_ptr<TgasBoostSelectionForm> form;
 };
 
 // A fill in metric units whose receiver starts below the inlet: the screen asks to equalise.

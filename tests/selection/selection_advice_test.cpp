@@ -21,6 +21,7 @@
 #include "selection/arrangements_form.h"
 #include "selection/compare_form.h"
 #include "selection/selection_form.h"
+#include "tests/selection/selection_screen_test.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/screen_duties.h"
@@ -31,17 +32,11 @@ using platform::MessageKind;
 
 constexpr int kKvd4 = 9, kKvd7 = 10;
 
-class SelectionAdviceTest : public ::testing::Test {
+class SelectionAdviceTest : public SelectionScreenTest {
  protected:
   void SetUp() override {
-    InitialiseSharedState();
-    FillBuiltInOffices();
-    graph = std::make_unique<TgbGraph1Form>();
-    display = std::make_unique<TimageDisplayForm>(graph.get());
-    form = std::make_unique<TgasBoostSelectionForm>(display.get());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    SelectionScreenTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Activate());
   }
 
   TTabListBox& List() const { return *form->SelectionTabListBox; }
@@ -76,11 +71,6 @@ class SelectionAdviceTest : public ::testing::Test {
     form->ListSelectionsBitBtn->click();
     return RunSelection(ScreenDefaultDuty(kAppFlow), nullptr, ListFontMeasure());
   }
-
-  ScopedRecordingDialogs dialogs;
-  std::unique_ptr<TgbGraph1Form> graph;
-  std::unique_ptr<TimageDisplayForm> display;
-  std::unique_ptr<TgasBoostSelectionForm> form;
 };
 
 TEST_F(SelectionAdviceTest, TheRecommendedLineIsStarredWithItsReasonAndThePickedLinesMarginsShow) {

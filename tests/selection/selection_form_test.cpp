@@ -27,6 +27,7 @@
 #include "graphs/image_display_form.h"
 #include "offices/offices.h"
 #include "platform/numbers.h"
+#include "tests/selection/selection_screen_test.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/recording_dialogs.h"
@@ -40,17 +41,8 @@ using platform::MessageKind;
 
 int Tabs(const QString& line) { return static_cast<int>(line.count(QLatin1Char('\t'))); }
 
-class SelectionFormTest : public ::testing::Test {
+class SelectionFormTest : public SelectionScreenTest {
  protected:
-  void SetUp() override {
-    InitialiseSharedState();
-    FillBuiltInOffices();
-    graph = std::make_unique<TgbGraph1Form>();
-    display = std::make_unique<TimageDisplayForm>(graph.get());
-    form = std::make_unique<TgasBoostSelectionForm>(display.get());
-    form->show();
-  }
-
   bool Shown(QWidget* w) const { return w->isVisibleTo(form.get()); }
   QStringList Lines() const { return form->SelectionTabListBox->Lines(); }
   void ListTypicalRequest() {
@@ -59,11 +51,6 @@ class SelectionFormTest : public ::testing::Test {
     ASSERT_GT(Lines().size(), 0);
     ASSERT_NE(Lines().front(), kNoSelections);
   }
-
-  ScopedRecordingDialogs dialogs;
-  std::unique_ptr<TgbGraph1Form> graph;
-  std::unique_ptr<TimageDisplayForm> display;
-  std::unique_ptr<TgasBoostSelectionForm> form;
 };
 
 TEST_F(SelectionFormTest, FormAndItsFixedControls) {
